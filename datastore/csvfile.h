@@ -1,0 +1,20 @@
+#pragma once
+
+#include "infomap.h"
+
+// Comma-separated exchange file: header of key names, CR LF line ends.
+// Plain fields are raw texts. A value holding ",", a line break, or starting
+// with a double quote is written in double quotes with inner quotes doubled, so
+// such values round-trip; files without quoted fields read exactly as before.
+bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path);
+bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path);
+
+namespace SettingsCsvColumns {
+QStringList groups();             // name, abbreviation, note
+QStringList employees();          // fname, lname, id, groupname, phonenum, note
+QStringList shifts();             // name, abbreviation, starttm, endtm
+QStringList permanentSchedules(); // groupname, shiftname, daystaffnum
+QStringList holidays();           // name, date, days, repeat, valid
+QStringList vacations();          // staffids, date, days, valid, note
+QStringList locks();              // staffids, date, valid, note
+} // namespace SettingsCsvColumns

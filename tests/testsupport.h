@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Every test executable works in a data folder of its own: QStandardPaths test
+// mode plus a temporary XDG home, so no test touches a real profile or the files
+// of another test. Call kvInitTestEnvironment() first thing in initTestCase().
+void kvInitTestEnvironment();
+// Root of the temporary home of this run.
+QString kvTestHome();
+// A path for a database file inside the temporary home that does not exist yet.
+QString kvNewDatabasePath(const QString &baseName);
+// The folder of test data files in the source tree (tests/).
+QString kvTestSourceDir();
