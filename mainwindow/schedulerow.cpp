@@ -1,0 +1,300 @@
+#include "schedulerow.h"
+
+#include "lookups.h"
+#include "scheduledatabase.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QHash>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+const QString kType = QStringLiteral("type");
+const QString kGroup = QStringLiteral("groupname");
+const QString kShift = QStringLiteral("shiftname");
+const QString kId = QStringLiteral("id");
+const QString kDate = QStringLiteral("date");
+const QString kStaffs = QStringLiteral("staffs");
+const QString kNewline = QStringLiteral("\n");
+
+// Rows of one group next to each other show the group's abbreviation once.
+void applyGroupPrefix(const QString &groupName, QString &header, QString &lastPrefix)
+{
+    const QString abbreviation = getGroupAbbreviation(groupName);
+    if (abbreviation != lastPrefix) {
+        header = abbreviation + QStringLiteral("--") + header;
+        lastPrefix = abbreviation;
+    }
+}
+
+struct CellText
+{
+    QString shown;
+    QString values;
+};
+
+void appendLine(QString &text, const QString &line)
+{
+    if (!text.isEmpty())
+        text += kNewline;
+    text += line;
+}
+} // namespace
+
+namespace ScheduleRow {
+InfoMap person(const QString &groupName, const QString &id)
+{
+    InfoMap row;
+    row.setValue(kType, QStringLiteral("personview"));
+    row.setValue(kGroup, groupName);
+    row.setValue(kId, id);
+    return row;
+}
+
+InfoMap schedule(const QString &groupName, const QString &shiftName)
+{
+    InfoMap row;
+    row.setValue(kType, QStringLiteral("scheduleview"));
+    row.setValue(kGroup, groupName);
+    row.setValue(kShift, shiftName);
+    return row;
+}
+
+InfoMap shift(const QString &shiftName)
+{
+    InfoMap row;
+    row.setValue(kType, QStringLiteral("shiftview"));
+    row.setValue(kShift, shiftName);
+    return row;
+}
+} // namespace ScheduleRow
+
+void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringList &rowHeaders)
+{
+    rows.clear();
+    rowHeaders.clear();
+    const ScheduleDatabase &store = getDatabase();
+    const QString group = (filter.scope == 1 || filter.scope == 2) ? filter.group : QString();
+    const QString person = filter.scope == 2 ? filter.person : QString();
+    QString lastPrefix;
+
+    if (filter.viewType == 0) {
+        for (const InfoMap &staff : store.staffs) {
+            const QString staffGroup = staff.getValue(kGroup);
+            const QString id = staff.getValue(kId);
+            if (filter.scope == 1 && staffGroup != group)
+                continue;
+            if (filter.scope == 2 && id != person)
+                continue;
+            QString header = id;
+            if (filter.scope == 0)
+                applyGroupPrefix(staffGroup, header, lastPrefix);
+            rowHeaders.append(header);
+            rows.append(ScheduleRow::person(staffGroup, id));
+        }
+    } else if (filter.viewType == 1 && filter.customerMode) {
+        for (const InfoMap &shift : store.shifts) {
+            rowHeaders.append(shift.getValue(QStringLiteral("abbreviation")));
+            rows.append(ScheduleRow::shift(shift.getValue(QStringLiteral("name"))));
+        }
+    } else if (filter.viewType == 1) {
+        for (const InfoMap &schedule : store.permanentSchedules) {
+            const QString scheduleGroup = schedule.getValue(kGroup);
+            if ((filter.scope == 1 || filter.scope == 2) && scheduleGroup != group)
+                continue;
+            const QString shiftName = schedule.getValue(kShift);
+            QString header = getShiftAbbreviation(shiftName);
+            if (filter.scope == 0)
+                applyGroupPrefix(scheduleGroup, header, lastPrefix);
+            rowHeaders.append(header);
+            rows.append(ScheduleRow::schedule(scheduleGroup, shiftName));
+        }
+    }
+}
+
+void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
+{
+    table->setRowCount(int(rowHeaders.size()));
+    table->setVerticalHeaderLabels(rowHeaders);
+}
+
+QString scheduleColumnHeader(const QDate &date)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("ZentorraMain", "Mon"), QT_TRANSLATE_NOOP("ZentorraMain", "Tue"),
+                                        QT_TRANSLATE_NOOP("ZentorraMain", "Wed"), QT_TRANSLATE_NOOP("ZentorraMain", "Thu"),
+                                        QT_TRANSLATE_NOOP("ZentorraMain", "Fri"), QT_TRANSLATE_NOOP("ZentorraMain", "Sat"),
+                                        QT_TRANSLATE_NOOP("ZentorraMain", "Sun")};
+    const int weekday = date.dayOfWeek();
+    const QString day = weekday >= 1 && weekday <= 7 ? QCoreApplication::translate("ZentorraMain", names[weekday - 1])
+                                                     : QString();
+    return QStringLiteral("%1\n%2").arg(date.toString(QStringLiteral("MM/dd/yyyy")), day);
+}
+
+bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
+                       const QDate &currentDate, int viewType, bool customerMode)
+{
+    const int oldCount = table->columnCount();
+
+    QStringList headers;
+    headers.reserve(cycleDates.size());
+    int currentColumn = -1;
+    for (int i = 0; i < cycleDates.size(); ++i) {
+        headers.append(scheduleColumnHeader(cycleDates.at(i)));
+        if (currentColumn < 0 && cycleDates.at(i) == currentDate)
+            currentColumn = i;
+    }
+    const int columns = int(headers.size());
+    table->setColumnCount(columns);
+    table->setHorizontalHeaderLabels(headers);
+    for (int i = 0; i < columns; ++i) {
+        if (QTableWidgetItem *item = table->horizontalHeaderItem(i))
+            item->setForeground(QBrush(i == currentColumn ? QColor(255, 0, 0) : QColor(0, 0, 0)));
+    }
+    if (columns != oldCount && cycleDates.size() > 7) {
+        for (int c = qMax(oldCount - 1, 0); c < columns; ++c)
+            table->setColumnWidth(c, 100);
+    }
+
+    table->clearContents();
+    if (cycleDates.isEmpty()) {
+        for (int i = 0; i < table->rowCount(); ++i)
+            adjustRowHeight(table, i, 0);
+        return true;
+    }
+
+    const RecordFilter range = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
+    ScheduleDatabase &store = getDatabase();
+    const int rowCount = int(rows.size());
+    const bool byPerson = viewType == 0;
+    // Dates are looked up once per distinct text instead of parsing each record's date.
+    QHash<QString, int> columnOfDate;
+    for (int i = columns - 1; i >= 0; --i)
+        columnOfDate.insert(cycleDates.at(i).toString(QStringLiteral("yyyy-MM-dd")), i);
+
+    QVector<int> lineCounts(rowCount, 1);
+    int r = 0;
+    while (r < rowCount) {
+        const InfoMap &row = rows.at(r);
+        // Customer-mode rows are not split by group: shift rows carry none.
+        const QString currentGroup = customerMode ? QString() : row.getValue(kGroup);
+        const QString currentShift = byPerson ? QString() : row.getValue(kShift);
+
+        // The run of rows that one query answers.
+        int runEnd = r + 1;
+        if (byPerson && customerMode) {
+            runEnd = rowCount;
+        } else if (byPerson) {
+            while (runEnd < rowCount && rows.at(runEnd).getValue(kGroup) == currentGroup)
+                ++runEnd;
+        } else {
+            while (runEnd < rowCount && rows.at(runEnd).getValue(kGroup) == currentGroup
+                   && rows.at(runEnd).getValue(kShift) == currentShift)
+                ++runEnd;
+        }
+
+        RecordFilter condition = range;
+        if (!customerMode)
+            condition.equals(kGroup, currentGroup);
+        if (!byPerson)
+            condition.equals(kShift, currentShift);
+
+        InfoList records;
+        if (!store.getScheduleInfo(records, condition))
+            return false;
+
+        // Cells of the run, row-major from r.
+        const int runRows = byPerson ? runEnd - r : 1;
+        QVector<CellText> cells(runRows * columns);
+        QVector<bool> used(runRows * columns, false);
+
+        QHash<QString, QVector<int>> rowsOfId;
+        if (byPerson) {
+            for (int rr = r; rr < runEnd; ++rr)
+                rowsOfId[rows.at(rr).getValue(kId)].append(rr - r);
+        }
+
+        for (const InfoMap &record : records) {
+            const auto found = columnOfDate.constFind(record.getValue(kDate));
+            if (found == columnOfDate.constEnd())
+                continue;
+            const int col = found.value();
+            const QString staffs = record.getValue(kStaffs);
+            const QStringList ids = staffs.isEmpty() ? QStringList() : staffs.split(QLatin1Char(';'));
+            if (byPerson) {
+                const QString shiftName = record.getValue(kShift);
+                QString abbreviation;
+                bool haveAbbreviation = false;
+                for (const QString &id : ids) {
+                    const auto target = rowsOfId.constFind(id);
+                    if (target == rowsOfId.constEnd())
+                        continue;
+                    if (!haveAbbreviation) {
+                        abbreviation = getShiftAbbreviation(shiftName);
+                        haveAbbreviation = true;
+                    }
+                    for (int offset : target.value()) {
+                        CellText &cell = cells[offset * columns + col];
+                        appendLine(cell.shown, abbreviation);
+                        appendLine(cell.values, shiftName);
+                        used[offset * columns + col] = true;
+                    }
+                }
+            } else {
+                CellText &cell = cells[col];
+                cell.shown = ids.join(kNewline);
+                cell.values = cell.shown;
+                used[col] = true;
+            }
+        }
+
+        for (int offset = 0; offset < runRows; ++offset) {
+            int lines = 1;
+            for (int col = 0; col < columns; ++col) {
+                const int index = offset * columns + col;
+                const CellText &cell = cells.at(index);
+                if (!used.at(index) || (cell.shown.isEmpty() && cell.values.isEmpty()))
+                    continue;
+                auto *item = new QTableWidgetItem;
+                item->setData(Qt::EditRole, cell.shown);
+                item->setData(Qt::UserRole, cell.values);
+                table->setItem(r + offset, col, item);
+                lines = qMax(lines, int(cell.shown.split(kNewline, Qt::SkipEmptyParts).size()));
+            }
+            lineCounts[r + offset] = lines;
+        }
+        r = runEnd;
+    }
+
+    for (int i = 0; i < rowCount && i < table->rowCount(); ++i)
+        table->setRowHeight(i, lineCounts.at(i) * 20 + 10);
+    return true;
+}
+
+void adjustRowHeight(QTableWidget *table, int row, int cycleDateCount)
+{
+    if (cycleDateCount <= 0) {
+        table->setRowHeight(row, 30);
+        return;
+    }
+    int lines = 1;
+    for (int c = 0; c < cycleDateCount && c < table->columnCount(); ++c) {
+        const QTableWidgetItem *item = table->item(row, c);
+        if (!item)
+            continue;
+        const int parts = int(item->data(Qt::EditRole).toString().split(kNewline, Qt::SkipEmptyParts).size());
+        lines = qMax(lines, parts);
+    }
+    table->setRowHeight(row, lines * 20 + 10);
+}
+
+void fitScheduleColumns(QTableWidget *table)
+{
+    const int n = table->columnCount();
+    if (n < 2 || n > 7)
+        return;
+    const int w = (table->width() - table->verticalHeader()->width()) / n;
+    for (int c = 0; c < n - 1; ++c)
+        table->setColumnWidth(c, w);
+    table->setColumnWidth(n - 1, 0);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "infomap.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QVector>
+
+class QTableWidget;
+
+// One row of the schedule table, an InfoMap whose "type" names the kind:
+//   "personview"   (by person)            "groupname", "id"
+//   "scheduleview" (by schedule)          "groupname", "shiftname"
+//   "shiftview"    (by schedule, customer mode) "shiftname"
+// Cells hold the shown text under Qt::EditRole and the values under Qt::UserRole,
+// several of each joined by "\n": by person the shift abbreviations and names,
+// by schedule the employee ids in both roles.
+namespace ScheduleRow {
+InfoMap person(const QString &groupName, const QString &id);
+InfoMap schedule(const QString &groupName, const QString &shiftName);
+InfoMap shift(const QString &shiftName);
+} // namespace ScheduleRow
+
+// What the rows depend on, read from the tool bar and the two combo boxes.
+struct ScheduleRowFilter
+{
+    int viewType = 0;  // 0 by person, 1 by schedule
+    int scope = 0;     // 0 all groups, 1 one group, 2 one person
+    QString group;     // the selected group ("" for <None> or no current item)
+    QString person;    // the selected employee id (scope 2)
+    bool customerMode = false;
+};
+
+// Rows and their vertical header texts from the store's caches.
+void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringList &rowHeaders);
+
+// Sets the row count and vertical header labels of the table.
+void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders);
+
+// "MM/dd/yyyy\n<short weekday>"
+QString scheduleColumnHeader(const QDate &date);
+
+// Rebuilds columns and cells of the table from the database, one query per run
+// of rows sharing a group (and shift), then sizes the rows. Returns false when
+// a query failed; the cells of the failing run and of the rows after it are then
+// empty and no row height is touched.
+bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
+                       const QDate &currentDate, int viewType, bool customerMode);
+
+// A row's height from its tallest cell: 20 pixels a line plus 10; 30 without dates.
+void adjustRowHeight(QTableWidget *table, int row, int cycleDateCount);
+
+// The resize rule: with 2 to 7 columns they share the width evenly and the last
+// one (stretched by the header) takes the rest.
+void fitScheduleColumns(QTableWidget *table);

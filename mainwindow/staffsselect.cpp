@@ -1,0 +1,133 @@
+#include "staffsselect.h"
+#include "ui_staffsselect.h"
+
+#include "lookups.h"
+#include "scheduledatabase.h"
+
+#include <QListWidgetItem>
+
+namespace {
+struct Entry
+{
+    QString text;
+    QString value;
+};
+
+QVector<Entry> readEntries(int kind, const QString &group)
+{
+    QVector<Entry> entries;
+    ScheduleDatabase &store = getDatabase();
+    const bool allGroups = group == QLatin1String("-1");
+    switch (kind) {
+    case StaffsSelect::Employees: {
+        InfoList loaded;
+        if (!allGroups)
+            store.getStaffInfo(loaded, RecordFilter::byGroup(group));
+        const InfoList &list = allGroups ? store.staffs : loaded;
+        for (const InfoMap &staff : list)
+            entries.append({staff.getValue(QStringLiteral("id")), staff.getValue(QStringLiteral("id"))});
+        break;
+    }
+    case StaffsSelect::PermanentSchedules: {
+        InfoList loaded;
+        if (!allGroups)
+            store.getPermanentSchedule(loaded, RecordFilter::byGroup(group));
+        const InfoList &list = allGroups ? store.permanentSchedules : loaded;
+        for (const InfoMap &schedule : list) {
+            const QString shift = schedule.getValue(QStringLiteral("shiftname"));
+            entries.append({getShiftAbbreviation(shift), shift});
+        }
+        break;
+    }
+    case StaffsSelect::Shifts:
+        for (const InfoMap &shift : store.shifts)
+            entries.append({shift.getValue(QStringLiteral("abbreviation")), shift.getValue(QStringLiteral("name"))});
+        break;
+    default:
+        break;
+    }
+    return entries;
+}
+} // namespace
+
+StaffsSelect::StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSeparated)
+    : QWidget(parent), ui(new Ui::StaffsSelect), singleSelect(singleSelect), newlineSeparated(newlineSeparated)
+{
+    ui->setupUi(this);
+    if (singleSelect)
+        connect(ui->lst_staffs, &QListWidget::currentRowChanged, this, &StaffsSelect::on_singleStaff_changed);
+    else
+        connect(ui->lst_staffs, &QListWidget::itemChanged, this, &StaffsSelect::on_staff_changed);
+    editorHeight = 50;
+}
+
+StaffsSelect::~StaffsSelect()
+{
+    delete ui;
+}
+
+QString StaffsSelect::separator() const
+{
+    return newlineSeparated ? QStringLiteral("\n") : QStringLiteral(";");
+}
+
+void StaffsSelect::loadList(const QString &selected, int kind, const QString &group, int maxHeight)
+{
+    loading = true;
+    ui->lst_staffs->clear();
+
+    const QVector<Entry> entries = readEntries(kind, group);
+    const QStringList chosen = selected.split(separator(), Qt::SkipEmptyParts);
+
+    for (const Entry &entry : entries) {
+        auto *item = new QListWidgetItem(entry.text, ui->lst_staffs);
+        item->setData(Qt::UserRole, entry.value);
+        if (maxHeight != 0)
+            item->setSizeHint(QSize(-1, 20));
+        if (!singleSelect) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(chosen.contains(entry.value) ? Qt::Checked : Qt::Unchecked);
+        } else if (!chosen.isEmpty() && entry.text == chosen.first()) {
+            ui->lst_staffs->setCurrentItem(item);
+        }
+    }
+
+    if (!entries.isEmpty() && maxHeight != 0) {
+        const int height = qMax(30, qMin(int(entries.size()) * 20 + 10, maxHeight));
+        setGeometry(x(), y(), width(), height);
+    }
+    editorHeight = this->height();
+    loading = false;
+}
+
+QString StaffsSelect::getSelected(bool values) const
+{
+    if (singleSelect) {
+        const QListWidgetItem *item = ui->lst_staffs->currentItem();
+        if (!item || ui->lst_staffs->currentRow() < 0)
+            return QString();
+        return values ? item->data(Qt::UserRole).toString() : item->text();
+    }
+    QString result;
+    for (int i = 0; i < ui->lst_staffs->count(); ++i) {
+        const QListWidgetItem *item = ui->lst_staffs->item(i);
+        if (item->checkState() != Qt::Checked)
+            continue;
+        if (!result.isEmpty())
+            result += separator();
+        result += values ? item->data(Qt::UserRole).toString() : item->text();
+    }
+    return result;
+}
+
+void StaffsSelect::on_staff_changed()
+{
+    if (!loading)
+        emit staffChanged(getSelected(true));
+}
+
+void StaffsSelect::on_singleStaff_changed()
+{
+    if (!loading)
+        emit staffChanged(getSelected(true));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace Ui {
+class StaffsSelect;
+}
+
+// A list from which employees, permanent schedules or shifts are picked, with a
+// check box per entry (multiple choice) or by the current row (single choice).
+// The choice travels as the entries' values joined by "\n" or ";".
+class StaffsSelect : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum ListKind { Employees = 0, PermanentSchedules = 1, Shifts = 2 };
+
+    StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSeparated);
+    ~StaffsSelect() override;
+
+    // group "-1" stands for all groups; maxHeight 0 leaves the size alone.
+    void loadList(const QString &selected, int kind, const QString &group, int maxHeight);
+    QString getSelected(bool values) const;
+
+    int editorHeight = 50;
+
+signals:
+    void staffChanged(QString staffs);
+
+private slots:
+    void on_staff_changed();
+    void on_singleStaff_changed();
+
+private:
+    QString separator() const;
+
+    Ui::StaffsSelect *ui;
+    bool loading = false;
+    bool singleSelect;
+    bool newlineSeparated;
+};

@@ -1,0 +1,24 @@
+#include "zentorrasettings.h"
+#include "ui_zentorrasettings.h"
+
+ZentorraSettings::ZentorraSettings(QWidget *parent, const QVector<QDate> &cycleDates)
+    : QDialog(parent), ui(new Ui::ZentorraSettings)
+{
+    ui->setupUi(this);
+    if (!cycleDates.isEmpty()) {
+        ui->dt_from->setDate(cycleDates.first());
+        ui->ed_cycleDays->setValue(int(cycleDates.size()));
+    }
+}
+
+ZentorraSettings::~ZentorraSettings()
+{
+    delete ui;
+}
+
+void ZentorraSettings::accept()
+{
+    fromDate = ui->dt_from->date();
+    cycleDays = ui->ed_cycleDays->value();
+    QDialog::accept();
+}
