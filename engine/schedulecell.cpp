@@ -1,0 +1,3 @@
+#include "scheduleengine.h"
+
+bool ScheduleEngine::updateCellSchedule(int, int, const QString &, bool, const QString &) { return true; }

@@ -1,0 +1,3 @@
+#include "scheduleengine.h"
+
+CheckMessages ScheduleEngine::checkSchedule(bool) { return {}; }

@@ -1,0 +1,370 @@
+#include "scheduleengine.h"
+
+#include "appsettings.h"
+#include "clock.h"
+#include "scheduledatabase.h"
+
+#include <QCoreApplication>
+
+// The parsed form of one DayStaffNum text, so that generation and check do
+// not parse XML once per date.
+struct ScheduleEngine::NeedPattern
+{
+    bool datePattern = false;
+    QDate first;
+    QDate last;
+    bool week[6] = {false, false, false, false, false, false}; // index 1..5
+    bool dayweek[8] = {false, false, false, false, false, false, false, false}; // index 1..7
+    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+
+    static NeedPattern parse(const QString &value);
+    int on(const QDate &date, int dayIndex) const;
+};
+
+namespace {
+quint32 g_randomState = 1;
+
+bool listHoldsNumberText(const QStringList &parts, int number)
+{
+    const QString text = QString::number(number);
+    for (const QString &part : parts) {
+        if (part.compare(text, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+ScheduleEngine::NeedPattern ScheduleEngine::NeedPattern::parse(const QString &value)
+{
+    NeedPattern pattern;
+    QString counts = value;
+    InfoMap xml;
+    if (xml.fromXmlString(value)) {
+        if (xml.getIntValue(QStringLiteral("t"), 0) != 0) {
+            pattern.datePattern = true;
+            pattern.first = QDate::fromString(xml.getValue(QStringLiteral("sdt")), QStringLiteral("yyyy-MM-dd"));
+            pattern.last = QDate::fromString(xml.getValue(QStringLiteral("edt")), QStringLiteral("yyyy-MM-dd"));
+            const QStringList weeks = xml.getValue(QStringLiteral("week")).split(QLatin1Char(';'));
+            const QStringList days = xml.getValue(QStringLiteral("dayweek")).split(QLatin1Char(';'));
+            for (int w = 1; w <= 5; ++w)
+                pattern.week[w] = listHoldsNumberText(weeks, w);
+            for (int d = 1; d <= 7; ++d)
+                pattern.dayweek[d] = listHoldsNumberText(days, d);
+            return pattern;
+        }
+        counts = xml.getValue(QStringLiteral("stn"));
+    }
+    if (counts.isEmpty())
+        return pattern;
+    const QStringList parts = counts.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < 7 && i < parts.size(); ++i) {
+        const int n = parts.at(i).toInt(nullptr, 10);
+        pattern.counts[i] = n < 1 ? 0 : n;
+    }
+    return pattern;
+}
+
+int ScheduleEngine::NeedPattern::on(const QDate &date, int dayIndex) const
+{
+    if (datePattern) {
+        if (date < first || date > last)
+            return 0;
+        const int w = (date.day() - 1) / 7 + 1;
+        if (w < 1 || w > 5 || !week[w])
+            return 0;
+        return dayIndex >= 0 && dayIndex < 7 && dayweek[dayIndex + 1] ? 1 : 0;
+    }
+    return dayIndex >= 0 && dayIndex < 7 ? counts[dayIndex] : 0;
+}
+
+ScheduleEngine::ScheduleEngine()
+    : m_currentDate(today())
+{
+}
+
+void ScheduleEngine::setCurrentDate(const QDate &date)
+{
+    m_currentDate = date;
+}
+
+void ScheduleEngine::setViewType(int viewType)
+{
+    m_viewType = viewType;
+}
+
+void ScheduleEngine::setViewScope(int scope)
+{
+    m_viewScope = scope;
+}
+
+void ScheduleEngine::setSelectedGroup(const QString &group)
+{
+    m_selectedGroup = group;
+}
+
+void ScheduleEngine::setSelectedPerson(const QString &id)
+{
+    m_selectedPerson = id;
+}
+
+void ScheduleEngine::setRows(const InfoList &rows)
+{
+    m_rows = rows;
+}
+
+void ScheduleEngine::setEmployeeLockSchedule(bool on)
+{
+    m_employeeLockSchedule = on;
+}
+
+void ScheduleEngine::setShowCellTip(const CellTipCallback &callback)
+{
+    m_showCellTip = callback;
+}
+
+void ScheduleEngine::setParentWidget(QWidget *parent)
+{
+    m_parent = parent;
+}
+
+void ScheduleEngine::setCycleDates(const CycleDates &dates)
+{
+    m_cycleDates = dates;
+}
+
+int ScheduleEngine::randomDraw()
+{
+    g_randomState = g_randomState * 214013u + 2531011u;
+    return int((g_randomState >> 16) & 0x7fffu);
+}
+
+void ScheduleEngine::resetRandom()
+{
+    g_randomState = 1;
+}
+
+void ScheduleEngine::updateCycleDates()
+{
+    const int showFrom = settingShowFromWeek();
+    const int cycleDays = settingCycleDays();
+    const QStringList parts = settingWorkWeek().split(QLatin1Char(','));
+    const QDate current = m_currentDate.isValid() ? m_currentDate : today();
+
+    QDate start = current;
+    if (showFrom != -1) {
+        const int d = current.dayOfWeek();
+        start = showFrom < d ? current.addDays(showFrom + 1 - d) : current.addDays(showFrom - d - 6);
+    }
+
+    // A filter only when some part names a weekday: a text of one to six parts
+    // without one (only an edited settings file holds such a text) would never
+    // find a start, so it counts as every day.
+    bool startDays[8] = {false, false, false, false, false, false, false, false};
+    bool cycleWeekdays[8] = {false, false, false, false, false, false, false, false};
+    bool filter = false;
+    if (parts.size() >= 1 && parts.size() <= 6) {
+        for (int day = 1; day <= 7; ++day) {
+            startDays[day] = listHoldsNumberText(parts, day);
+            filter = filter || startDays[day];
+        }
+        for (const QString &part : parts) {
+            const int n = part.toInt(nullptr, 10);
+            if (n >= 1 && n <= 7)
+                cycleWeekdays[n] = true;
+        }
+    }
+
+    if (filter) {
+        while (!startDays[start.dayOfWeek()])
+            start = start.addDays(1);
+    }
+
+    m_cycleDates.clear();
+    m_cycleDates.append(start);
+    QDate date = start;
+    while (m_cycleDates.size() < cycleDays) {
+        date = date.addDays(1);
+        if (!filter || cycleWeekdays[date.dayOfWeek()])
+            m_cycleDates.append(date);
+    }
+}
+
+InfoMap ScheduleEngine::findScheduleInfo(const InfoList &rows, const QString &group, const QString &shift,
+                                         const QString &dateText)
+{
+    for (const InfoMap &row : rows) {
+        if (row.getValue(QStringLiteral("groupname")) == group && row.getValue(QStringLiteral("shiftname")) == shift
+            && row.getValue(QStringLiteral("date")) == dateText)
+            return row;
+    }
+    return InfoMap();
+}
+
+InfoMap ScheduleEngine::findOrCreateScheduleInfo(const QString &dateText, const QString &group, const QString &shift,
+                                                 const InfoList &rows, int *index)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const InfoMap &row = rows.at(i);
+        if (row.getValue(QStringLiteral("date")) == dateText && row.getValue(QStringLiteral("groupname")) == group
+            && row.getValue(QStringLiteral("shiftname")) == shift) {
+            if (index)
+                *index = i;
+            return row;
+        }
+    }
+    if (index)
+        *index = -1;
+    InfoMap row;
+    row.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
+    row.setValue(QStringLiteral("date"), dateText);
+    row.setValue(QStringLiteral("groupname"), group);
+    row.setValue(QStringLiteral("shiftname"), shift);
+    return row;
+}
+
+int ScheduleEngine::indexOfInfoById(const InfoList &list, const QString &id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i).getValue(QStringLiteral("id")) == id)
+            return i;
+    }
+    return -1;
+}
+
+int ScheduleEngine::indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list, const QString &id)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.at(i) && list.at(i)->id == id)
+            return i;
+    }
+    return -1;
+}
+
+int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const QString &id)
+{
+    for (int i = 0; i < local.size(); ++i) {
+        if (local.at(i).getValue(QStringLiteral("groupname")) == group && local.at(i).getValue(QStringLiteral("id")) == id)
+            return i;
+    }
+    for (const InfoMap &staff : getDatabase().staffs) {
+        if (staff.getValue(QStringLiteral("groupname")) == group && staff.getValue(QStringLiteral("id")) == id) {
+            local.append(staff);
+            return int(local.size()) - 1;
+        }
+    }
+    return -1;
+}
+
+bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) const
+{
+    for (const InfoMap &v : m_vacations) {
+        const QString ids = v.getValue(QStringLiteral("staffids"));
+        if (!ids.contains(id))
+            continue;
+        const QDate start = QDate::fromString(v.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        const int days = v.getIntValue(QStringLiteral("days"), 1);
+        if (date < start || date > start.addDays(days - 1))
+            continue;
+        if (ids.split(QLatin1Char(';')).contains(id))
+            return true;
+    }
+    return false;
+}
+
+bool ScheduleEngine::isHoliday(const QDate &date) const
+{
+    for (const InfoMap &h : m_holidays) {
+        const QDate start = QDate::fromString(h.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        const int days = h.getIntValue(QStringLiteral("days"), 1);
+        const int repeat = h.getIntValue(QStringLiteral("repeat"), 1);
+        if (repeat != 0) {
+            const QDate t(date.year(), start.month(), start.day());
+            if (t.isValid() && t <= date && date <= t.addDays(days - 1))
+                return true;
+            if (!t.isValid() || date < t) {
+                const QDate p(date.year() - 1, start.month(), start.day());
+                if (p.isValid() && p <= date && date <= p.addDays(days - 1))
+                    return true;
+            }
+        } else if (start.isValid() && start <= date && date <= start.addDays(days - 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int ScheduleEngine::getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex)
+{
+    return NeedPattern::parse(dayStaffNum).on(date, dayIndex);
+}
+
+const ScheduleEngine::NeedPattern &ScheduleEngine::needPattern(const QString &dayStaffNum)
+{
+    auto it = m_patterns.find(dayStaffNum);
+    if (it == m_patterns.end())
+        it = m_patterns.insert(dayStaffNum, std::make_shared<NeedPattern>(NeedPattern::parse(dayStaffNum)));
+    return *it.value();
+}
+
+int ScheduleEngine::neededOn(const QString &dayStaffNum, const QDate &date)
+{
+    return needPattern(dayStaffNum).on(date, date.dayOfWeek() - 1);
+}
+
+bool ScheduleEngine::loadHolidays()
+{
+    m_holidays.clear();
+    return getDatabase().getHolidayInfo(m_holidays, RecordFilter::valid());
+}
+
+bool ScheduleEngine::loadVacations()
+{
+    m_vacations.clear();
+    const bool ok = getDatabase().getVacationInfo(m_vacations, RecordFilter::valid());
+    buildVacationIndex();
+    return ok;
+}
+
+void ScheduleEngine::buildVacationIndex()
+{
+    // An id is on vacation when a part of "staffids" equals it; the substring
+    // test that comes first cannot reject such an id, so the parts alone decide.
+    m_vacationIndex.clear();
+    for (const InfoMap &v : m_vacations) {
+        const QDate start = QDate::fromString(v.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        if (!start.isValid())
+            continue;
+        const int days = v.getIntValue(QStringLiteral("days"), 1);
+        const qint64 first = start.toJulianDay();
+        const qint64 last = start.addDays(days - 1).toJulianDay();
+        if (last < first)
+            continue;
+        const QStringList ids = v.getValue(QStringLiteral("staffids")).split(QLatin1Char(';'));
+        for (const QString &id : ids)
+            m_vacationIndex[id].append(qMakePair(first, last));
+    }
+}
+
+bool ScheduleEngine::onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const
+{
+    const qint64 jd = date.toJulianDay();
+    for (const auto &range : days) {
+        if (jd >= range.first && jd <= range.second)
+            return true;
+    }
+    return false;
+}
+
+RecordFilter ScheduleEngine::rangeFilter(const QDate &first, const QDate &last) const
+{
+    if (groupFilterActive())
+        return RecordFilter::dateRangeInGroup(first, last, m_selectedGroup);
+    return RecordFilter::dateRange(first, last);
+}
+
+void ScheduleEngine::cellTip(int row, int column, const QString &text) const
+{
+    if (m_showCellTip)
+        m_showCellTip(row, column, text);
+}

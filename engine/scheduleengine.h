@@ -1,0 +1,208 @@
+#pragma once
+
+#include "infomap.h"
+#include "recordfilter.h"
+
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// The displayed cycle: ascending dates, at least one once updateCycleDates ran.
+using CycleDates = QVector<QDate>;
+// Problems found by checkSchedule; empty means the cycle is correct.
+using CheckMessages = QStringList;
+
+// A copy of one group's StaffRecord made for one generation, with what the
+// generation adds to it: the shift held on each date of the list (day marks)
+// and the places held per shift.
+struct EmployeeWorkRecord
+{
+    InfoMap staff;              // the StaffRecord as loaded
+    QString id;                 // staff "id"
+    QVector<int> dayMarks;      // per date index: slot of the shift held, -1 = none
+    QVector<int> assigned;      // per shift slot: places held (shift + "_ass")
+    QVector<QPair<qint64, qint64>> vacationDays; // julian day ranges of the valid vacations naming the id
+};
+
+// Result of a clear or copy: whether it was done, the exact failure text the
+// caller warns with (empty when nothing is to be shown), and whether the
+// caller refreshes its table afterwards.
+struct RangeResult
+{
+    enum Outcome { Done, Overlap, Declined, Failed };
+    Outcome outcome = Done;
+    QString message;
+    bool refresh = false;
+    bool ok() const { return outcome == Done; }
+};
+
+// The scheduling engine: the cycle of displayed dates, the staffing rules,
+// automatic generation, check and repair, manual cell assignment, clearing
+// and copying. It keeps the working state of these operations and takes what
+// it needs from the main window through the setters below; it shows no window
+// of its own.
+//
+// Texts the CALLER shows (the engine only returns them or asks nothing):
+//  - before autoCreateSchedule: "Delete existing schedule?" (Yes/No/Cancel);
+//  - before clearSchedule: "Are you sure to clear existing schedule\nfrom %1 to %2?";
+//    on a failed clear, RangeResult::message ("Clear schedule failed!");
+//  - before copySchedule: "Are you sure to replace existing schedule?"; the question
+//    "Source schedule is empty, continue?" is asked through the callback passed to
+//    copySchedule; on a failed copy, RangeResult::message ("Copy schedule of previous
+//    week failed!" / "Copy schedule from %1 failed!");
+//  - the CheckMessages of checkSchedule (the status widget shows them).
+// Texts the ENGINE shows itself:
+//  - autoCreateSchedule warns "Save schedule information failed!" through Prompt::warn
+//    (parent: parentWidget()); the caller must not repeat it;
+//  - updateCellSchedule reports every problem through the showCellTip callback.
+// Every text is translated in the context "ZentorraMain".
+class ScheduleEngine
+{
+public:
+    using CellTipCallback = std::function<void(int row, int column, const QString &text)>;
+
+    ScheduleEngine();
+
+    // ---- inputs from the window ----
+    void setCurrentDate(const QDate &date);              // date of date_current; default today()
+    QDate currentDate() const { return m_currentDate; }
+    void setViewType(int viewType);                      // 0 by person, 1 by schedule
+    int viewType() const { return m_viewType; }
+    void setViewScope(int scope);                        // 0 all groups, 1 one group, 2 one person, -1 none
+    int viewScope() const { return m_viewScope; }
+    void setSelectedGroup(const QString &group);         // cmb_group: "" for "<None>" or no item
+    QString selectedGroup() const { return m_selectedGroup; }
+    void setSelectedPerson(const QString &id);           // cmb_person's text
+    QString selectedPerson() const { return m_selectedPerson; }
+    void setRows(const InfoList &rows);                  // one ScheduleRow per table row
+    const InfoList &rows() const { return m_rows; }
+    void setEmployeeLockSchedule(bool on);               // customer mode
+    bool employeeLockSchedule() const { return m_employeeLockSchedule; }
+    void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
+    void setParentWidget(QWidget *parent);               // parent of the engine's own warnings
+    QWidget *parentWidget() const { return m_parent; }
+
+    // ---- working state ----
+    const CycleDates &cycleDates() const { return m_cycleDates; }
+    void setCycleDates(const CycleDates &dates);         // replaces the cycle (tests, special callers)
+    const InfoList &holidays() const { return m_holidays; }
+    const InfoList &vacations() const { return m_vacations; }
+    const InfoMap &scheduleCounters() const { return m_scheduleCounters; } // of the last group generated
+    const QVector<int> &employeeOrder() const { return m_employeeOrder; }  // of the last group generated
+
+    // ---- random draws: one generator per process, fixed start state ----
+    static int randomDraw();                             // next draw, 0..32767
+    static void resetRandom();                           // back to the start state (tests)
+
+    // ---- rules and cycle ----
+    void updateCycleDates();                             // recomputes cycleDates from the current date and the options
+    static InfoMap findScheduleInfo(const InfoList &rows, const QString &group, const QString &shift,
+                                    const QString &dateText); // first matching ScheduleRecord copy, else empty
+    static InfoMap findOrCreateScheduleInfo(const QString &dateText, const QString &group, const QString &shift,
+                                            const InfoList &rows, int *index); // match or new record; index -1 when new
+    static int indexOfInfoById(const InfoList &list, const QString &id);               // first "id" match, else -1
+    static int indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list, const QString &id); // same over work records
+    static int findOrAddStaff(InfoList &local, const QString &group, const QString &id); // position in local, copying from the staff cache; -1 unknown
+    bool isStaffOnVacation(const QDate &date, const QString &id) const; // over vacations()
+    bool isHoliday(const QDate &date) const;             // over holidays()
+    static int getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex); // employees needed; dayIndex 0 Monday .. 6 Sunday
+    bool loadHolidays();                                 // holidays := the valid holidays
+    bool loadVacations();                                // vacations := the valid vacations
+    bool groupFilterActive() const { return m_viewScope == 1 || m_viewScope == 2; } // scope restricts to selectedGroup()
+    RecordFilter rangeFilter(const QDate &first, const QDate &last) const; // date range plus the group filter
+
+    // ---- automatic generation ----
+    // Generates and stores the dates' schedule for the scope; true when stored (also for an
+    // empty date list, which changes nothing). The range is replaced in one transaction: on
+    // failure the engine warns "Save schedule information failed!" and the old rows stay.
+    bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
+    // One group's rows for its permanent schedules, appended to or replaced in result.
+    void generateGroupSchedule(const QString &group, const InfoList &groupSchedules, const InfoList &existing,
+                               InfoList &result, const QVector<QDate> &dates);
+    // Id chosen for one place of the shift slot on the date at dateIndex, or "" (used by generateGroupSchedule).
+    QString pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation, int dateIndex,
+                         int shiftSlot, int mode);
+    // Whether the employee may take one more place of the shift slot; sets over above the whole-number share.
+    bool isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over, bool secondRound) const;
+
+    // ---- check and repair ----
+    CheckMessages checkSchedule(bool repair);            // check (at most 10 messages) or repair the cycle
+
+    // ---- manual cell assignment ----
+    // Validates (save false) or stores (save true) the new "\n"-joined value of a table cell;
+    // storedValue is the cell's current Qt::UserRole text. Problems go to showCellTip.
+    bool updateCellSchedule(int row, int column, const QString &value, bool save, const QString &storedValue);
+
+    // ---- clearing and copying ----
+    RangeResult clearSchedule(const QDate &from, const QDate &to); // deletes from..to for the scope
+    static bool copyRangesOverlap(const QDate &from, const QDate &to, int days); // the two ranges share a day
+    // Copies from..from+days-1 onto to..to+days-1 for the scope in one transaction. Overlap: nothing.
+    // confirmEmptySource is asked when the source has no row; false ends with Declined.
+    RangeResult copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle,
+                             const std::function<bool()> &confirmEmptySource = {});
+
+private:
+    struct ShiftSlot
+    {
+        QString name;
+        int demand = 0;
+        int assigned = 0;
+        int num = 0;
+        float ave = 0.0f;   // as read back from its six-digit text
+        bool hasAve = false;
+        int intShare = 0;
+        int over = 0;
+    };
+    struct NeedPattern;
+    const NeedPattern &needPattern(const QString &dayStaffNum);
+    int neededOn(const QString &dayStaffNum, const QDate &date);
+    void buildVacationIndex();
+    bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
+    void prepareRun(const QVector<QDate> &dates, const InfoList &existing, const InfoList &result);
+    void endRun();
+    void writeCounters();
+    void cellTip(int row, int column, const QString &text) const;
+    bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
+                              const QStringList &newList);
+    bool saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
+                          const QStringList &oldList, const QStringList &newList);
+    bool validateShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
+                           const QStringList &oldList, const QStringList &newList);
+    bool saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
+                       const QStringList &oldList, const QStringList &newList);
+
+    QDate m_currentDate;
+    int m_viewType = 0;
+    int m_viewScope = 0;
+    QString m_selectedGroup;
+    QString m_selectedPerson;
+    InfoList m_rows;
+    bool m_employeeLockSchedule = false;
+    CellTipCallback m_showCellTip;
+    QWidget *m_parent = nullptr;
+
+    CycleDates m_cycleDates;
+    InfoList m_holidays;
+    InfoList m_vacations;
+    InfoMap m_scheduleCounters;
+    QVector<int> m_employeeOrder;
+
+    // generation context of the group being generated
+    QVector<ShiftSlot> m_slots;
+    QHash<QString, QVector<QPair<qint64, qint64>>> m_vacationIndex;
+    QHash<QString, InfoList> m_staffByGroup;
+    QHash<QString, InfoList> m_locksByDate;
+    bool m_inRun = false;
+    QHash<QString, int> m_resultIndex;
+    QHash<QString, int> m_existingIndex;
+    QVector<bool> m_holidayOnDate;
+    QVector<QString> m_dateTexts;
+    QHash<QString, std::shared_ptr<NeedPattern>> m_patterns;
+};
