@@ -38,6 +38,9 @@ public:
     static RecordFilter cell(const QDate &date, const QString &groupName, const QString &shiftName);
 
     bool isEmpty() const { return m_terms.isEmpty(); }
+    // Every column is a plain name (letters, digits, "_"); loaders refuse other filters.
+    bool isValid() const;
+    static bool isPlainIdentifier(const QString &column);
     const QList<Term> &terms() const { return m_terms; }
 
     // " WHERE a = ? AND b >= ?" (empty text for an empty filter), and the bindings in the same order.

@@ -78,6 +78,11 @@ public:
     QString lastErrorText() const { return m_lastError; }
 
 private:
+    struct SaveColumn;
+    bool saveRows(const char *table, const SaveColumn *columns, int columnCount, const InfoList &list,
+                  QString *errorText);
+    bool saveGroupInfoOnly(const InfoList &list) { return saveGroupInfo(list); }
+    bool writeVersion(const QString &version);
     bool loadTable(const char *table, const char *infotype, InfoList &list, const RecordFilter &filter);
     bool execSimple(const QString &sql);
     bool seedTable(const QString &templateName, const QStringList &columns, bool (ScheduleDatabase::*saver)(const InfoList &));

@@ -1,0 +1,165 @@
+#include "appsettings.h"
+
+#include "datapaths.h"
+#include "infomap.h"
+
+#include <QSettings>
+
+#include <cstring>
+
+namespace {
+bool sameKey(const SettingKey &a, const SettingKey &b)
+{
+    const bool sameGroup = (a.group == nullptr && b.group == nullptr)
+                           || (a.group != nullptr && b.group != nullptr && std::strcmp(a.group, b.group) == 0);
+    return sameGroup && std::strcmp(a.key, b.key) == 0;
+}
+
+QString keyText(const SettingKey &key)
+{
+    return QString::fromLatin1(key.key);
+}
+
+// Opened per access and discarded, so no stale copy of the file is ever kept.
+class SettingsFile
+{
+public:
+    explicit SettingsFile(const SettingKey &key)
+        : m_settings(getDataPath(0), QSettings::IniFormat)
+        , m_grouped(key.group != nullptr)
+    {
+        if (m_grouped)
+            m_settings.beginGroup(QString::fromLatin1(key.group));
+    }
+    ~SettingsFile()
+    {
+        if (m_grouped)
+            m_settings.endGroup();
+    }
+    QSettings &operator*() { return m_settings; }
+    QSettings *operator->() { return &m_settings; }
+
+private:
+    QSettings m_settings;
+    bool m_grouped;
+};
+} // namespace
+
+QVariant settingDefault(const SettingKey &key)
+{
+    using namespace SettingKeys;
+    if (sameKey(key, Language))
+        return 0;
+    if (sameKey(key, Columns))
+        return QString();
+    if (sameKey(key, AutoUpdate))
+        return true;
+    if (sameKey(key, LastDb))
+        return getDataPath(1) + QStringLiteral("/default.db");
+    if (sameKey(key, ShowFromWeek))
+        return 0;
+    if (sameKey(key, CycleDays))
+        return 7;
+    if (sameKey(key, Use24h))
+        return false;
+    if (sameKey(key, SettingKeys::WorkWeek))
+        return WorkWeek::defaultText();
+    if (sameKey(key, EmployeeLockSchedule))
+        return false;
+    if (sameKey(key, PrintPdf))
+        return false;
+    if (sameKey(key, PrintConfigure))
+        return QString();
+    if (sameKey(key, PageMargins))
+        return QRectF(0.2, 0.2, 0.2, 0.2);
+    if (sameKey(key, HelpViewer)) {
+#ifdef Q_OS_WIN
+        return QStringLiteral("hh.exe");
+#else
+        return QStringLiteral("xdg-open");
+#endif
+    }
+    if (sameKey(key, WebSite))
+        return QStringLiteral("https://www.vornquill-software.example/kelvarro/");
+    if (sameKey(key, HelpPage))
+        return QStringLiteral("https://www.vornquill-software.example/kelvarro/help/");
+    if (sameKey(key, AboutText))
+        return QStringLiteral("Kelvarro, the shift schedule planner of VornquillSoftware.");
+    if (sameKey(key, UpdateHost))
+        return QStringLiteral("update.vornquill-software.example");
+    if (sameKey(key, UpdatePort))
+        return 80;
+    if (sameKey(key, UpdatePublicKey))
+        // No key built in: without one configured no downloaded program can be verified, so none is started.
+        return QString();
+    return QVariant();
+}
+
+QVariant readSetting(const SettingKey &key)
+{
+    return readSetting(key, settingDefault(key));
+}
+
+QVariant readSetting(const SettingKey &key, const QVariant &defaultValue)
+{
+    SettingsFile settings(key);
+    return settings->value(keyText(key), defaultValue);
+}
+
+void writeSetting(const SettingKey &key, const QVariant &value)
+{
+    SettingsFile settings(key);
+    settings->setValue(keyText(key), value);
+    settings->sync();
+}
+
+bool settingExists(const SettingKey &key)
+{
+    SettingsFile settings(key);
+    return settings->contains(keyText(key));
+}
+
+int settingLanguage()
+{
+    return readSetting(SettingKeys::Language).toString().toInt(nullptr, 10);
+}
+
+QString settingLastDb()
+{
+    return readSetting(SettingKeys::LastDb).toString();
+}
+
+int settingShowFromWeek()
+{
+    return readSetting(SettingKeys::ShowFromWeek).toInt();
+}
+
+int settingCycleDays()
+{
+    return readSetting(SettingKeys::CycleDays).toInt();
+}
+
+bool settingUse24h()
+{
+    return readSetting(SettingKeys::Use24h).toBool();
+}
+
+QString settingWorkWeek()
+{
+    return readSetting(SettingKeys::WorkWeek).toString();
+}
+
+bool settingEmployeeLockSchedule()
+{
+    return readSetting(SettingKeys::EmployeeLockSchedule).toBool();
+}
+
+bool settingAutoUpdate()
+{
+    return readSetting(SettingKeys::AutoUpdate).toBool();
+}
+
+QRectF settingPageMargins()
+{
+    return readSetting(SettingKeys::PageMargins).toRectF();
+}

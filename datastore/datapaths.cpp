@@ -1,0 +1,42 @@
+#include "datapaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString ensureFolder(const QString &folder)
+{
+    // A folder that cannot be created is not reported here: whoever uses the
+    // path fails then and says so.
+    QDir().mkpath(folder);
+    return folder;
+}
+} // namespace
+
+QString getDataPath(int kind)
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    switch (kind) {
+    case 0:
+        return ensureFolder(base + QStringLiteral("/ConfigData")) + QStringLiteral("/config.ini");
+    case 1:
+        return ensureFolder(base + QStringLiteral("/ScheduleDatas"));
+    case 2:
+        return ensureFolder(base + QStringLiteral("/SettingDatas"));
+    default:
+        return QString();
+    }
+}
+
+QString getAppDirPath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // Without an application object (static set-up, tools) the running binary still knows its place.
+    const QFileInfo self(QStringLiteral("/proc/self/exe"));
+    if (self.exists())
+        return QFileInfo(self.symLinkTarget()).absolutePath();
+    return QDir::currentPath();
+}

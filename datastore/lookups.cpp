@@ -1,0 +1,163 @@
+#include "lookups.h"
+
+#include "clock.h"
+#include "scheduledatabase.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+namespace {
+// Translated at each call, so the language installed at start-up applies.
+const char *const dayNames[8] = {
+    nullptr,
+    QT_TRANSLATE_NOOP("QObject", "Monday"),
+    QT_TRANSLATE_NOOP("QObject", "Tuesday"),
+    QT_TRANSLATE_NOOP("QObject", "Wednesday"),
+    QT_TRANSLATE_NOOP("QObject", "Thursday"),
+    QT_TRANSLATE_NOOP("QObject", "Friday"),
+    QT_TRANSLATE_NOOP("QObject", "Saturday"),
+    QT_TRANSLATE_NOOP("QObject", "Sunday"),
+};
+
+QString shiftStartTime(const QString &shiftName)
+{
+    InfoMap shift;
+    if (!getShiftInfoByName(shiftName, shift))
+        return QString();
+    return shift.getValue(QStringLiteral("starttm"));
+}
+
+// -1, 0, 1 like a three-way compare of two ordinal texts.
+int compareTexts(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseSensitive);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+} // namespace
+
+QString getDayName(int weekday)
+{
+    if (weekday >= 1 && weekday <= 7)
+        return QCoreApplication::translate("QObject", dayNames[weekday]);
+    return QCoreApplication::translate("QObject", "Error");
+}
+
+int indexOfDate(const QVector<QDate> &dates, const QDate &date)
+{
+    return int(dates.indexOf(date));
+}
+
+bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
+{
+    for (const InfoMap &shift : getDatabase().shifts) {
+        if (shift.getValue(QStringLiteral("name")) == shiftName) {
+            out = shift;
+            return true;
+        }
+    }
+    return false;
+}
+
+QString getShiftAbbreviation(const QString &shiftName)
+{
+    InfoMap shift;
+    if (!getShiftInfoByName(shiftName, shift))
+        return shiftName;
+    const QString abbreviation = shift.getValue(QStringLiteral("abbreviation"));
+    return abbreviation.isEmpty() ? shiftName : abbreviation;
+}
+
+QString getGroupAbbreviation(const QString &groupName)
+{
+    const InfoList &groups = getDatabase().groups;
+    for (auto it = groups.crbegin(); it != groups.crend(); ++it) {
+        if (it->getValue(QStringLiteral("name")) == groupName) {
+            const QString abbreviation = it->getValue(QStringLiteral("abbreviation"));
+            return abbreviation.isEmpty() ? groupName : abbreviation;
+        }
+    }
+    return groupName;
+}
+
+void calcShiftHours()
+{
+    const QDate day = today();
+    for (InfoMap &shift : getDatabase().shifts) {
+        const QTime start = QTime::fromString(shift.getValue(QStringLiteral("starttm")), QStringLiteral("hh:mm"));
+        const QTime end = QTime::fromString(shift.getValue(QStringLiteral("endtm")), QStringLiteral("hh:mm"));
+        // A time that does not parse is midnight for the length, and earlier than any real time.
+        const QTime startTime = start.isValid() ? start : QTime(0, 0);
+        const QTime endTime = end.isValid() ? end : QTime(0, 0);
+        bool endEarlier = false;
+        if (start.isValid() && end.isValid())
+            endEarlier = end < start;
+        else if (start.isValid())
+            endEarlier = true;
+        qint64 length = 0;
+        if (endEarlier)
+            length = QDateTime(day, startTime).secsTo(QDateTime(day.addDays(1), endTime));
+        else
+            length = startTime.secsTo(endTime);
+        shift.setIntValue(QStringLiteral("hours"), int(length));
+    }
+}
+
+QTime stringToTime(const QString &text)
+{
+    const bool twelveHour = text.contains(QLatin1String("AM")) || text.contains(QLatin1String("PM"));
+    return QTime::fromString(text, twelveHour ? QStringLiteral("hh:mm A") : QStringLiteral("hh:mm"));
+}
+
+QString formatTimeString(const QString &text, bool use24h)
+{
+    const QTime time = stringToTime(text);
+    if (!time.isValid())
+        return QString();
+    return time.toString(use24h ? QStringLiteral("hh:mm") : QStringLiteral("hh:mm A"));
+}
+
+bool isNewerVersion(const QString &a, const QString &b)
+{
+    const QStringList partsA = a.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    const QStringList partsB = b.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    if (partsA.size() != partsB.size())
+        return partsA.size() > partsB.size();
+    for (int i = 0; i < partsA.size(); ++i) {
+        const int numberA = partsA.at(i).toInt(nullptr, 10);
+        const int numberB = partsB.at(i).toInt(nullptr, 10);
+        if (numberA != numberB)
+            return numberA > numberB;
+    }
+    return false;
+}
+
+bool infoLessThan(const InfoMap &a, const InfoMap &b)
+{
+    const QString type = a.getValue(QStringLiteral("infotype"));
+    auto value = [](const InfoMap &record, const char *key) { return record.getValue(QString::fromLatin1(key)); };
+
+    QList<int> order; // per key: -1 a first, 0 equal, 1 b first
+    if (type == QLatin1String("group")) {
+        order << compareTexts(value(a, "name"), value(b, "name"));
+    } else if (type == QLatin1String("shift")) {
+        if (value(a, "infosubtype") == QLatin1String("cus"))
+            order << compareTexts(value(a, "abbreviation"), value(b, "abbreviation"));
+        else
+            order << compareTexts(value(a, "starttm"), value(b, "starttm"));
+    } else if (type == QLatin1String("staff")) {
+        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
+        order << compareTexts(value(a, "id"), value(b, "id"));
+    } else if (type == QLatin1String("schedule")) {
+        order << compareTexts(value(a, "date"), value(b, "date"));
+        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
+        order << compareTexts(shiftStartTime(value(a, "shiftname")), shiftStartTime(value(b, "shiftname")));
+    } else if (type == QLatin1String("permanentschedule")) {
+        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
+        order << compareTexts(shiftStartTime(value(a, "shiftname")), shiftStartTime(value(b, "shiftname")));
+    }
+    for (int c : order) {
+        if (c != 0)
+            return c < 0;
+    }
+    return false;
+}
