@@ -1,9 +1,6 @@
-#include "scheduledatabase.h"
-
-#include <QApplication>
+#include "startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    return Startup::kelvarroMain(argc, argv);
 }

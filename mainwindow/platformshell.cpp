@@ -1,0 +1,93 @@
+#include "platformshell.h"
+
+#include "appsettings.h"
+#include "datapaths.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace PlatformShell {
+namespace {
+ProgramStarter &starter()
+{
+    static ProgramStarter s;
+    return s;
+}
+UrlOpener &opener()
+{
+    static UrlOpener o;
+    return o;
+}
+} // namespace
+
+bool startDetached(const QString &program, const QStringList &arguments)
+{
+    if (starter())
+        return starter()(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+bool openUrl(const QUrl &url)
+{
+    if (opener())
+        return opener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setProgramStarter(ProgramStarter s)
+{
+    starter() = std::move(s);
+}
+
+void setUrlOpener(UrlOpener o)
+{
+    opener() = std::move(o);
+}
+
+QString helpFilePath()
+{
+    return getAppDirPath() + QStringLiteral("/Kelvarro.chm");
+}
+
+QString helpViewer()
+{
+    const QString viewer = readSetting(SettingKeys::HelpViewer).toString().trimmed();
+    if (!viewer.isEmpty())
+        return viewer;
+#ifdef Q_OS_WIN
+    return QStringLiteral("hh.exe");
+#else
+    return QStringLiteral("xdg-open");
+#endif
+}
+
+QString webSite()
+{
+    return readSetting(SettingKeys::WebSite).toString().trimmed();
+}
+
+QString helpPage()
+{
+    const QString page = readSetting(SettingKeys::HelpPage).toString().trimmed();
+    if (!page.isEmpty())
+        return page;
+    QString site = webSite();
+    while (site.endsWith(QLatin1Char('/')))
+        site.chop(1);
+    return site + QStringLiteral("/onlinehelp/kvr/index.html");
+}
+
+QString aboutLine()
+{
+    return readSetting(SettingKeys::AboutText).toString();
+}
+
+void openUserGuide()
+{
+    const QString path = helpFilePath();
+    if (QFileInfo(path).isFile() && startDetached(helpViewer(), QStringList{path}))
+        return;
+    openUrl(QUrl(helpPage()));
+}
+} // namespace PlatformShell

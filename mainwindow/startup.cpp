@@ -1,0 +1,123 @@
+#include "startup.h"
+
+#include "appsettings.h"
+#include "datapaths.h"
+#include "prompt.h"
+#include "scheduledatabase.h"
+#include "zentorramain.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
+
+void kvInitGuiResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(res);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace Startup {
+
+const QStringList &languageCodes()
+{
+    static const QStringList codes{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
+                                   QStringLiteral("ja"), QStringLiteral("pl"), QStringLiteral("ru"),
+                                   QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("zh_cn"),
+                                   QStringLiteral("zh_tw")};
+    return codes;
+}
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vornquill.example"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("2.09.01"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
+}
+
+int storedLanguage()
+{
+    return readSetting(SettingKeys::Language, QStringLiteral("0")).toString().toInt(nullptr, 10);
+}
+
+QString localeLanguageCode(const QString &localeName)
+{
+    const auto begins = [&localeName](const QString &prefix) {
+        return localeName.startsWith(prefix, Qt::CaseInsensitive);
+    };
+    // Singapore writes simplified, Hong Kong and Macao traditional characters.
+    if (begins(QStringLiteral("zh_SG")))
+        return QStringLiteral("zh_cn");
+    if (begins(QStringLiteral("zh_HK")) || begins(QStringLiteral("zh_MO")))
+        return QStringLiteral("zh_tw");
+    const QStringList &codes = languageCodes();
+    for (int i = 1; i < codes.size(); ++i) {
+        if (begins(codes.at(i)))
+            return codes.at(i);
+    }
+    return QString();
+}
+
+QString languageCode(int language, const QString &localeName)
+{
+    if (language == 0)
+        return localeLanguageCode(localeName);
+    if (language >= 2 && language <= languageCodes().size())
+        return languageCodes().at(language - 1);
+    return QString();
+}
+
+int installTranslators(const QString &code)
+{
+    if (code.isEmpty())
+        return 0;
+    int loaded = 0;
+    for (const QString &prefix : {QStringLiteral(":/qt_"), QStringLiteral(":/zentorra_")}) {
+        auto *translator = new QTranslator(QCoreApplication::instance());
+        if (translator->load(prefix + code + QStringLiteral(".qm"), QStringLiteral(".")))
+            ++loaded;
+        QCoreApplication::installTranslator(translator);
+    }
+    return loaded;
+}
+
+std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow()
+{
+    QString path;
+    if (!getDatabase().openDatabase(path)) {
+        Prompt::warn(nullptr, QObject::tr("Open Database Failed!"));
+        return nullptr;
+    }
+    return std::make_unique<ZentorraMain>(nullptr);
+}
+
+int runApplication(QApplication &app)
+{
+    QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
+    // The folder of config.ini must exist before the first setting is read.
+    getDataPath(0);
+    installTranslators(languageCode(storedLanguage(), QLocale::system().name()));
+
+    std::unique_ptr<ZentorraMain> window = openDatabaseAndCreateWindow();
+    if (!window)
+        return 0;
+    window->showMaximized();
+    const int result = app.exec();
+    // The window's destructor writes only config.ini; the plan is closed first.
+    getDatabase().close();
+    window.reset();
+    return result;
+}
+
+int kelvarroMain(int argc, char *argv[])
+{
+    setApplicationIdentity();
+    QApplication app(argc, argv);
+    return runApplication(app);
+}
+
+} // namespace Startup

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class QButtonGroup;
+class QMenu;
+
+namespace Ui {
+class ToolBar;
+}
+
+// The row of large buttons above the schedule table. Its two exclusive button
+// groups hold the current view type (0 by person, 1 by schedule) and scope
+// (0 all groups, 1 one group, 2 one person) for the whole program.
+class ToolBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ToolBar(QWidget *parent = nullptr);
+    ~ToolBar() override;
+
+    int viewType() const;
+    int scope() const;
+    // Only move the check mark: nothing is rebuilt.
+    void setViewType(int type);
+    void setScope(int scope);
+
+    QMenu *generationMenu() const { return m_generationMenu; }
+
+private slots:
+    void on_btn_by_clicked();
+
+private:
+    Ui::ToolBar *ui;
+    QButtonGroup *m_viewGroup = nullptr;
+    QButtonGroup *m_scopeGroup = nullptr;
+    QMenu *m_generationMenu = nullptr;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "infomap.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class ToolBar;
+
+namespace Ui {
+class ZentorraMain;
+}
+
+// The program's one window: menus, the date row with the group and person
+// choosers, the tool bar, the schedule table and the status bar.
+class ZentorraMain : public QMainWindow
+{
+    Q_OBJECT
+    friend class ToolBar;
+
+public:
+    explicit ZentorraMain(QWidget *parent = nullptr);
+    ~ZentorraMain() override;
+
+    void fillGroupComboBox();
+    void fillPersonComboBox();
+    void updateWindowTitle();
+    void reloadAfterSettings();
+
+    // Schedule table: rows of the current view, then columns and cells.
+    void buildScheduleRows();
+    void fillScheduleTable();
+
+    // The version check at start.
+    void checkUpdate();
+
+    // The text of the About box (rich text).
+    static QString aboutText();
+    // Copies the open plan into a new file as one consistent snapshot; an existing file is never touched.
+    static bool copyDatabaseTo(const QString &target);
+
+    ToolBar *toolBar = nullptr;
+    QTableWidget *scheduleTable = nullptr;
+    int editorHeight = 50;
+    QStringList rowHeaders;
+    InfoList rows;
+    InfoList holidays;
+    InfoList vacations;
+    bool constructing = true;
+    bool employeeLockSchedule = false;
+    int editRow = -1;
+    int editColumn = -1;
+    QString tipText;
+    Ui::ZentorraMain *ui = nullptr;
+
+private slots:
+    void on_actionExit_triggered();
+    void on_actionGroup_Settings_triggered();
+    void on_actionStaff_Settings_triggered();
+    void on_actionShift_Settings_triggered();
+    void on_actionPermanentSchedule_Settings_triggered();
+    void on_actionHoliday_Settings_triggered();
+    void on_actionOptions_Settings_triggered();
+    void on_cmb_group_currentIndexChanged(int index);
+    void on_cmb_person_currentIndexChanged(int index);
+    void on_action_Help_triggered();
+    void on_action_Website_triggered();
+    void on_action_Update_triggered();
+    void on_action_About_triggered();
+    void on_dateOper();
+    void on_date_current_dateChanged(const QDate &date);
+    void on_auto_schedule();
+    void on_auto_date_schedule();
+    void on_copyPreCycle_schedule();
+    void on_copySpecifiedCycle_schedule();
+    void on_clear_schedule();
+    void on_clear_date_schedule();
+    void on_refresh_schedule();
+    void on_reports_clicked();
+    void on_actionOpen_Database_triggered();
+    void on_actionSave_Database_triggered();
+    void on_actionViewType();
+    void on_showtip();
+    void ifUpdate();
+    void on_select_language();
+
+private:
+    // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
+    void openSettings(int tab);
+};
+
+// The one main window, set first by its constructor.
+extern ZentorraMain *mainWindow;
