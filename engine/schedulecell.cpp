@@ -1,3 +1,243 @@
 #include "scheduleengine.h"
 
-bool ScheduleEngine::updateCellSchedule(int, int, const QString &, bool, const QString &) { return true; }
+#include "scheduledatabase.h"
+
+#include <QCoreApplication>
+
+namespace {
+const QString kDate = QStringLiteral("date");
+const QString kGroup = QStringLiteral("groupname");
+const QString kShift = QStringLiteral("shiftname");
+const QString kStaffs = QStringLiteral("staffs");
+
+QString tipGetFailed()
+{
+    return QCoreApplication::translate("ZentorraMain", "Get schedule failed");
+}
+QString tipSaveFailed()
+{
+    return QCoreApplication::translate("ZentorraMain", "Save schedule failed");
+}
+QString tipAlreadyAssigned()
+{
+    return QCoreApplication::translate("ZentorraMain", "Already assigned on that day");
+}
+QString tipNoNeed()
+{
+    return QCoreApplication::translate("ZentorraMain", "Don't need any employees for this shift of that day");
+}
+QString tipHoliday()
+{
+    return QCoreApplication::translate("ZentorraMain", "Don't need any employees, that day is during the holidays");
+}
+QString tipEnough()
+{
+    return QCoreApplication::translate("ZentorraMain", "Already assigned enough employees for this shift of that day");
+}
+
+InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
+{
+    InfoMap row;
+    row.setValue(kDate, date.toString(QStringLiteral("yyyy-MM-dd")));
+    row.setValue(kGroup, group);
+    row.setValue(kShift, shift);
+    return row;
+}
+
+QStringList storedIds(const InfoMap &row)
+{
+    return row.getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+} // namespace
+
+bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &value, bool save,
+                                        const QString &storedValue)
+{
+    if (storedValue == value)
+        return true;
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_cycleDates.size())
+        return false;
+
+    const QStringList oldList = storedValue.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList newList = value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const InfoMap &tableRow = m_rows.at(row);
+    const QString group = tableRow.getValue(kGroup);
+    const QDate date = m_cycleDates.at(column);
+
+    if (m_viewType == 0) {
+        const QString id = tableRow.getValue(QStringLiteral("id"));
+        return save ? saveEmployeeCell(row, column, group, id, date, oldList, newList)
+                    : validateEmployeeCell(row, column, group, id, date, newList);
+    }
+    const QString shift = tableRow.getValue(kShift);
+    return save ? saveShiftCell(row, column, group, shift, date, oldList, newList)
+                : validateShiftCell(row, column, group, shift, date, oldList, newList);
+}
+
+bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &group, const QString &id,
+                                          const QDate &date, const QStringList &newList)
+{
+    if (newList.isEmpty())
+        return true;
+    ScheduleDatabase &db = getDatabase();
+    QStringList staff;
+    InfoMap schedule;
+    for (const QString &shift : newList) {
+        InfoList found;
+        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+            return true;
+        staff = found.isEmpty() ? QStringList() : storedIds(found.first());
+        if (indexOfNoCase(staff, id) >= 0)
+            return true;
+        staff.append(id);
+        InfoList schedules;
+        if (!db.getPermanentSchedule(schedules, RecordFilter::byGroupAndShift(group, shift)))
+            return true;
+        if (schedules.isEmpty()) {
+            cellTip(row, column, tipNoNeed());
+            return true;
+        }
+        schedule = schedules.first();
+    }
+    loadHolidays();
+    if (isHoliday(date)) {
+        cellTip(row, column, tipHoliday());
+    } else {
+        const int need = getDayStaffNum(schedule.getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
+        if (need < staff.size())
+            cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
+    }
+    return true;
+}
+
+bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group, const QString &id,
+                                      const QDate &date, const QStringList &oldList, const QStringList &newList)
+{
+    // Moving an employee between shifts is one change: the removals from the
+    // old shifts and the additions to the new ones are stored together or not at all.
+    ScheduleDatabase &db = getDatabase();
+    if (!db.beginTransaction()) {
+        cellTip(row, column, tipSaveFailed());
+        return false;
+    }
+    auto fail = [&](const QString &text) {
+        db.rollbackTransaction();
+        cellTip(row, column, text);
+        return false;
+    };
+    auto finish = [&]() {
+        if (!db.commitTransaction()) {
+            cellTip(row, column, tipSaveFailed());
+            return false;
+        }
+        return true;
+    };
+
+    for (const QString &shift : oldList) {
+        InfoList found;
+        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+            return fail(tipGetFailed());
+        InfoList collected;
+        for (InfoMap record : std::as_const(found)) {
+            QStringList staff = storedIds(record);
+            const int at = indexOfNoCase(staff, id);
+            if (at < 0)
+                continue;
+            staff.removeAt(at);
+            record.setValue(kStaffs, staff.join(QLatin1Char(';')));
+            collected.append(record);
+        }
+        if (!collected.isEmpty() && !db.updateScheduleInfo(collected))
+            return fail(tipSaveFailed());
+    }
+
+    for (const QString &shift : newList) {
+        InfoList found;
+        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+            return fail(tipGetFailed());
+        InfoMap target = found.isEmpty() ? newCellRecord(date, group, shift) : found.first();
+        QStringList staff = storedIds(target);
+        if (indexOfNoCase(staff, id) >= 0)
+            return finish();
+        staff.append(id);
+        target.setValue(kStaffs, staff.join(QLatin1Char(';')));
+        const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
+        if (!ok)
+            return fail(tipSaveFailed());
+    }
+    return finish();
+}
+
+bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group, const QString &shift,
+                                       const QDate &date, const QStringList &oldList, const QStringList &newList)
+{
+    if (newList.isEmpty())
+        return true;
+    ScheduleDatabase &db = getDatabase();
+    InfoList found;
+    if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+        return true;
+    QStringList staff = found.isEmpty() ? QStringList() : storedIds(found.first());
+    for (const QString &id : oldList) {
+        const int at = indexOfNoCase(staff, id);
+        if (at >= 0)
+            staff.removeAt(at);
+    }
+    for (const QString &id : newList) {
+        if (indexOfNoCase(staff, id) >= 0) {
+            cellTip(row, column, tipAlreadyAssigned());
+            return false;
+        }
+        staff.append(id);
+    }
+    InfoList schedules;
+    if (!db.getPermanentSchedule(schedules, RecordFilter::byGroupAndShift(group, shift)))
+        return true;
+    if (schedules.isEmpty()) {
+        cellTip(row, column, tipNoNeed());
+        return true;
+    }
+    loadHolidays();
+    if (isHoliday(date)) {
+        cellTip(row, column, tipHoliday());
+        return true;
+    }
+    const int need =
+        getDayStaffNum(schedules.first().getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
+    if (need < staff.size())
+        cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
+    return true;
+}
+
+bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, const QString &shift,
+                                   const QDate &date, const QStringList &oldList, const QStringList &newList)
+{
+    ScheduleDatabase &db = getDatabase();
+    InfoList found;
+    if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift))) {
+        cellTip(row, column, tipGetFailed());
+        return false;
+    }
+    InfoMap target = found.isEmpty() ? newCellRecord(date, group, shift) : found.first();
+    const QString stored = target.getValue(kStaffs);
+    QStringList staff = stored.isEmpty() ? QStringList() : stored.split(QLatin1Char(';'));
+    for (const QString &id : oldList) {
+        const int at = indexOfNoCase(staff, id);
+        if (at >= 0)
+            staff.removeAt(at);
+    }
+    for (const QString &id : newList) {
+        if (indexOfNoCase(staff, id) >= 0) {
+            cellTip(row, column, tipAlreadyAssigned());
+            return false;
+        }
+        staff.append(id);
+    }
+    target.setValue(kStaffs, staff.join(QLatin1Char(';')));
+    const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
+    if (!ok) {
+        cellTip(row, column, tipSaveFailed());
+        return false;
+    }
+    return true;
+}

@@ -6,21 +6,6 @@
 
 #include <QCoreApplication>
 
-// The parsed form of one DayStaffNum text, so that generation and check do
-// not parse XML once per date.
-struct ScheduleEngine::NeedPattern
-{
-    bool datePattern = false;
-    QDate first;
-    QDate last;
-    bool week[6] = {false, false, false, false, false, false}; // index 1..5
-    bool dayweek[8] = {false, false, false, false, false, false, false, false}; // index 1..7
-    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
-
-    static NeedPattern parse(const QString &value);
-    int on(const QDate &date, int dayIndex) const;
-};
-
 namespace {
 quint32 g_randomState = 1;
 

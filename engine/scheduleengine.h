@@ -160,7 +160,20 @@ private:
         int intShare = 0;
         int over = 0;
     };
-    struct NeedPattern;
+    // The parsed form of one daystaffnum text, so that generation and check
+    // do not parse XML once per date.
+    struct NeedPattern
+    {
+        bool datePattern = false;
+        QDate first;
+        QDate last;
+        bool week[6] = {false, false, false, false, false, false};                // 1..5
+        bool dayweek[8] = {false, false, false, false, false, false, false, false}; // 1..7
+        int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+
+        static NeedPattern parse(const QString &value);
+        int on(const QDate &date, int dayIndex) const;
+    };
     const NeedPattern &needPattern(const QString &dayStaffNum);
     int neededOn(const QString &dayStaffNum, const QDate &date);
     void buildVacationIndex();

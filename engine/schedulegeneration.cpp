@@ -1,6 +1,424 @@
 #include "scheduleengine.h"
 
-bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &, bool) { return true; }
-void ScheduleEngine::generateGroupSchedule(const QString &, const InfoList &, const InfoList &, InfoList &, const QVector<QDate> &) {}
-QString ScheduleEngine::pickEmployee(const QDate &, QVector<EmployeeWorkRecord *> &, int &, int, int, int) { return {}; }
-bool ScheduleEngine::isBelowAverage(const EmployeeWorkRecord *, int, bool &, bool) const { return false; }
+#include "prompt.h"
+#include "scheduledatabase.h"
+
+#include <QCoreApplication>
+
+#include <utility>
+
+namespace {
+const QString kDate = QStringLiteral("date");
+const QString kGroup = QStringLiteral("groupname");
+const QString kShift = QStringLiteral("shiftname");
+const QString kStaffs = QStringLiteral("staffs");
+
+QString rowKey(const QString &dateText, const QString &group, const QString &shift)
+{
+    QString key;
+    key.reserve(dateText.size() + group.size() + shift.size() + 2);
+    key += dateText;
+    key += QChar(0x1f);
+    key += group;
+    key += QChar(0x1f);
+    key += shift;
+    return key;
+}
+} // namespace
+
+void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &existing, const InfoList &result)
+{
+    ScheduleDatabase &db = getDatabase();
+    m_dateTexts.clear();
+    m_holidayOnDate.clear();
+    m_dateTexts.reserve(dates.size());
+    m_holidayOnDate.reserve(dates.size());
+    for (const QDate &date : dates) {
+        m_dateTexts.append(date.toString(QStringLiteral("yyyy-MM-dd")));
+        m_holidayOnDate.append(isHoliday(date));
+    }
+
+    // One load of the employees and one of the locks for the whole run instead
+    // of one query per group and per date; the buckets keep the loader's order.
+    m_staffByGroup.clear();
+    InfoList staffs;
+    if (db.getStaffInfo(staffs)) {
+        for (const InfoMap &staff : std::as_const(staffs))
+            m_staffByGroup[staff.getValue(kGroup)].append(staff);
+    }
+    m_locksByDate.clear();
+    InfoList locks;
+    if (db.getLockEmployee(locks, RecordFilter::valid())) {
+        for (const InfoMap &lock : std::as_const(locks))
+            m_locksByDate[lock.getValue(kDate)].append(lock);
+    }
+
+    m_existingIndex.clear();
+    for (int i = 0; i < existing.size(); ++i) {
+        const InfoMap &row = existing.at(i);
+        const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
+        if (!m_existingIndex.contains(key))
+            m_existingIndex.insert(key, i);
+    }
+    m_resultIndex.clear();
+    for (int i = 0; i < result.size(); ++i) {
+        const InfoMap &row = result.at(i);
+        const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
+        if (!m_resultIndex.contains(key))
+            m_resultIndex.insert(key, i);
+    }
+    m_inRun = true;
+}
+
+void ScheduleEngine::endRun()
+{
+    m_inRun = false;
+    m_staffByGroup.clear();
+    m_locksByDate.clear();
+    m_existingIndex.clear();
+    m_resultIndex.clear();
+    m_dateTexts.clear();
+    m_holidayOnDate.clear();
+}
+
+bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
+{
+    // A dated generation over a period without a working day passes no date:
+    // there is no range, so nothing is deleted or stored.
+    if (dates.isEmpty())
+        return true;
+
+    ScheduleDatabase &db = getDatabase();
+    const bool filter = groupFilterActive();
+    const RecordFilter range = rangeFilter(dates.first(), dates.last());
+
+    InfoList existing;
+    if (!deleteExisting && !db.getScheduleInfo(existing, range))
+        existing.clear();
+
+    loadHolidays();
+    loadVacations();
+
+    InfoList result;
+    prepareRun(dates, existing, result);
+
+    const InfoList &schedules = db.permanentSchedules;
+    InfoList run;
+    QString runGroup;
+    for (const InfoMap &schedule : schedules) {
+        const QString group = schedule.getValue(kGroup);
+        if (filter && group != m_selectedGroup)
+            continue;
+        if (!run.isEmpty() && group != runGroup) {
+            generateGroupSchedule(runGroup, run, existing, result, dates);
+            run.clear();
+        }
+        runGroup = group;
+        run.append(schedule);
+    }
+    if (!run.isEmpty())
+        generateGroupSchedule(runGroup, run, existing, result, dates);
+
+    m_holidays.clear();
+    m_vacations.clear();
+    m_vacationIndex.clear();
+
+    if (m_employeeLockSchedule) {
+        for (const InfoMap &row : std::as_const(existing)) {
+            const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
+            if (!m_resultIndex.contains(key)) {
+                m_resultIndex.insert(key, int(result.size()));
+                result.append(row);
+            }
+        }
+    }
+    endRun();
+
+    // Deleting the range and storing the new rows is one transaction, so a
+    // failed store leaves the schedule that was there before.
+    if (!db.replaceScheduleInfo(range, result)) {
+        Prompt::warn(m_parent, QCoreApplication::translate("ZentorraMain", "Save schedule information failed!"));
+        return false;
+    }
+    return true;
+}
+
+void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList &groupSchedules,
+                                           const InfoList &existing, InfoList &result, const QVector<QDate> &dates)
+{
+    const bool ownRun = !m_inRun;
+    if (ownRun) {
+        if (m_holidays.isEmpty())
+            loadHolidays();
+        if (m_vacations.isEmpty())
+            loadVacations();
+        prepareRun(dates, existing, result);
+    }
+
+    const InfoList staffs = m_staffByGroup.value(group);
+    const int n = int(staffs.size());
+    const int dateCount = int(dates.size());
+    const int scheduleCount = int(groupSchedules.size());
+    if (n == 0 || dateCount == 0) {
+        if (ownRun)
+            endRun();
+        return;
+    }
+
+    // Shift slots: one per distinct shift name of the group's schedules, then
+    // the shifts of the cache, so each counter has one place.
+    m_slots.clear();
+    QHash<QString, int> slotOf;
+    auto slotFor = [&](const QString &name) {
+        auto it = slotOf.constFind(name);
+        if (it != slotOf.constEnd())
+            return it.value();
+        ShiftSlot slot;
+        slot.name = name;
+        m_slots.append(slot);
+        slotOf.insert(name, int(m_slots.size()) - 1);
+        return int(m_slots.size()) - 1;
+    };
+    QVector<int> scheduleSlot(scheduleCount);
+    QVector<QString> scheduleShift(scheduleCount);
+    for (int p = 0; p < scheduleCount; ++p) {
+        scheduleShift[p] = groupSchedules.at(p).getValue(kShift);
+        scheduleSlot[p] = slotFor(scheduleShift[p]);
+    }
+    const InfoList &shiftCache = getDatabase().shifts;
+    QVector<int> cacheSlot;
+    cacheSlot.reserve(shiftCache.size());
+    for (const InfoMap &shift : shiftCache)
+        cacheSlot.append(slotFor(shift.getValue(QStringLiteral("name"))));
+    const int slotCount = int(m_slots.size());
+
+    QVector<EmployeeWorkRecord> work(n);
+    QVector<EmployeeWorkRecord *> all(n);
+    QHash<QString, int> workById;
+    for (int i = 0; i < n; ++i) {
+        EmployeeWorkRecord &record = work[i];
+        record.staff = staffs.at(i);
+        record.id = record.staff.getValue(QStringLiteral("id"));
+        record.dayMarks.fill(-1, dateCount);
+        record.assigned.fill(0, slotCount);
+        record.vacationDays = m_vacationIndex.value(record.id);
+        all[i] = &record;
+        if (!workById.contains(record.id))
+            workById.insert(record.id, i);
+    }
+
+    m_employeeOrder.resize(n);
+    for (int i = 0; i < n; ++i)
+        m_employeeOrder[i] = i;
+    int rotation = randomDraw() % n;
+    for (int j = n - 1; j >= 1; --j) {
+        const int r = randomDraw();
+        std::swap(m_employeeOrder[j], m_employeeOrder[r % j]);
+    }
+    m_scheduleCounters.clear();
+
+    // Needs per date and schedule, parsed once per daystaffnum text.
+    QVector<int> need(dateCount * scheduleCount);
+    for (int p = 0; p < scheduleCount; ++p) {
+        const NeedPattern &pattern = needPattern(groupSchedules.at(p).getValue(QStringLiteral("daystaffnum")));
+        for (int d = 0; d < dateCount; ++d)
+            need[d * scheduleCount + p] = pattern.on(dates.at(d), dates.at(d).dayOfWeek() - 1);
+    }
+
+    // Demand and kept staff.
+    for (int d = 0; d < dateCount; ++d) {
+        for (int p = 0; p < scheduleCount; ++p) {
+            const int slot = scheduleSlot[p];
+            const int needed = need[d * scheduleCount + p];
+            if (!m_holidayOnDate.at(d) && needed > 0)
+                m_slots[slot].demand += needed;
+            const int e = m_existingIndex.value(rowKey(m_dateTexts.at(d), group, scheduleShift[p]), -1);
+            if (e < 0)
+                continue;
+            const QStringList ids = existing.at(e).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            for (const QString &id : ids) {
+                const int w = workById.value(id, -1);
+                if (w < 0)
+                    continue;
+                if (work[w].dayMarks[d] < 0)
+                    work[w].dayMarks[d] = slot;
+                ++work[w].assigned[slot];
+                ++m_slots[slot].assigned;
+            }
+        }
+    }
+
+    // Averages, kept as the six-digit text the counters store and read back.
+    for (int c = 0; c < cacheSlot.size(); ++c) {
+        ShiftSlot &slot = m_slots[cacheSlot[c]];
+        const int num = slot.demand;
+        float ave = float(double(num) / double(n));
+        if (!(ave > 1.0f))
+            ave = 1.0f;
+        slot.num = num;
+        slot.ave = QString::number(double(ave), 'g', 6).toFloat();
+        slot.hasAve = true;
+        slot.intShare = int(ave) * n;
+    }
+
+    const bool customer = m_employeeLockSchedule;
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass == 1 && !customer)
+            continue;
+        for (int d = 0; d < dateCount; ++d) {
+            const QDate &date = dates.at(d);
+            QVector<EmployeeWorkRecord *> locked;
+            if (pass == 0) {
+                const InfoList locks = m_locksByDate.value(m_dateTexts.at(d));
+                for (const InfoMap &lock : locks) {
+                    const int w = workById.value(lock.getValue(QStringLiteral("staffids")), -1);
+                    if (w >= 0)
+                        locked.append(&work[w]);
+                }
+                if (locked.isEmpty())
+                    continue;
+            }
+            const bool holiday = m_holidayOnDate.at(d);
+            for (int p = 0; p < scheduleCount; ++p) {
+                int designated = -1;
+                if (pass == 1) {
+                    const QString id = groupSchedules.at(p).getValue(QStringLiteral("employee_name"));
+                    if (id.isEmpty())
+                        continue;
+                    designated = workById.value(id, -1);
+                    if (designated < 0)
+                        continue;
+                }
+                const int needed = need[d * scheduleCount + p];
+                if (needed <= 0)
+                    continue;
+                const int slot = scheduleSlot[p];
+                const QString &shift = scheduleShift[p];
+                const QString key = rowKey(m_dateTexts.at(d), group, shift);
+                int position = m_resultIndex.value(key, -1);
+                InfoMap created;
+                if (position < 0) {
+                    const int e = m_existingIndex.value(key, -1);
+                    if (e >= 0) {
+                        created = existing.at(e);
+                    } else {
+                        created.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
+                        created.setValue(kDate, m_dateTexts.at(d));
+                        created.setValue(kGroup, group);
+                        created.setValue(kShift, shift);
+                    }
+                }
+                InfoMap &row = position >= 0 ? result[position] : created;
+
+                QStringList staff;
+                if (!holiday) {
+                    staff = row.getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                    if (pass == 1) {
+                        EmployeeWorkRecord &record = work[designated];
+                        if (staff.size() < needed && !staff.contains(record.id)) {
+                            staff.append(record.id);
+                            if (record.dayMarks[d] < 0)
+                                record.dayMarks[d] = slot;
+                            ++record.assigned[slot];
+                            ++m_slots[slot].assigned;
+                        }
+                    } else {
+                        QVector<EmployeeWorkRecord *> &candidates = pass == 0 ? locked : all;
+                        while (staff.size() < needed) {
+                            const QString id = pickEmployee(date, candidates, rotation, d, slot, pass == 0 ? 0 : 2);
+                            if (id.isEmpty())
+                                break;
+                            staff.append(id);
+                        }
+                    }
+                }
+                row.setValue(kStaffs, staff.join(QLatin1Char(';')));
+                if (position < 0) {
+                    m_resultIndex.insert(key, int(result.size()));
+                    result.append(created);
+                }
+            }
+        }
+    }
+
+    writeCounters();
+    if (ownRun)
+        endRun();
+}
+
+QString ScheduleEngine::pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation,
+                                     int dateIndex, int shiftSlot, int mode)
+{
+    const int c = int(candidates.size());
+    if (c == 0 || shiftSlot < 0 || shiftSlot >= m_slots.size())
+        return QString();
+    const int start = rotation % c;
+    for (int t = 0; t < 3 * c; ++t) {
+        const int position = (start + t) % c;
+        int index = position;
+        if (mode > 1)
+            index = position < m_employeeOrder.size() ? m_employeeOrder.at(position) : position;
+        if (index < 0 || index >= c)
+            continue;
+        EmployeeWorkRecord *candidate = candidates.at(index);
+        if (!candidate || dateIndex < 0 || dateIndex >= candidate->dayMarks.size())
+            continue;
+        bool over = false;
+        if (onVacation(candidate->vacationDays, date))
+            continue;
+        if (!isBelowAverage(candidate, shiftSlot, over, t >= c))
+            continue;
+        if (t < c && dateIndex > 0 && candidate->dayMarks.at(dateIndex - 1) == shiftSlot)
+            continue;
+        if (candidate->dayMarks.at(dateIndex) >= 0)
+            continue;
+        candidate->dayMarks[dateIndex] = shiftSlot;
+        ++candidate->assigned[shiftSlot];
+        ShiftSlot &slot = m_slots[shiftSlot];
+        ++slot.assigned;
+        if (over)
+            ++slot.over;
+        rotation = start + 1;
+        return candidate->id;
+    }
+    rotation = start;
+    return QString();
+}
+
+bool ScheduleEngine::isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over,
+                                    bool secondRound) const
+{
+    if (!employee || shiftSlot < 0 || shiftSlot >= m_slots.size())
+        return false;
+    const ShiftSlot &slot = m_slots.at(shiftSlot);
+    const float held = shiftSlot < employee->assigned.size() ? float(employee->assigned.at(shiftSlot)) : 0.0f;
+    const float ave = slot.hasAve ? slot.ave : 0.0f;
+    if (ave >= held + 1.0f)
+        return true;
+    if (ave <= held)
+        return false;
+    if (secondRound && float(slot.num) >= float(slot.over) + float(slot.intShare)) {
+        over = true;
+        return true;
+    }
+    if (float(slot.assigned) >= float(slot.intShare)) {
+        over = true;
+        return true;
+    }
+    return false;
+}
+
+void ScheduleEngine::writeCounters()
+{
+    m_scheduleCounters.clear();
+    for (const ShiftSlot &slot : std::as_const(m_slots)) {
+        m_scheduleCounters.setIntValue(slot.name, slot.demand);
+        m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_ass"), slot.assigned);
+        m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_ovr"), slot.over);
+        if (slot.hasAve) {
+            m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_num"), slot.num);
+            m_scheduleCounters.setFloatValue(slot.name + QStringLiteral("_ave"), slot.ave);
+            m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_int"), slot.intShare);
+        }
+    }
+}

@@ -1,5 +1,70 @@
 #include "scheduleengine.h"
 
-RangeResult ScheduleEngine::clearSchedule(const QDate &, const QDate &) { return {}; }
-bool ScheduleEngine::copyRangesOverlap(const QDate &, const QDate &, int) { return false; }
-RangeResult ScheduleEngine::copySchedule(const QDate &, const QDate &, int, bool, const std::function<bool()> &) { return {}; }
+#include "scheduledatabase.h"
+
+#include <QCoreApplication>
+
+RangeResult ScheduleEngine::clearSchedule(const QDate &from, const QDate &to)
+{
+    RangeResult result;
+    if (!getDatabase().deleteScheduleInfo(rangeFilter(from, to))) {
+        result.outcome = RangeResult::Failed;
+        result.message = QCoreApplication::translate("ZentorraMain", "Clear schedule failed!");
+        result.refresh = false;
+        return result;
+    }
+    result.outcome = RangeResult::Done;
+    result.refresh = true;
+    return result;
+}
+
+bool ScheduleEngine::copyRangesOverlap(const QDate &from, const QDate &to, int days)
+{
+    if (from <= to)
+        return to <= from.addDays(days - 1);
+    return from <= to.addDays(days - 1);
+}
+
+RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle,
+                                         const std::function<bool()> &confirmEmptySource)
+{
+    RangeResult result;
+    if (days < 1 || !from.isValid() || !to.isValid() || copyRangesOverlap(from, to, days)) {
+        result.outcome = RangeResult::Overlap;
+        return result;
+    }
+
+    ScheduleDatabase &db = getDatabase();
+    const qint64 offset = from.daysTo(to);
+    InfoList rows;
+    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(days - 1))))
+        rows.clear();
+    if (rows.isEmpty() && confirmEmptySource && !confirmEmptySource()) {
+        result.outcome = RangeResult::Declined;
+        return result;
+    }
+
+    InfoList moved;
+    moved.reserve(rows.size());
+    for (InfoMap row : std::as_const(rows)) {
+        const QDate date = QDate::fromString(row.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        if (!date.isValid())
+            continue; // a stored date text that is no date cannot be moved
+        row.setValue(QStringLiteral("date"), date.addDays(offset).toString(QStringLiteral("yyyy-MM-dd")));
+        moved.append(row);
+    }
+
+    // Clearing the target and writing the copy is one transaction: a failed
+    // copy leaves the target range as it was.
+    result.refresh = true;
+    if (!db.replaceScheduleInfo(rangeFilter(to, to.addDays(days - 1)), moved)) {
+        result.outcome = RangeResult::Failed;
+        result.message = previousCycle
+                             ? QCoreApplication::translate("ZentorraMain", "Copy schedule of previous week failed!")
+                             : QCoreApplication::translate("ZentorraMain", "Copy schedule from %1 failed!")
+                                   .arg(from.toString(QStringLiteral("yyyy-MM-dd")));
+        return result;
+    }
+    result.outcome = RangeResult::Done;
+    return result;
+}
