@@ -34,7 +34,7 @@ const QStringList &languageCodes()
 void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
-    QCoreApplication::setOrganizationDomain(QStringLiteral("vornquill.example"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("vornquill-software.example"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.09.01"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
 }
