@@ -5,13 +5,24 @@
 #include "datapaths.h"
 #include "lookups.h"
 #include "platformshell.h"
+#include "dialogrunner.h"
+#include "clearschedulesettings.h"
+#include "copyschedulesettings.h"
 #include "prompt.h"
 #include "scheduledatabase.h"
+#include "scheduledelegate.h"
+#include "schedulerow.h"
+#include "schedulestatus.h"
 #include "startup.h"
 #include "toolbar.h"
 #include "ui_zentorramain.h"
+#include "zentorrasettings.h"
 
 #include <QActionGroup>
+#include <QEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -37,6 +48,11 @@ ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ze
     toolBar = new ToolBar(ui->centralWidget);
     ui->mainToolBar->addWidget(toolBar);
 
+    scheduleStatus = new ScheduleStatus(this);
+    ui->statusBar->addWidget(scheduleStatus, 1);
+    engine.setParentWidget(this);
+    engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
+
     auto *languages = new QActionGroup(this);
     languages->setExclusive(true);
     const QList<QAction *> languageActions = ui->menuLanguage->actions();
@@ -60,6 +76,8 @@ ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ze
         connect(action, &QAction::triggered, this, &ZentorraMain::on_actionViewType);
 
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
+    ui->tableWidget->setItemDelegate(new ScheduleDelegate(this));
+    ui->tableWidget->installEventFilter(this);
 
     ui->date_current->setDate(today());
     scheduleTable = ui->tableWidget;
@@ -141,16 +159,121 @@ void ZentorraMain::reloadAfterSettings()
     ui->statusBar->setVisible(!employeeLockSchedule);
 }
 
+QString ZentorraMain::selectedGroupText() const
+{
+    return ui->cmb_group->currentIndex() > 0 ? ui->cmb_group->currentText() : QString();
+}
+
+void ZentorraMain::syncEngine()
+{
+    engine.setCurrentDate(ui->date_current->date());
+    engine.setViewType(toolBar->viewType());
+    engine.setViewScope(toolBar->scope());
+    engine.setSelectedGroup(selectedGroupText());
+    engine.setSelectedPerson(ui->cmb_person->currentText());
+    engine.setRows(rows);
+    engine.setEmployeeLockSchedule(employeeLockSchedule);
+}
+
+void ZentorraMain::updateCycleDates()
+{
+    syncEngine();
+    engine.updateCycleDates();
+}
+
 void ZentorraMain::buildScheduleRows()
 {
     if (constructing)
         return;
+    ScheduleRowFilter filter;
+    filter.viewType = toolBar->viewType();
+    filter.scope = toolBar->scope();
+    filter.group = selectedGroupText();
+    filter.person = ui->cmb_person->currentText();
+    filter.customerMode = employeeLockSchedule;
+    ::buildScheduleRows(filter, rows, rowHeaders);
+    applyScheduleRows(ui->tableWidget, rowHeaders);
 }
 
 void ZentorraMain::fillScheduleTable()
 {
     if (constructing)
         return;
+    ::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
+                        employeeLockSchedule);
+}
+
+void ZentorraMain::adjustRowHeight(int row)
+{
+    ::adjustRowHeight(ui->tableWidget, row, int(engine.cycleDates().size()));
+}
+
+bool ZentorraMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tableWidget && event->type() == QEvent::Resize)
+        fitScheduleColumns(ui->tableWidget);
+    return false;
+}
+
+void ZentorraMain::showCellTip(int row, int column, const QString &text)
+{
+    editRow = row;
+    editColumn = column;
+    tipText = text;
+    QTimer::singleShot(50, this, &ZentorraMain::on_showtip);
+}
+
+bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value, bool save)
+{
+    syncEngine();
+    const QTableWidgetItem *item = ui->tableWidget->item(row, column);
+    const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
+    return engine.updateCellSchedule(row, column, value, save, stored);
+}
+
+CheckMessages ZentorraMain::checkSchedule(bool repair)
+{
+    syncEngine();
+    return engine.checkSchedule(repair);
+}
+
+bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
+{
+    syncEngine();
+    return engine.autoCreateSchedule(dates, deleteExisting);
+}
+
+void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
+{
+    const QString question = tr("Are you sure to clear existing schedule\nfrom %1 to %2?")
+                                 .arg(from.toString(QStringLiteral("M/d/yyyy")), to.toString(QStringLiteral("M/d/yyyy")));
+    if (Prompt::ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::No)
+        return;
+    syncEngine();
+    const RangeResult result = engine.clearSchedule(from, to);
+    if (!result.message.isEmpty())
+        Prompt::warn(this, result.message);
+    // After a failure the table is rebuilt too, so that it shows what is stored.
+    if (result.refresh || result.outcome == RangeResult::Failed)
+        on_refresh_schedule();
+}
+
+void ZentorraMain::copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle)
+{
+    if (Prompt::ask(this, tr("Are you sure to replace existing schedule?"), QMessageBox::Yes | QMessageBox::No,
+                    QMessageBox::No)
+        == QMessageBox::No)
+        return;
+    syncEngine();
+    const RangeResult result = engine.copySchedule(from, to, days, previousCycle, [this] {
+        return Prompt::ask(this, tr("Source schedule is empty, continue?"), QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No)
+               != QMessageBox::No;
+    });
+    if (!result.message.isEmpty())
+        Prompt::warn(this, result.message);
+    if (result.refresh || result.outcome == RangeResult::Failed)
+        on_refresh_schedule();
 }
 
 void ZentorraMain::checkUpdate()
@@ -263,39 +386,103 @@ void ZentorraMain::on_action_About_triggered()
 
 void ZentorraMain::on_dateOper()
 {
+    QDate d = ui->date_current->date();
+    const QString name = sender() ? sender()->objectName() : QString();
+    if (name == QLatin1String("btn_preweek"))
+        d = d.addDays(-7);
+    else if (name == QLatin1String("btn_nextweek"))
+        d = d.addDays(7);
+    else if (name == QLatin1String("btn_premonth"))
+        d = d.addMonths(-1);
+    else if (name == QLatin1String("btn_nextmonth"))
+        d = d.addMonths(1);
+    else if (name == QLatin1String("btn_preyear"))
+        d = d.addYears(-1);
+    else if (name == QLatin1String("btn_nextyear"))
+        d = d.addYears(1);
+    ui->date_current->setDate(d);
 }
 
 void ZentorraMain::on_date_current_dateChanged(const QDate &date)
 {
     ui->label_weekday->setText(getDayName(date.dayOfWeek()));
+    updateCycleDates();
+    buildScheduleRows();
+    fillScheduleTable();
 }
 
 void ZentorraMain::on_auto_schedule()
 {
+    const QMessageBox::StandardButton answer =
+        Prompt::ask(this, tr("Delete existing schedule?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Yes);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return;
+    autoCreateSchedule(engine.cycleDates(), answer == QMessageBox::Yes);
+    on_refresh_schedule();
 }
 
 void ZentorraMain::on_auto_date_schedule()
 {
+    ZentorraSettings dialog(this, engine.cycleDates());
+    if (DialogRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    const QMessageBox::StandardButton answer =
+        Prompt::ask(this, tr("Delete existing schedule?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    QMessageBox::Yes);
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return;
+
+    const QStringList workWeek = settingWorkWeek().split(QLatin1Char(','));
+    const bool everyDay = workWeek.isEmpty() || workWeek.size() == 7;
+    QVector<QDate> dates;
+    for (int i = 0; i < dialog.cycleDays; ++i) {
+        const QDate date = dialog.fromDate.addDays(i);
+        bool take = everyDay;
+        for (int p = 0; !take && p < workWeek.size(); ++p)
+            take = workWeek.at(p).toInt(nullptr, 10) == date.dayOfWeek();
+        if (take)
+            dates.append(date);
+    }
+    autoCreateSchedule(dates, answer == QMessageBox::Yes);
+    on_refresh_schedule();
 }
 
 void ZentorraMain::on_copyPreCycle_schedule()
 {
+    if (engine.cycleDates().isEmpty())
+        return;
+    const int n = settingCycleDays();
+    const QDate first = engine.cycleDates().first();
+    copySchedule(first.addDays(-n), first, n, true);
 }
 
 void ZentorraMain::on_copySpecifiedCycle_schedule()
 {
+    CopyScheduleSettings dialog(this, engine.cycleDates());
+    if (DialogRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    copySchedule(dialog.copyFrom, dialog.copyTo, dialog.copyDays, false);
 }
 
 void ZentorraMain::on_clear_schedule()
 {
+    if (engine.cycleDates().isEmpty())
+        return;
+    clearSchedule(engine.cycleDates().first(), engine.cycleDates().last());
 }
 
 void ZentorraMain::on_clear_date_schedule()
 {
+    ClearScheduleSettings dialog(this, engine.cycleDates());
+    if (DialogRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    clearSchedule(dialog.fromDate, dialog.toDate);
 }
 
 void ZentorraMain::on_refresh_schedule()
 {
+    updateCycleDates();
     buildScheduleRows();
     fillScheduleTable();
 }
@@ -356,6 +543,12 @@ void ZentorraMain::on_actionViewType()
 
 void ZentorraMain::on_showtip()
 {
+    if (editRow < 0 || editColumn < 0)
+        return;
+    QTableWidget *table = ui->tableWidget;
+    const int x = table->columnViewportPosition(editColumn);
+    const int y = table->rowViewportPosition(editRow) + table->rowHeight(editRow);
+    QToolTip::showText(table->mapToGlobal(QPoint(x, y)), tipText);
 }
 
 void ZentorraMain::ifUpdate()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "infomap.h"
+#include "scheduleengine.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -9,6 +10,8 @@
 
 class QTableWidget;
 class ToolBar;
+class ScheduleStatus;
+class QEvent;
 
 namespace Ui {
 class ZentorraMain;
@@ -37,12 +40,27 @@ public:
     // The version check at start.
     void checkUpdate();
 
+    // Engine commands and the table's helpers; each hands the engine the window's
+    // current inputs (date, view, scope, group, person, rows, customer mode) first.
+    void updateCycleDates();
+    const CycleDates &cycleDates() const { return engine.cycleDates(); }
+    void adjustRowHeight(int row);
+    void showCellTip(int row, int column, const QString &text);
+    bool updateCellSchedule(int row, int column, const QString &value, bool save);
+    CheckMessages checkSchedule(bool repair);
+    bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
+    void clearSchedule(const QDate &from, const QDate &to);
+    void copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     // The text of the About box (rich text).
     static QString aboutText();
     // Copies the open plan into a new file as one consistent snapshot; an existing file is never touched.
     static bool copyDatabaseTo(const QString &target);
 
     ToolBar *toolBar = nullptr;
+    ScheduleStatus *scheduleStatus = nullptr;
+    ScheduleEngine engine;
     QTableWidget *scheduleTable = nullptr;
     int editorHeight = 50;
     QStringList rowHeaders;
@@ -90,6 +108,8 @@ private slots:
 private:
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
     void openSettings(int tab);
+    void syncEngine();
+    QString selectedGroupText() const;
 };
 
 // The one main window, set first by its constructor.

@@ -1,0 +1,23 @@
+#include "dialogrunner.h"
+
+#include <QDialog>
+
+namespace {
+DialogRunner::Hook &currentHook()
+{
+    static DialogRunner::Hook hook;
+    return hook;
+}
+} // namespace
+
+int DialogRunner::exec(QDialog &dialog)
+{
+    if (currentHook())
+        return currentHook()(dialog);
+    return dialog.exec();
+}
+
+void DialogRunner::setHook(const Hook &hook)
+{
+    currentHook() = hook;
+}

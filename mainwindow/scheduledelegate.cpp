@@ -1,0 +1,160 @@
+#include "scheduledelegate.h"
+
+#include "lookups.h"
+#include "scheduledatabase.h"
+#include "staffsselect.h"
+#include "toolbar.h"
+#include "zentorramain.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTableWidget>
+
+ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent) : QItemDelegate(parent)
+{
+}
+
+ZentorraMain *ScheduleDelegate::window() const
+{
+    return static_cast<ZentorraMain *>(parent());
+}
+
+QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+{
+    ZentorraMain *w = window();
+    w->editRow = -1;
+    w->editColumn = -1;
+    if (index.row() >= w->rows.size())
+        return nullptr;
+
+    if (w->employeeLockSchedule)
+        return new StaffsSelect(parent, false, true);
+
+    const QString group = w->rows.at(index.row()).getValue(QStringLiteral("groupname"));
+    QList<QPair<QString, QString>> choices;
+    InfoList list;
+    if (w->toolBar->viewType() == 0) {
+        getDatabase().getPermanentSchedule(list, RecordFilter::byGroup(group));
+        for (const InfoMap &schedule : list) {
+            const QString shift = schedule.getValue(QStringLiteral("shiftname"));
+            choices.append({getShiftAbbreviation(shift), shift});
+        }
+    } else {
+        getDatabase().getStaffInfo(list, RecordFilter::byGroup(group));
+        for (const InfoMap &staff : list)
+            choices.append({staff.getValue(QStringLiteral("id")), staff.getValue(QStringLiteral("id"))});
+    }
+    if (choices.isEmpty())
+        return nullptr;
+
+    auto *combo = new QComboBox(parent);
+    combo->addItem(QString(), QString());
+    for (const auto &choice : choices)
+        combo->addItem(choice.first, choice.second);
+    return combo;
+}
+
+void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    ZentorraMain *w = window();
+    if (w->employeeLockSchedule) {
+        auto *picker = qobject_cast<StaffsSelect *>(editor);
+        if (!picker)
+            return;
+        const QString selected = index.data(Qt::UserRole).toString();
+        QTableWidget *table = w->scheduleTable;
+        int maxHeight = table->height() - 40;
+        if (table->horizontalScrollBar()->isVisible())
+            maxHeight -= 20;
+        picker->loadList(selected, w->toolBar->viewType() != 0 ? StaffsSelect::Employees : StaffsSelect::Shifts,
+                         QStringLiteral("-1"), maxHeight);
+        w->editorHeight = picker->editorHeight;
+        w->editRow = index.row();
+        w->editColumn = index.column();
+        connect(picker, &StaffsSelect::staffChanged, this, &ScheduleDelegate::comboxStaffChanged,
+                Qt::UniqueConnection);
+        return;
+    }
+
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    const QString shown = index.data(Qt::EditRole).toString();
+    combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    w->editRow = index.row();
+    w->editColumn = index.column();
+    connect(combo, &QComboBox::currentIndexChanged, this, &ScheduleDelegate::comboxIdxChanged, Qt::UniqueConnection);
+}
+
+void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+{
+    ZentorraMain *w = window();
+    if (w->employeeLockSchedule) {
+        auto *picker = qobject_cast<StaffsSelect *>(editor);
+        if (!picker)
+            return;
+        const QString values = picker->getSelected(true);
+        if (!w->updateCellSchedule(index.row(), index.column(), values, true))
+            return;
+        model->setData(index, picker->getSelected(false), Qt::EditRole);
+        model->setData(index, values, Qt::UserRole);
+        w->adjustRowHeight(index.row());
+        return;
+    }
+
+    auto *combo = qobject_cast<QComboBox *>(editor);
+    if (!combo)
+        return;
+    const QString value = combo->currentIndex() >= 0 ? combo->currentData(Qt::UserRole).toString() : QString();
+    if (!w->updateCellSchedule(index.row(), index.column(), value, true))
+        return;
+    model->setData(index, combo->currentText(), Qt::EditRole);
+    model->setData(index, value, Qt::UserRole);
+}
+
+void ScheduleDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &index) const
+{
+    if (!editor)
+        return;
+    ZentorraMain *w = window();
+    if (!w->employeeLockSchedule) {
+        editor->setGeometry(option.rect);
+        return;
+    }
+    const int tableHeight = w->scheduleTable->height();
+    const int rowHeight = w->scheduleTable->rowHeight(index.row());
+    const int cellTop = option.rect.top();
+    int top = cellTop;
+    int bottom = top + w->editorHeight - 1;
+    if (bottom >= tableHeight - 39) {
+        bottom = cellTop + rowHeight - 1;
+        top = cellTop + rowHeight - w->editorHeight;
+    }
+    if (top < 0)
+        top = 0;
+    editor->setGeometry(option.rect.left(), top, option.rect.width(), w->editorHeight);
+}
+
+void ScheduleDelegate::comboxIdxChanged(int idx)
+{
+    ZentorraMain *w = window();
+    if (w->editRow == -1 || w->editColumn == -1)
+        return;
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const QString value = idx >= 0 && idx < combo->count() ? combo->itemData(idx, Qt::UserRole).toString() : QString();
+    w->updateCellSchedule(w->editRow, w->editColumn, value, false);
+}
+
+void ScheduleDelegate::comboxStaffChanged(QString)
+{
+    ZentorraMain *w = window();
+    if (w->editRow == -1 || w->editColumn == -1)
+        return;
+    auto *picker = qobject_cast<StaffsSelect *>(sender());
+    if (!picker)
+        return;
+    w->updateCellSchedule(w->editRow, w->editColumn, picker->getSelected(true), false);
+}
