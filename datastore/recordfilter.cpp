@@ -8,6 +8,9 @@ QVariant storedForm(const QVariant &value)
     // Dates are compared as the "yyyy-MM-dd" texts the tables hold.
     if (value.metaType().id() == QMetaType::QDate)
         return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    // A null text would bind as NULL and match nothing; the tables hold "" instead.
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
     return value;
 }
 

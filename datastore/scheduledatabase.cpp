@@ -162,6 +162,12 @@ bool checkPlanFile(const QString &path, QString *errorText)
     return usable;
 }
 
+// A null QString would be bound as SQL NULL; stored texts are never NULL.
+QString storedText(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 void appendRecord(InfoList &list, const QSqlQuery &query, const char *infotype, const TableLayout &table,
                   int fieldCount)
 {
@@ -582,13 +588,13 @@ bool ScheduleDatabase::saveRows(const char *table, const SaveColumn *columns, in
             for (int i = 0; i < columnCount; ++i) {
                 switch (columns[i].kind) {
                 case SaveColumn::Text:
-                    query.bindValue(i, record.getValue(keys.at(i), QString()));
+                    query.bindValue(i, storedText(record.getValue(keys.at(i))));
                     break;
                 case SaveColumn::Number:
                     query.bindValue(i, record.getIntValue(keys.at(i), columns[i].defaultValue));
                     break;
                 case SaveColumn::AlwaysEmpty:
-                    query.bindValue(i, QString());
+                    query.bindValue(i, storedText(QString()));
                     break;
                 }
             }
@@ -685,10 +691,10 @@ bool ScheduleDatabase::saveLockEmployee(const InfoList &list)
 namespace {
 void bindScheduleRow(QSqlQuery &query, const InfoMap &record)
 {
-    query.bindValue(0, record.getValue(QStringLiteral("date")));
-    query.bindValue(1, record.getValue(QStringLiteral("groupname")));
-    query.bindValue(2, record.getValue(QStringLiteral("shiftname")));
-    query.bindValue(3, record.getValue(QStringLiteral("staffs")));
+    query.bindValue(0, storedText(record.getValue(QStringLiteral("date"))));
+    query.bindValue(1, storedText(record.getValue(QStringLiteral("groupname"))));
+    query.bindValue(2, storedText(record.getValue(QStringLiteral("shiftname"))));
+    query.bindValue(3, storedText(record.getValue(QStringLiteral("staffs"))));
 }
 
 const char insertScheduleSql[] = "INSERT INTO t_schedule ([date],[groupname],[shiftname],[staffs]) VALUES (?,?,?,?)";
@@ -732,9 +738,9 @@ bool ScheduleDatabase::updateScheduleInfo(const InfoList &list)
             int position = 0;
             if (!staffsText.isEmpty())
                 query.bindValue(position++, staffsText);
-            query.bindValue(position++, it->getValue(QStringLiteral("date")));
-            query.bindValue(position++, it->getValue(QStringLiteral("groupname")));
-            query.bindValue(position++, it->getValue(QStringLiteral("shiftname")));
+            query.bindValue(position++, storedText(it->getValue(QStringLiteral("date"))));
+            query.bindValue(position++, storedText(it->getValue(QStringLiteral("groupname"))));
+            query.bindValue(position++, storedText(it->getValue(QStringLiteral("shiftname"))));
             ok = query.exec();
             if (!ok)
                 error = query.lastError().text();

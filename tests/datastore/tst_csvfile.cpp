@@ -1,0 +1,230 @@
+#include "csvfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+using Records = QList<QMap<QString, QString>>;
+Q_DECLARE_METATYPE(Records)
+
+namespace {
+QString writeBytes(const QByteArray &bytes)
+{
+    static int counter = 0;
+    const QString path = QStringLiteral("%1/csv-%2.csv").arg(kvTestHome()).arg(++counter);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+Records plain(const InfoList &list)
+{
+    Records result;
+    for (const InfoMap &entry : list)
+        result.append(entry.values());
+    return result;
+}
+
+QMap<QString, QString> row(std::initializer_list<std::pair<const char *, const char *>> entries)
+{
+    QMap<QString, QString> map;
+    for (const auto &entry : entries)
+        map.insert(QString::fromLatin1(entry.first), QString::fromUtf8(entry.second));
+    return map;
+}
+
+const QStringList twoKeys{QStringLiteral("name"), QStringLiteral("note")};
+} // namespace
+
+class TestCsvFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kvInitTestEnvironment(); }
+    void read_data();
+    void read();
+    void readAppendsAndFailsOnMissingFile();
+    void writeExactBytes_data();
+    void writeExactBytes();
+    void roundTrip_data();
+    void roundTrip();
+    void writeFailsOnBadPath();
+    void columnSets();
+};
+
+void TestCsvFile::read_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<Records>("expected");
+
+    const QStringList groupKeys = SettingsCsvColumns::groups();
+    QTest::newRow("header ignores case") << QByteArray("Name,ABBREVIATION,Note\r\nFront,F,desk\r\n") << groupKeys
+                                         << Records{row({{"name", "Front"}, {"abbreviation", "F"}, {"note", "desk"}})};
+    QTest::newRow("columns in other order, key without column")
+        << QByteArray("abbreviation,name\r\nab,nm\r\n") << groupKeys
+        << Records{row({{"name", "nm"}, {"abbreviation", "ab"}})};
+    QTest::newRow("header only") << QByteArray("name,abbreviation,note\r\n") << groupKeys << Records{};
+    QTest::newRow("empty file") << QByteArray() << groupKeys << Records{};
+    QTest::newRow("blank lines everywhere")
+        << QByteArray("\r\n\r\nname,note\r\n\r\nA,a\r\n\r\n\r\nB,b\r\n\r\n") << twoKeys
+        << Records{row({{"name", "A"}, {"note", "a"}}), row({{"name", "B"}, {"note", "b"}})};
+    QTest::newRow("short line leaves keys absent") << QByteArray("name,note\r\nA\r\n") << twoKeys
+                                                   << Records{row({{"name", "A"}})};
+    QTest::newRow("long line ignores extra field") << QByteArray("name,note\r\nA,a,extra\r\n") << twoKeys
+                                                   << Records{row({{"name", "A"}, {"note", "a"}})};
+    QTest::newRow("no wanted key in header") << QByteArray("x,y\r\n1,2\r\n") << twoKeys << Records{};
+    QTest::newRow("LF line ends") << QByteArray("name,note\nA,a\nB,b") << twoKeys
+                                  << Records{row({{"name", "A"}, {"note", "a"}}), row({{"name", "B"}, {"note", "b"}})};
+    QTest::newRow("CR inside a line stays") << QByteArray("name,note\r\nA\rB,a\r\n") << twoKeys
+                                            << Records{row({{"name", "A\rB"}, {"note", "a"}})};
+    QTest::newRow("empty fields are present") << QByteArray("name,note\r\n,\r\n") << twoKeys
+                                              << Records{row({{"name", ""}, {"note", ""}})};
+    QTest::newRow("no trimming") << QByteArray("name,note\r\n a , b \r\n") << twoKeys
+                                 << Records{row({{"name", " a "}, {"note", " b "}})};
+    QTest::newRow("quoted comma") << QByteArray("name,note\r\n\"a,b\",x\r\n") << twoKeys
+                                  << Records{row({{"name", "a,b"}, {"note", "x"}})};
+    QTest::newRow("quoted line break") << QByteArray("name,note\r\n\"one\r\ntwo\",x\r\n") << twoKeys
+                                       << Records{row({{"name", "one\r\ntwo"}, {"note", "x"}})};
+    QTest::newRow("quoted last field") << QByteArray("name,note\r\nx,\"say \"\"hi\"\"\"\r\n") << twoKeys
+                                       << Records{row({{"name", "x"}, {"note", "say \"hi\""}})};
+    QTest::newRow("quote inside a plain field") << QByteArray("name,note\r\na\"b,c\r\n") << twoKeys
+                                                << Records{row({{"name", "a\"b"}, {"note", "c"}})};
+    QTest::newRow("opening quote never closed") << QByteArray("name,note\r\n\"abc,def\r\n") << twoKeys
+                                                << Records{row({{"name", "\"abc"}, {"note", "def"}})};
+    QTest::newRow("closing quote not at field end") << QByteArray("name,note\r\n\"ab\"c,d\r\n") << twoKeys
+                                                    << Records{row({{"name", "\"ab\"c"}, {"note", "d"}})};
+    QTest::newRow("unquoted xml ending in a line break")
+        << QByteArray("groupname,shiftname,daystaffnum\r\nG,S,<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n\r\nH,T,1;2;3;4;5;6;7\r\n")
+        << SettingsCsvColumns::permanentSchedules()
+        << Records{row({{"groupname", "G"}, {"shiftname", "S"}, {"daystaffnum", "<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>"}}),
+                   row({{"groupname", "H"}, {"shiftname", "T"}, {"daystaffnum", "1;2;3;4;5;6;7"}})};
+}
+
+void TestCsvFile::read()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, keys);
+    QFETCH(Records, expected);
+    InfoList list;
+    QVERIFY(readCsvFile(list, keys, writeBytes(bytes)));
+    QCOMPARE(plain(list), expected);
+    for (const InfoMap &entry : list)
+        QVERIFY(!entry.contains(QStringLiteral("infotype")));
+}
+
+void TestCsvFile::readAppendsAndFailsOnMissingFile()
+{
+    InfoMap existing;
+    existing.setValue(QStringLiteral("name"), QStringLiteral("before"));
+    InfoList list{existing};
+    QVERIFY(readCsvFile(list, twoKeys, writeBytes("name\r\nafter\r\n")));
+    QCOMPARE(list.size(), 2);
+    QCOMPARE(list.at(0).getValue(QStringLiteral("name")), QStringLiteral("before"));
+    QCOMPARE(list.at(1).getValue(QStringLiteral("name")), QStringLiteral("after"));
+
+    QVERIFY(!readCsvFile(list, twoKeys, kvTestHome() + QStringLiteral("/no/such/file.csv")));
+    QCOMPARE(list.size(), 2);
+    QVERIFY(!readCsvFile(list, twoKeys, kvTestHome()));
+    QCOMPARE(list.size(), 2);
+}
+
+void TestCsvFile::writeExactBytes_data()
+{
+    QTest::addColumn<Records>("records");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty list writes the header alone") << Records{} << QByteArray("name,note\r\n");
+    QTest::newRow("missing key writes an empty field")
+        << Records{row({{"name", "A"}}), row({{"note", "n"}})} << QByteArray("name,note\r\nA,\r\n,n\r\n");
+    QTest::newRow("other keys are not written") << Records{row({{"name", "A"}, {"infotype", "group"}})}
+                                                << QByteArray("name,note\r\nA,\r\n");
+    QTest::newRow("plain values stay unquoted") << Records{row({{"name", "O'Brien \"Bob\""}, {"note", "a;b"}})}
+                                                << QByteArray("name,note\r\nO'Brien \"Bob\",a;b\r\n");
+    QTest::newRow("comma is quoted") << Records{row({{"name", "a,b"}, {"note", "x"}})}
+                                     << QByteArray("name,note\r\n\"a,b\",x\r\n");
+    QTest::newRow("line break is quoted") << Records{row({{"name", "x"}, {"note", "one\ntwo"}})}
+                                          << QByteArray("name,note\r\nx,\"one\ntwo\"\r\n");
+    QTest::newRow("leading quote is quoted") << Records{row({{"name", "\"q\" x"}, {"note", ""}})}
+                                             << QByteArray("name,note\r\n\"\"\"q\"\" x\",\r\n");
+}
+
+void TestCsvFile::writeExactBytes()
+{
+    QFETCH(Records, records);
+    QFETCH(QByteArray, bytes);
+    InfoList list;
+    for (const auto &values : records) {
+        InfoMap entry;
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            entry.setValue(it.key(), it.value());
+        list.append(entry);
+    }
+    const QString path = writeBytes("old content that must go away\r\n");
+    QVERIFY(writeCsvFile(list, twoKeys, path));
+    QCOMPARE(readBytes(path), bytes);
+}
+
+void TestCsvFile::roundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("plain") << QStringLiteral("Front Desk");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("comma") << QStringLiteral("Smith, John");
+    QTest::newRow("CR LF") << QStringLiteral("line one\r\nline two");
+    QTest::newRow("LF") << QStringLiteral("line one\nline two\n");
+    QTest::newRow("lone CR at end") << QStringLiteral("value\r");
+    QTest::newRow("leading quote") << QStringLiteral("\"quoted\" start");
+    QTest::newRow("only quotes") << QStringLiteral("\"\"");
+    QTest::newRow("inner quote") << QStringLiteral("5\" tall");
+    QTest::newRow("apostrophe and semicolon") << QStringLiteral("O'Brien; ' OR '1'='1");
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë Åström");
+    QTest::newRow("day staff xml") << QStringLiteral("<dt t=\"1\" sdt=\"2026-01-01\" edt=\"2026-12-31\" week=\"1;3\" dayweek=\"1;5\"/>\n");
+    QTest::newRow("spaces") << QStringLiteral("  padded  ");
+}
+
+void TestCsvFile::roundTrip()
+{
+    QFETCH(QString, value);
+    InfoMap first;
+    first.setValue(QStringLiteral("name"), value);
+    first.setValue(QStringLiteral("note"), QStringLiteral("after"));
+    InfoMap second;
+    second.setValue(QStringLiteral("name"), QStringLiteral("next"));
+    second.setValue(QStringLiteral("note"), value);
+    const QString path = kvTestHome() + QStringLiteral("/roundtrip.csv");
+    QVERIFY(writeCsvFile({first, second}, twoKeys, path));
+    InfoList back;
+    QVERIFY(readCsvFile(back, twoKeys, path));
+    QCOMPARE(plain(back), (Records{first.values(), second.values()}));
+}
+
+void TestCsvFile::writeFailsOnBadPath()
+{
+    QVERIFY(!writeCsvFile({}, twoKeys, kvTestHome() + QStringLiteral("/missing/folder/x.csv")));
+    QVERIFY(!writeCsvFile({}, twoKeys, kvTestHome()));
+}
+
+void TestCsvFile::columnSets()
+{
+    QCOMPARE(SettingsCsvColumns::groups().join(','), QStringLiteral("name,abbreviation,note"));
+    QCOMPARE(SettingsCsvColumns::employees().join(','), QStringLiteral("fname,lname,id,groupname,phonenum,note"));
+    QCOMPARE(SettingsCsvColumns::shifts().join(','), QStringLiteral("name,abbreviation,starttm,endtm"));
+    QCOMPARE(SettingsCsvColumns::permanentSchedules().join(','), QStringLiteral("groupname,shiftname,daystaffnum"));
+    QCOMPARE(SettingsCsvColumns::holidays().join(','), QStringLiteral("name,date,days,repeat,valid"));
+    QCOMPARE(SettingsCsvColumns::vacations().join(','), QStringLiteral("staffids,date,days,valid,note"));
+    QCOMPARE(SettingsCsvColumns::locks().join(','), QStringLiteral("staffids,date,valid,note"));
+}
+
+QTEST_MAIN(TestCsvFile)
+#include "tst_csvfile.moc"

@@ -1,0 +1,602 @@
+#include "appsettings.h"
+#include "clock.h"
+#include "datapaths.h"
+#include "infomap.h"
+#include "lookups.h"
+#include "scheduledatabase.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+InfoMap record(std::initializer_list<std::pair<const char *, const char *>> entries)
+{
+    InfoMap map;
+    for (const auto &entry : entries)
+        map.setValue(QString::fromLatin1(entry.first), QString::fromUtf8(entry.second));
+    return map;
+}
+
+InfoMap shift(const char *name, const char *abbreviation, const char *start, const char *end)
+{
+    return record({{"infotype", "shift"}, {"name", name}, {"abbreviation", abbreviation}, {"starttm", start},
+                   {"endtm", end}});
+}
+
+// Gives German weekday names in the general context, as an installed translation would.
+class GermanDays : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (qstrcmp(context, "QObject") != 0)
+            return QString();
+        if (qstrcmp(sourceText, "Sunday") == 0)
+            return QStringLiteral("Sonntag");
+        if (qstrcmp(sourceText, "Error") == 0)
+            return QStringLiteral("Fehler");
+        return QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
+class TestRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kvInitTestEnvironment(); }
+    void init()
+    {
+        getDatabase().shifts.clear();
+        getDatabase().groups.clear();
+    }
+
+    void intValue_data();
+    void intValue();
+    void presentEmptyValueIsNotDefault();
+    void floatText_data();
+    void floatText();
+    void xmlRoundTrip();
+    void xmlRefusesPlainText_data();
+    void xmlRefusesPlainText();
+    void xmlKeepsOtherKeys();
+    void indexOfNoCase_data();
+    void indexOfNoCase();
+    void staffSelection();
+    void workWeek_data();
+    void workWeek();
+    void dayStaffNumPlain_data();
+    void dayStaffNumPlain();
+    void dayStaffNumPattern_data();
+    void dayStaffNumPattern();
+    void dayStaffNumXmlRoundTrip();
+
+    void dayNames_data();
+    void dayNames();
+    void dayNamesFollowTranslation();
+    void indexOfDate();
+    void shiftHours_data();
+    void shiftHours();
+    void stringToTime_data();
+    void stringToTime();
+    void formatTime_data();
+    void formatTime();
+    void newerVersion_data();
+    void newerVersion();
+    void sortShifts();
+    void sortSchedulesByShiftStart();
+    void abbreviations();
+
+    void settingDefaults_data();
+    void settingDefaults();
+    void settingWrittenIsReadBack();
+    void dataPaths();
+    void clockCanBeSet();
+};
+
+void TestRecords::intValue_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("defaultValue");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("absent gives default") << false << QString() << 1 << 1;
+    QTest::newRow("empty gives 0") << true << QString() << 1 << 0;
+    QTest::newRow("number") << true << QStringLiteral("3") << 1 << 3;
+    QTest::newRow("negative") << true << QStringLiteral("-1") << 5 << -1;
+    QTest::newRow("fraction gives 0") << true << QStringLiteral("2.5") << 7 << 0;
+    QTest::newRow("letters give 0") << true << QStringLiteral("abc") << 7 << 0;
+    QTest::newRow("out of range gives 0") << true << QStringLiteral("99999999999") << 7 << 0;
+}
+
+void TestRecords::intValue()
+{
+    QFETCH(bool, present);
+    QFETCH(QString, text);
+    QFETCH(int, defaultValue);
+    QFETCH(int, expected);
+    InfoMap map;
+    if (present)
+        map.setValue(QStringLiteral("days"), text);
+    QCOMPARE(map.getIntValue(QStringLiteral("days"), defaultValue), expected);
+}
+
+void TestRecords::presentEmptyValueIsNotDefault()
+{
+    InfoMap map;
+    map.setValue(QStringLiteral("note"), QString());
+    QVERIFY(map.contains(QStringLiteral("note")));
+    QCOMPARE(map.getValue(QStringLiteral("note"), QStringLiteral("fallback")), QString());
+    QCOMPARE(map.getValue(QStringLiteral("other"), QStringLiteral("fallback")), QStringLiteral("fallback"));
+}
+
+void TestRecords::floatText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole") << 7.0f << QStringLiteral("7");
+    QTest::newRow("tenth") << 0.1f << QStringLiteral("0.1");
+    QTest::newRow("half") << 2.5f << QStringLiteral("2.5");
+    QTest::newRow("third") << (1.0f / 3.0f) << QStringLiteral("0.333333");
+    QTest::newRow("ten million") << 10000000.0f << QStringLiteral("1e+07");
+}
+
+void TestRecords::floatText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, expected);
+    InfoMap map;
+    map.setFloatValue(QStringLiteral("x"), value);
+    QCOMPARE(map.getValue(QStringLiteral("x")), expected);
+}
+
+void TestRecords::xmlRoundTrip()
+{
+    InfoMap map;
+    map.setValue(QStringLiteral("t"), QStringLiteral("0"));
+    map.setValue(QStringLiteral("stn"), QStringLiteral("2;2;2;2;2;1;1"));
+    map.setValue(QStringLiteral("note"), QStringLiteral("<a & \"b\" 'c'>"));
+    const QString text = map.toXmlString(QStringLiteral("dt"));
+    QVERIFY(text.startsWith(QLatin1String("<dt ")));
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    QCOMPARE(text.count(QLatin1Char('<')), 1); // one element, no declaration
+    InfoMap back;
+    QVERIFY(back.fromXmlString(text));
+    QCOMPARE(back, map);
+}
+
+void TestRecords::xmlRefusesPlainText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain counts") << QStringLiteral("2;2;2;2;2;1;1");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("broken element") << QStringLiteral("<dt t=\"0\"");
+}
+
+void TestRecords::xmlRefusesPlainText()
+{
+    QFETCH(QString, text);
+    InfoMap map = record({{"name", "kept"}});
+    const InfoMap before = map;
+    QVERIFY(!map.fromXmlString(text));
+    QCOMPARE(map, before);
+}
+
+void TestRecords::xmlKeepsOtherKeys()
+{
+    InfoMap map = record({{"name", "kept"}, {"t", "1"}});
+    QVERIFY(map.fromXmlString(QStringLiteral("<x t=\"0\" stn=\"1;1;1;1;1;1;1\"/>")));
+    QCOMPARE(map.getValue(QStringLiteral("name")), QStringLiteral("kept"));
+    QCOMPARE(map.getValue(QStringLiteral("t")), QStringLiteral("0"));
+    QCOMPARE(map.getValue(QStringLiteral("stn")), QStringLiteral("1;1;1;1;1;1;1"));
+    QCOMPARE(map.size(), 3);
+}
+
+void TestRecords::indexOfNoCase_data()
+{
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("other case") << QStringList{"note", "name"} << QStringLiteral("NAME") << 1;
+    QTest::newRow("first of two") << QStringList{"Name", "name"} << QStringLiteral("name") << 0;
+    QTest::newRow("missing") << QStringList{"note", "name"} << QStringLiteral("nam") << -1;
+    QTest::newRow("empty list") << QStringList{} << QStringLiteral("x") << -1;
+}
+
+void TestRecords::indexOfNoCase()
+{
+    QFETCH(QStringList, list);
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(::indexOfNoCase(list, text), expected);
+}
+
+void TestRecords::staffSelection()
+{
+    QVERIFY(StaffSelection::split(QString()).isEmpty());
+    QCOMPARE(StaffSelection::split(QStringLiteral("p;q;r")), (QStringList{"p", "q", "r"}));
+    QCOMPARE(StaffSelection::join({"p", "q"}), QStringLiteral("p;q"));
+    QCOMPARE(StaffSelection::toCell(QStringLiteral("p;q")), QStringLiteral("p\nq"));
+    QCOMPARE(StaffSelection::fromCell(QStringLiteral("p\nq")), QStringLiteral("p;q"));
+    QCOMPARE(StaffSelection::toCell(QString()), QString());
+    QVERIFY(StaffSelection::containsId(QStringLiteral("E001;e002"), QStringLiteral("E002")));
+    QVERIFY(!StaffSelection::containsId(QStringLiteral("E001;E002"), QStringLiteral("E00")));
+    QVERIFY(!StaffSelection::containsId(QString(), QString()));
+}
+
+void TestRecords::workWeek_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("days");
+    QTest::newRow("default") << WorkWeek::defaultText() << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("weekdays") << QStringLiteral("1,2,3,4,5") << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("unordered, repeats, junk") << QStringLiteral("7,1,x,9,1,,3,0") << QList<int>{1, 3, 7};
+    QTest::newRow("empty") << QString() << QList<int>{};
+}
+
+void TestRecords::workWeek()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, days);
+    QCOMPARE(WorkWeek::days(text), days);
+    for (int day = 1; day <= 7; ++day)
+        QCOMPARE(WorkWeek::containsDay(text, day), days.contains(day));
+    QCOMPARE(WorkWeek::days(WorkWeek::fromDays(days)), days);
+    QCOMPARE(WorkWeek::fromDays({5, 1, 3, 3}), QStringLiteral("1,3,5"));
+}
+
+void TestRecords::dayStaffNumPlain_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("plain") << QStringLiteral("2;2;2;2;2;1;1") << QStringLiteral("2;2;2;2;2;1;1");
+    QTest::newRow("short and junk") << QStringLiteral("3;x") << QStringLiteral("3;0;0;0;0;0;0");
+    QTest::newRow("empty") << QString() << QStringLiteral("0;0;0;0;0;0;0");
+    QTest::newRow("xml counts") << QStringLiteral("<dt t=\"0\" stn=\"1;2;3;4;5;6;7\"/>\n")
+                                << QStringLiteral("1;2;3;4;5;6;7");
+}
+
+void TestRecords::dayStaffNumPlain()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, counts);
+    const DayStaffNum need = DayStaffNum::parse(text);
+    QVERIFY(!need.datePattern);
+    QCOMPARE(need.countsText(), counts);
+    // 2026-03-02 is a Monday; a whole week walks the seven counts.
+    const QStringList parts = counts.split(QLatin1Char(';'));
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(need.neededOn(QDate(2026, 3, 2).addDays(i)), parts.at(i).toInt());
+}
+
+void TestRecords::dayStaffNumPattern_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("needed");
+    // Pattern: March 2026, weeks 1 and 5, Mondays and Sundays.
+    QTest::newRow("day 1 Sunday, week 1") << QDate(2026, 3, 1) << 1;
+    QTest::newRow("day 2 Monday, week 1") << QDate(2026, 3, 2) << 1;
+    QTest::newRow("day 8 Sunday, week 2") << QDate(2026, 3, 8) << 0;
+    QTest::newRow("day 9 Monday, week 2") << QDate(2026, 3, 9) << 0;
+    QTest::newRow("day 28 Saturday, week 4") << QDate(2026, 3, 28) << 0;
+    QTest::newRow("day 29 Sunday, week 5") << QDate(2026, 3, 29) << 1;
+    QTest::newRow("day 30 Monday, week 5") << QDate(2026, 3, 30) << 1;
+    QTest::newRow("day 31 Tuesday, week 5") << QDate(2026, 3, 31) << 0;
+    QTest::newRow("before the start") << QDate(2026, 2, 1) << 0;
+    QTest::newRow("after the end") << QDate(2026, 4, 6) << 0;
+}
+
+void TestRecords::dayStaffNumPattern()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, needed);
+    const QString text = QStringLiteral("<dt t=\"1\" sdt=\"2026-03-01\" edt=\"2026-03-31\" week=\"1;5\" dayweek=\"1;7\"/>\n");
+    const DayStaffNum need = DayStaffNum::parse(text);
+    QVERIFY(need.datePattern);
+    QCOMPARE(need.neededOn(date), needed);
+}
+
+void TestRecords::dayStaffNumXmlRoundTrip()
+{
+    DayStaffNum pattern;
+    pattern.datePattern = true;
+    pattern.startDate = QStringLiteral("2026-01-05");
+    pattern.endDate = QStringLiteral("2026-06-30");
+    pattern.weeks = {2, 4};
+    pattern.weekdays = {3, 6};
+    const QString text = pattern.toXmlString();
+    InfoMap attributes;
+    QVERIFY(attributes.fromXmlString(text));
+    QCOMPARE(attributes.getValue(QStringLiteral("t")), QStringLiteral("1"));
+    QCOMPARE(attributes.getValue(QStringLiteral("week")), QStringLiteral("2;4"));
+    QCOMPARE(attributes.getValue(QStringLiteral("dayweek")), QStringLiteral("3;6"));
+    QVERIFY(!attributes.contains(QStringLiteral("stn")));
+    const DayStaffNum back = DayStaffNum::parse(text);
+    QCOMPARE(back.toXmlString(), text);
+
+    DayStaffNum counts = DayStaffNum::parse(QStringLiteral("1;0;2;0;3;0;4"));
+    const QString countsXml = counts.toXmlString();
+    InfoMap countAttributes;
+    QVERIFY(countAttributes.fromXmlString(countsXml));
+    QCOMPARE(countAttributes.keys(), (QStringList{"stn", "t"}));
+    QCOMPARE(DayStaffNum::parse(countsXml).countsText(), QStringLiteral("1;0;2;0;3;0;4"));
+}
+
+void TestRecords::dayNames_data()
+{
+    QTest::addColumn<int>("weekday");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("1") << 1 << QStringLiteral("Monday");
+    QTest::newRow("3") << 3 << QStringLiteral("Wednesday");
+    QTest::newRow("7") << 7 << QStringLiteral("Sunday");
+    QTest::newRow("0") << 0 << QStringLiteral("Error");
+    QTest::newRow("8") << 8 << QStringLiteral("Error");
+}
+
+void TestRecords::dayNames()
+{
+    QFETCH(int, weekday);
+    QFETCH(QString, name);
+    QCOMPARE(getDayName(weekday), name);
+}
+
+void TestRecords::dayNamesFollowTranslation()
+{
+    GermanDays german;
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    const QString sunday = getDayName(7);
+    const QString error = getDayName(0);
+    const QString monday = getDayName(1);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(sunday, QStringLiteral("Sonntag"));
+    QCOMPARE(error, QStringLiteral("Fehler"));
+    QCOMPARE(monday, QStringLiteral("Monday"));
+    QCOMPARE(getDayName(7), QStringLiteral("Sunday"));
+}
+
+void TestRecords::indexOfDate()
+{
+    const QVector<QDate> dates{QDate(2026, 3, 2), QDate(2026, 3, 3), QDate(2026, 3, 2)};
+    QCOMPARE(::indexOfDate(dates, QDate(2026, 3, 2)), 0);
+    QCOMPARE(::indexOfDate(dates, QDate(2026, 3, 3)), 1);
+    QCOMPARE(::indexOfDate(dates, QDate(2026, 3, 4)), -1);
+}
+
+void TestRecords::shiftHours_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("across midnight") << QStringLiteral("22:00") << QStringLiteral("06:00") << 28800;
+    QTest::newRow("day shift") << QStringLiteral("08:00") << QStringLiteral("16:30") << 30600;
+    QTest::newRow("equal times") << QStringLiteral("09:00") << QStringLiteral("09:00") << 0;
+    QTest::newRow("bad start counts as midnight") << QStringLiteral("xx") << QStringLiteral("06:00") << 21600;
+    QTest::newRow("bad end runs to midnight") << QStringLiteral("08:00") << QString() << 57600;
+}
+
+void TestRecords::shiftHours()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, seconds);
+    setToday(QDate(2026, 3, 10));
+    getDatabase().shifts = {shift("S", "s", start.toUtf8().constData(), end.toUtf8().constData())};
+    calcShiftHours();
+    setToday(QDate());
+    QCOMPARE(getDatabase().shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
+}
+
+void TestRecords::stringToTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QTime>("time");
+    QTest::newRow("12-hour PM") << QStringLiteral("07:30 PM") << QTime(19, 30);
+    QTest::newRow("12-hour AM") << QStringLiteral("07:30 AM") << QTime(7, 30);
+    QTest::newRow("24-hour") << QStringLiteral("19:30") << QTime(19, 30);
+    QTest::newRow("lower-case pm") << QStringLiteral("07:30 pm") << QTime();
+    QTest::newRow("junk") << QStringLiteral("later") << QTime();
+}
+
+void TestRecords::stringToTime()
+{
+    QFETCH(QString, text);
+    QFETCH(QTime, time);
+    QCOMPARE(::stringToTime(text), time);
+}
+
+void TestRecords::formatTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("use24h");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("to 12-hour") << QStringLiteral("19:30") << false << QStringLiteral("07:30 PM");
+    QTest::newRow("to 24-hour") << QStringLiteral("07:30 PM") << true << QStringLiteral("19:30");
+    QTest::newRow("morning") << QStringLiteral("06:00") << false << QStringLiteral("06:00 AM");
+    QTest::newRow("invalid") << QStringLiteral("25:00") << true << QString();
+}
+
+void TestRecords::formatTime()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, use24h);
+    QFETCH(QString, expected);
+    QCOMPARE(formatTimeString(text, use24h), expected);
+}
+
+void TestRecords::newerVersion_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("newer");
+    QTest::newRow("last part") << QStringLiteral("3.1.2") << QStringLiteral("3.1.1") << true;
+    QTest::newRow("numbers, not text") << QStringLiteral("3.10") << QStringLiteral("3.9") << true;
+    QTest::newRow("equal") << QStringLiteral("3.9") << QStringLiteral("3.9") << false;
+    QTest::newRow("more parts wins") << QStringLiteral("1.0.0.1") << QStringLiteral("2.0.0") << true;
+    QTest::newRow("older") << QStringLiteral("2.09.00") << QStringLiteral("2.09.01") << false;
+    QTest::newRow("empty parts dropped") << QStringLiteral("2..10") << QStringLiteral("2.9") << true;
+}
+
+void TestRecords::newerVersion()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, newer);
+    QCOMPARE(isNewerVersion(a, b), newer);
+}
+
+void TestRecords::sortShifts()
+{
+    InfoList list{shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
+                  shift("Late", "L", "14:00", "22:00")};
+    std::sort(list.begin(), list.end(), infoLessThan);
+    QCOMPARE(list.at(0).getValue(QStringLiteral("name")), QStringLiteral("Early"));
+    QCOMPARE(list.at(1).getValue(QStringLiteral("name")), QStringLiteral("Late"));
+    QCOMPARE(list.at(2).getValue(QStringLiteral("name")), QStringLiteral("Night"));
+
+    for (InfoMap &entry : list)
+        entry.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
+    std::sort(list.begin(), list.end(), infoLessThan);
+    QCOMPARE(list.at(0).getValue(QStringLiteral("abbreviation")), QStringLiteral("E"));
+    QCOMPARE(list.at(1).getValue(QStringLiteral("abbreviation")), QStringLiteral("L"));
+    QCOMPARE(list.at(2).getValue(QStringLiteral("abbreviation")), QStringLiteral("N"));
+    QVERIFY(!infoLessThan(list.at(0), list.at(0)));
+}
+
+void TestRecords::sortSchedulesByShiftStart()
+{
+    getDatabase().shifts = {shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00")};
+    auto row = [](const char *date, const char *shiftName) {
+        return record({{"infotype", "schedule"}, {"date", date}, {"groupname", "G"}, {"shiftname", shiftName}});
+    };
+    InfoList list{row("2026-03-02", "Night"), row("2026-03-02", "Early"), row("2026-03-02", "Gone"),
+                  row("2026-03-01", "Night")};
+    std::sort(list.begin(), list.end(), infoLessThan);
+    QStringList order;
+    for (const InfoMap &entry : list)
+        order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ') + entry.getValue(QStringLiteral("shiftname"));
+    QCOMPARE(order, (QStringList{"2026-03-01 Night", "2026-03-02 Gone", "2026-03-02 Early", "2026-03-02 Night"}));
+
+    const InfoMap other = record({{"infotype", "vacation"}, {"date", "1"}});
+    QVERIFY(!infoLessThan(other, record({{"infotype", "vacation"}, {"date", "2"}})));
+}
+
+void TestRecords::abbreviations()
+{
+    getDatabase().shifts = {shift("Early", "E", "06:00", "14:00"), shift("Late", "", "14:00", "22:00")};
+    getDatabase().groups = {record({{"name", "Kitchen"}, {"abbreviation", "K1"}}),
+                            record({{"name", "Kitchen"}, {"abbreviation", "K2"}}),
+                            record({{"name", "Bar"}, {"abbreviation", ""}})};
+    QCOMPARE(getShiftAbbreviation(QStringLiteral("Early")), QStringLiteral("E"));
+    QCOMPARE(getShiftAbbreviation(QStringLiteral("Late")), QStringLiteral("Late"));
+    QCOMPARE(getShiftAbbreviation(QStringLiteral("early")), QStringLiteral("early"));
+    QCOMPARE(getGroupAbbreviation(QStringLiteral("Kitchen")), QStringLiteral("K2"));
+    QCOMPARE(getGroupAbbreviation(QStringLiteral("Bar")), QStringLiteral("Bar"));
+    QCOMPARE(getGroupAbbreviation(QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
+    InfoMap out = record({{"name", "untouched"}});
+    QVERIFY(!getShiftInfoByName(QStringLiteral("Gone"), out));
+    QCOMPARE(out.getValue(QStringLiteral("name")), QStringLiteral("untouched"));
+    QVERIFY(getShiftInfoByName(QStringLiteral("Late"), out));
+    QCOMPARE(out.getValue(QStringLiteral("starttm")), QStringLiteral("14:00"));
+}
+
+void TestRecords::settingDefaults_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("language") << 0 << QVariant(0);
+    QTest::newRow("columns") << 1 << QVariant(QString());
+    QTest::newRow("auto update") << 2 << QVariant(true);
+    QTest::newRow("lastdb") << 3 << QVariant(getDataPath(1) + QStringLiteral("/default.db"));
+    QTest::newRow("show from week") << 4 << QVariant(0);
+    QTest::newRow("cycle days") << 5 << QVariant(7);
+    QTest::newRow("use 24h") << 6 << QVariant(false);
+    QTest::newRow("work week") << 7 << QVariant(QStringLiteral("1,2,3,4,5,6,7"));
+    QTest::newRow("employee lock schedule") << 8 << QVariant(false);
+    QTest::newRow("print pdf") << 9 << QVariant(false);
+    QTest::newRow("print configure") << 10 << QVariant(QString());
+    QTest::newRow("page margins") << 11 << QVariant(QRectF(0.2, 0.2, 0.2, 0.2));
+    QTest::newRow("help viewer") << 12 << QVariant(QStringLiteral("xdg-open"));
+}
+
+void TestRecords::settingDefaults()
+{
+    QFETCH(int, index);
+    QFETCH(QVariant, expected);
+    const SettingKey keys[] = {SettingKeys::Language,     SettingKeys::Columns,     SettingKeys::AutoUpdate,
+                               SettingKeys::LastDb,       SettingKeys::ShowFromWeek, SettingKeys::CycleDays,
+                               SettingKeys::Use24h,       SettingKeys::WorkWeek,    SettingKeys::EmployeeLockSchedule,
+                               SettingKeys::PrintPdf,     SettingKeys::PrintConfigure, SettingKeys::PageMargins,
+                               SettingKeys::HelpViewer};
+    const SettingKey key = keys[index];
+    QVERIFY(!settingExists(key));
+    QCOMPARE(readSetting(key), expected);
+    QVERIFY(QFileInfo(getDataPath(0)).dir().exists());
+}
+
+void TestRecords::settingWrittenIsReadBack()
+{
+    writeSetting(SettingKeys::ShowFromWeek, -1);
+    writeSetting(SettingKeys::CycleDays, 14);
+    writeSetting(SettingKeys::PageMargins, QRectF(0.5, 0.25, 0.75, 1.0));
+    writeSetting(SettingKeys::Language, 3);
+    QCOMPARE(settingShowFromWeek(), -1);
+    QCOMPARE(settingCycleDays(), 14);
+    QCOMPARE(settingPageMargins(), QRectF(0.5, 0.25, 0.75, 1.0));
+    QCOMPARE(settingLanguage(), 3);
+
+    QFile file(getDataPath(0));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY2(text.contains(QLatin1String("[General]")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("[Options]")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("show%20from%20week=-1")), qPrintable(text));
+
+    for (const SettingKey &key : {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins,
+                                  SettingKeys::Language}) {
+        QSettings settings(getDataPath(0), QSettings::IniFormat);
+        if (key.group)
+            settings.beginGroup(QString::fromLatin1(key.group));
+        settings.remove(QString::fromLatin1(key.key));
+    }
+    QCOMPARE(settingCycleDays(), 7);
+}
+
+void TestRecords::dataPaths()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCOMPARE(getDataPath(0), base + QStringLiteral("/ConfigData/config.ini"));
+    QCOMPARE(getDataPath(1), base + QStringLiteral("/ScheduleDatas"));
+    QCOMPARE(getDataPath(2), base + QStringLiteral("/SettingDatas"));
+    QVERIFY(base.startsWith(kvTestHome()));
+    QVERIFY(QDir(base + QStringLiteral("/ConfigData")).exists());
+
+    QVERIFY(QDir(getDataPath(1)).removeRecursively());
+    QVERIFY(!QDir(base + QStringLiteral("/ScheduleDatas")).exists());
+    getDataPath(1);
+    QVERIFY(QDir(base + QStringLiteral("/ScheduleDatas")).exists());
+
+    QVERIFY(QFileInfo(getAppDirPath()).isAbsolute());
+    QCOMPARE(getAppDirPath(), QFileInfo(QCoreApplication::applicationFilePath()).absolutePath());
+}
+
+void TestRecords::clockCanBeSet()
+{
+    setToday(QDate(2011, 3, 7));
+    QCOMPARE(today(), QDate(2011, 3, 7));
+    setToday(QDate());
+    QCOMPARE(today(), QDate::currentDate());
+}
+
+QTEST_MAIN(TestRecords)
+#include "tst_records.moc"

@@ -1,0 +1,779 @@
+#include "appsettings.h"
+#include "csvfile.h"
+#include "datapaths.h"
+#include "prompt.h"
+#include "scheduledatabase.h"
+#include "testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+// Runs statements on a connection of its own, as another program would.
+QStringList rawQuery(const QString &path, const QStringList &statements)
+{
+    QStringList rows;
+    const QString name = QStringLiteral("raw");
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        raw.setDatabaseName(path);
+        if (!raw.open())
+            qFatal("raw open failed");
+        for (const QString &statement : statements) {
+            QSqlQuery query(raw);
+            if (!query.exec(statement)) {
+                rows << QStringLiteral("ERROR: ") + query.lastError().text();
+                continue;
+            }
+            while (query.next()) {
+                QStringList fields;
+                for (int i = 0; i < query.record().count(); ++i)
+                    fields << query.value(i).toString();
+                rows << fields.join(QLatin1Char('|'));
+            }
+        }
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+QStringList rawRows(const QString &path, const QString &select)
+{
+    return rawQuery(path, {select});
+}
+
+QStringList names(const InfoList &list, const char *key = "name")
+{
+    QStringList result;
+    for (const InfoMap &entry : list)
+        result << entry.getValue(QString::fromLatin1(key));
+    return result;
+}
+
+InfoMap record(std::initializer_list<std::pair<const char *, QString>> entries)
+{
+    InfoMap map;
+    for (const auto &entry : entries)
+        map.setValue(QString::fromLatin1(entry.first), entry.second);
+    return map;
+}
+
+InfoMap scheduleRow(const QString &date, const QString &group, const QString &shift, const QString &staffs)
+{
+    return record({{"date", date}, {"groupname", group}, {"shiftname", shift}, {"staffs", staffs}});
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QStringList allTables{"t_groupinfo",   "t_staffinfo",    "t_shiftinfo",     "t_permanentschedule", "t_holidayinfo",
+                            "t_vacationinfo", "t_lock_employee", "t_schedule",      "t_version"};
+
+const QStringList templateFiles{"groups_template.csv", "employees_template.csv", "shifts_template.csv",
+                                "permanentschedules_template.csv", "holidays_template.csv"};
+
+// The tables of a current file with a few rows, written without the store.
+QStringList currentSchema()
+{
+    return {
+        "CREATE TABLE [t_groupinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL, [abbreviation] NVARCHAR(40), "
+        "[note] NVARCHAR(400), primary key(name))",
+        "CREATE TABLE [t_staffinfo] ([id] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[fname] NVARCHAR(100),"
+        "[lname] NVARCHAR(100),[groupname] NVARCHAR(100),[phonenum] NVARCHAR(40),[note] NVARCHAR(400), primary key(id))",
+        "CREATE TABLE [t_shiftinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[abbreviation] NVARCHAR(40),"
+        "[starttm] CHAR(5),[endtm] CHAR(5), primary key(name))",
+        "CREATE TABLE [t_holidayinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[date] DATE,[days] SMALLINT(1),"
+        "[valid] TINYINT(1),[repeat] TINYINT(1), primary key(name,date))",
+        "CREATE TABLE [t_vacationinfo] ([staffids] NVARCHAR(1000) NOT NULL ON CONFLICT FAIL,[date] DATE,"
+        "[days] SMALLINT(1),[note] NVARCHAR(400),[valid] TINYINT(1), primary key(staffids,date))",
+        "CREATE TABLE [t_lock_employee] ([staffids] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[date] DATE,"
+        "[shiftname] NVARCHAR(100),[note] NVARCHAR(400),[valid] TINYINT(1),primary key(staffids,date))",
+        "CREATE TABLE [t_schedule] ([date] DATE NOT NULL ON CONFLICT FAIL, [groupname] NVARCHAR(100), "
+        "[shiftname] NVARCHAR(100), [staffs] NVARCHAR(1000), primary key (date,groupname,shiftname))",
+        "INSERT INTO t_groupinfo VALUES ('Old Group', 'OG', '')",
+        "INSERT INTO t_shiftinfo VALUES ('Day', 'D', '08:00', '16:00')",
+        "INSERT INTO t_schedule VALUES ('2010-05-03', 'Old Group', 'Day', 'S1;S2')",
+    };
+}
+} // namespace
+
+class TestScheduleDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_plan; // a seeded plan that most tests start from
+
+    QString openNew(const QString &baseName)
+    {
+        QString path = kvNewDatabasePath(baseName);
+        PromptRecorder quiet;
+        if (!getDatabase().openDatabase(path))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void newFileIsCreatedAndSeeded();
+    void existingTemplateCopyIsKept();
+    void emptyPathUsesLastDb();
+    void openingTheOpenFileDoesNotReload();
+    void upgradeFromOldVersion_data();
+    void upgradeFromOldVersion();
+    void failedUpgradeRestoresRows();
+    void failedHolidayTableWarns();
+    void refusedFileKeepsPreviousPlan_data();
+    void refusedFileKeepsPreviousPlan();
+    void readOnlyFileLosesNothing();
+
+    void failedSaveKeepsTableAndCache_data();
+    void failedSaveKeepsTableAndCache();
+    void blockedWriteKeepsTableAndCache();
+    void valuesAreBound_data();
+    void valuesAreBound();
+    void foreignColumnNameIsRefused();
+    void numericColumnsAndDefaults();
+    void lockShiftNameIsNeverStored();
+    void missingTextIsStoredEmpty();
+    void loadersAndCaches();
+    void scheduleRowOperations();
+    void replaceIsAllOrNothing();
+    void nestedTransactions();
+};
+
+void TestScheduleDatabase::initTestCase()
+{
+    kvInitTestEnvironment();
+    QVERIFY2(QFile::exists(getAppDirPath() + QStringLiteral("/datas/groups_template.csv")),
+             "the build copies datas/ beside the test program");
+    m_plan = openNew(QStringLiteral("first"));
+    QVERIFY(!m_plan.isEmpty());
+}
+
+void TestScheduleDatabase::init()
+{
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+}
+
+void TestScheduleDatabase::newFileIsCreatedAndSeeded()
+{
+    PromptRecorder prompts;
+    QString path = kvNewDatabasePath(QStringLiteral("fresh"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(getDatabase().openDatabase(path));
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(getDatabase().databaseName(), path);
+    QCOMPARE(prompts.texts(), QStringList());
+
+    QStringList tables = rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'");
+    tables.sort();
+    QStringList expectedTables = allTables;
+    expectedTables.sort();
+    QCOMPARE(tables, expectedTables);
+    QCOMPARE(rawRows(path, "SELECT * FROM t_version"), QStringList{"1.01"});
+
+    // The seeded rows are those of the templates, in template order, in the tables and the caches.
+    const QString datas = getAppDirPath() + QStringLiteral("/datas/");
+    InfoList groups, staffs, shifts, permanent, holidays;
+    QVERIFY(readCsvFile(groups, SettingsCsvColumns::groups(), datas + "groups_template.csv"));
+    QVERIFY(readCsvFile(staffs, SettingsCsvColumns::employees(), datas + "employees_template.csv"));
+    QVERIFY(readCsvFile(shifts, SettingsCsvColumns::shifts(), datas + "shifts_template.csv"));
+    QVERIFY(readCsvFile(permanent, SettingsCsvColumns::permanentSchedules(), datas + "permanentschedules_template.csv"));
+    QVERIFY(readCsvFile(holidays, SettingsCsvColumns::holidays(), datas + "holidays_template.csv"));
+    QCOMPARE(groups.size(), 3);
+    QVERIFY(staffs.size() >= 12);
+    QCOMPARE(names(getDatabase().groups), names(groups));
+    QCOMPARE(names(getDatabase().staffs, "id"), names(staffs, "id"));
+    QCOMPARE(names(getDatabase().shifts), names(shifts));
+    QCOMPARE(names(getDatabase().permanentSchedules, "daystaffnum"), names(permanent, "daystaffnum"));
+    QCOMPARE(rawRows(path, "SELECT COUNT(*) FROM t_holidayinfo"), QStringList{QString::number(holidays.size())});
+    QCOMPARE(rawRows(path, "SELECT COUNT(*) FROM t_staffinfo WHERE groupname=''").first().toInt() > 0, true);
+    QCOMPARE(getDatabase().groups.first().getValue("infotype"), QStringLiteral("group"));
+
+    for (const QString &file : templateFiles) {
+        const QString copy = getDataPath(2) + QLatin1Char('/') + file;
+        QVERIFY2(QFile::exists(copy), qPrintable(copy));
+        QCOMPARE(fileBytes(copy), fileBytes(datas + file));
+    }
+    QCOMPARE(settingLastDb(), path);
+}
+
+void TestScheduleDatabase::existingTemplateCopyIsKept()
+{
+    const QString copy = getDataPath(2) + QStringLiteral("/groups_template.csv");
+    QFile::remove(copy);
+    {
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("name,abbreviation,note\r\nMine,M,edited by the user\r\n");
+    }
+    const QString path = openNew(QStringLiteral("keepcopy"));
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(fileBytes(copy), QByteArray("name,abbreviation,note\r\nMine,M,edited by the user\r\n"));
+    QCOMPARE(getDatabase().groups.size(), 3); // seeded from the program's template, not the copy
+}
+
+void TestScheduleDatabase::emptyPathUsesLastDb()
+{
+    const QString other = openNew(QStringLiteral("last"));
+    QVERIFY(!other.isEmpty());
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    QString empty;
+    QVERIFY(getDatabase().openDatabase(empty));
+    QCOMPARE(empty, m_plan);
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+}
+
+void TestScheduleDatabase::openingTheOpenFileDoesNotReload()
+{
+    getDatabase().groups.append(record({{"name", "only in the cache"}}));
+    const int size = getDatabase().groups.size();
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    QCOMPARE(getDatabase().groups.size(), size);
+    InfoList reload;
+    QVERIFY(getDatabase().getGroupInfo(reload));
+    QCOMPARE(getDatabase().groups.size(), size - 1);
+}
+
+void TestScheduleDatabase::upgradeFromOldVersion_data()
+{
+    QTest::addColumn<QStringList>("extra");
+    QTest::newRow("old table, version 1.00")
+        << QStringList{"CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100) NOT "
+                       "NULL ON CONFLICT FAIL,[daystaffnum] NTEXT, primary key (groupname,shiftname))",
+                       "CREATE TABLE [t_version] ([version] NCHAR(20))", "INSERT INTO t_version VALUES ('1.00')"};
+    QTest::newRow("old table, no version table")
+        << QStringList{"CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100) NOT "
+                       "NULL ON CONFLICT FAIL,[daystaffnum] NTEXT, primary key (groupname,shiftname))"};
+    QTest::newRow("old table, empty version table")
+        << QStringList{"CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100) NOT "
+                       "NULL ON CONFLICT FAIL,[daystaffnum] NTEXT, primary key (groupname,shiftname))",
+                       "CREATE TABLE [t_version] ([version] NCHAR(20))"};
+}
+
+void TestScheduleDatabase::upgradeFromOldVersion()
+{
+    QFETCH(QStringList, extra);
+    const QString path = kvNewDatabasePath(QStringLiteral("old"));
+    QStringList build = currentSchema() + extra;
+    build << "INSERT INTO t_permanentschedule VALUES ('Old Group', 'Day', '2;2;2;2;2;0;0')"
+          << "INSERT INTO t_permanentschedule VALUES ('', 'Day', '<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n')";
+    QCOMPARE(rawQuery(path, build), QStringList());
+
+    {
+        PromptRecorder prompts;
+        QString open = path;
+        QVERIFY(getDatabase().openDatabase(open));
+        QCOMPARE(prompts.texts(), QStringList{"Update database success!"});
+        QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
+    }
+    QCOMPARE(rawRows(path, "SELECT * FROM t_version"), QStringList{"1.01"});
+    QCOMPARE(rawRows(path, "SELECT * FROM t_permanentschedule"),
+             (QStringList{"Old Group|Day|2;2;2;2;2;0;0|", "|Day|<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n|"}));
+    QCOMPARE(getDatabase().permanentSchedules.size(), 2);
+    QCOMPARE(getDatabase().permanentSchedules.first().getValue("employee_name", "absent"), QString());
+    // The rows of the other tables are untouched and nothing was seeded into them.
+    QCOMPARE(rawRows(path, "SELECT * FROM t_groupinfo"), QStringList{"Old Group|OG|"});
+    QCOMPARE(rawRows(path, "SELECT * FROM t_schedule"), QStringList{"2010-05-03|Old Group|Day|S1;S2"});
+
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    PromptRecorder again;
+    QString reopen = path;
+    QVERIFY(getDatabase().openDatabase(reopen));
+    QCOMPARE(again.texts(), QStringList());
+    QCOMPARE(rawRows(path, "SELECT * FROM t_version"), QStringList{"1.01"});
+}
+
+void TestScheduleDatabase::failedUpgradeRestoresRows()
+{
+    // Two old rows share a key the rebuilt table refuses: the rebuild must fail
+    // and give the old table with both rows back.
+    const QString path = kvNewDatabasePath(QStringLiteral("oldbad"));
+    QStringList build = currentSchema();
+    build << "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100),[daystaffnum] NTEXT)"
+          << "CREATE TABLE [t_version] ([version] NCHAR(20))" << "INSERT INTO t_version VALUES ('1.00')"
+          << "INSERT INTO t_permanentschedule VALUES ('Old Group', 'Day', '1;1;1;1;1;1;1')"
+          << "INSERT INTO t_permanentschedule VALUES ('Old Group', 'Day', '2;2;2;2;2;2;2')";
+    QCOMPARE(rawQuery(path, build), QStringList());
+    {
+        PromptRecorder prompts;
+        QString open = path;
+        QVERIFY(getDatabase().openDatabase(open));
+        QCOMPARE(prompts.texts(), QStringList{"Update database failed!"});
+    }
+    QCOMPARE(rawRows(path, "SELECT * FROM t_permanentschedule"),
+             (QStringList{"Old Group|Day|1;1;1;1;1;1;1", "Old Group|Day|2;2;2;2;2;2;2"}));
+    QCOMPARE(rawRows(path, "SELECT * FROM t_version"), QStringList{"1.01"});
+    QCOMPARE(getDatabase().permanentSchedules.size(), 2);
+
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    PromptRecorder again;
+    QString reopen = path;
+    QVERIFY(getDatabase().openDatabase(reopen));
+    QCOMPARE(again.texts(), QStringList());
+}
+
+void TestScheduleDatabase::failedHolidayTableWarns()
+{
+    // An index already holds the name, so the holiday table cannot be made.
+    const QString path = kvNewDatabasePath(QStringLiteral("noholiday"));
+    QCOMPARE(rawQuery(path, {"CREATE TABLE t_groupinfo (name, abbreviation, note)",
+                             "CREATE INDEX t_holidayinfo ON t_groupinfo(name)"}),
+             QStringList());
+    PromptRecorder prompts;
+    QString open = path;
+    QVERIFY(getDatabase().openDatabase(open));
+    QCOMPARE(prompts.texts(), QStringList{"fail"});
+    QStringList tables = rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'");
+    tables.sort();
+    QCOMPARE(tables, (QStringList{"t_groupinfo", "t_permanentschedule", "t_shiftinfo", "t_staffinfo"}));
+}
+
+void TestScheduleDatabase::refusedFileKeepsPreviousPlan_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("text file") << "text";
+    QTest::newRow("random bytes") << "random";
+    QTest::newRow("another program's database") << "foreign";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("below a regular file") << "belowfile";
+    QTest::newRow("in a missing folder") << "missingfolder";
+}
+
+void TestScheduleDatabase::refusedFileKeepsPreviousPlan()
+{
+    QFETCH(QString, kind);
+    QString path = kvTestHome() + QStringLiteral("/refused-") + kind + QStringLiteral(".db");
+    if (kind == "text" || kind == "random") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        if (kind == "text") {
+            bytes = "name,abbreviation,note\r\nThis is a CSV file with a wrong name, not a plan.\r\n";
+        } else {
+            quint32 state = 12345;
+            for (int i = 0; i < 8192; ++i) {
+                state = state * 1103515245u + 12345u;
+                bytes.append(char(state >> 24));
+            }
+        }
+        file.write(bytes);
+    } else if (kind == "foreign") {
+        QCOMPARE(rawQuery(path, {"CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT)",
+                                 "INSERT INTO customers (name) VALUES ('Acme')"}),
+                 QStringList());
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "belowfile") {
+        QFile file(kvTestHome() + QStringLiteral("/plain-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        path = file.fileName() + QStringLiteral("/plan.db");
+    } else {
+        path = kvTestHome() + QStringLiteral("/no-such-folder/plan.db");
+    }
+    const QByteArray before = QFileInfo(path).isFile() ? fileBytes(path) : QByteArray();
+
+    const InfoList groups = getDatabase().groups;
+    const InfoList staffs = getDatabase().staffs;
+    const InfoList shifts = getDatabase().shifts;
+    const InfoList permanent = getDatabase().permanentSchedules;
+    PromptRecorder prompts;
+    QString open = path;
+    QVERIFY(!getDatabase().openDatabase(open));
+    QCOMPARE(prompts.texts(), QStringList());
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+    QVERIFY(getDatabase().isOpen());
+    QCOMPARE(getDatabase().groups, groups);
+    QCOMPARE(getDatabase().staffs, staffs);
+    QCOMPARE(getDatabase().shifts, shifts);
+    QCOMPARE(getDatabase().permanentSchedules, permanent);
+    QCOMPARE(settingLastDb(), m_plan);
+    if (!before.isEmpty())
+        QCOMPARE(fileBytes(path), before);
+    if (kind == "foreign") {
+        QCOMPARE(rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'"), QStringList{"customers"});
+    }
+    // The previous plan is still the working one.
+    InfoList reload;
+    QVERIFY(getDatabase().getGroupInfo(reload));
+    QCOMPARE(reload, groups);
+    InfoList more = groups;
+    more.append(record({{"name", "Added after refusal"}}));
+    QVERIFY(getDatabase().saveGroupInfo(more));
+    QVERIFY(rawRows(m_plan, "SELECT name FROM t_groupinfo").contains("Added after refusal"));
+    QVERIFY(getDatabase().saveGroupInfo(groups));
+}
+
+void TestScheduleDatabase::readOnlyFileLosesNothing()
+{
+    if (geteuid() == 0)
+        QSKIP("file permissions do not bind the superuser; blockedWriteKeepsTableAndCache covers the same path");
+    const QString path = openNew(QStringLiteral("readonly"));
+    QVERIFY(!path.isEmpty());
+    const QStringList rows = rawRows(path, "SELECT * FROM t_staffinfo");
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QString open = path;
+    PromptRecorder prompts;
+    const bool opened = getDatabase().openDatabase(open);
+    if (opened) {
+        const InfoList staffs = getDatabase().staffs;
+        QVERIFY(!getDatabase().saveStaffInfo({record({{"id", "X1"}})}));
+        QCOMPARE(getDatabase().staffs, staffs);
+    }
+    QCOMPARE(rawRows(path, "SELECT * FROM t_staffinfo"), rows);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void TestScheduleDatabase::failedSaveKeepsTableAndCache_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("groups") << "t_groupinfo" << "name";
+    QTest::newRow("employees") << "t_staffinfo" << "id";
+    QTest::newRow("shifts") << "t_shiftinfo" << "name";
+    QTest::newRow("permanent schedules") << "t_permanentschedule" << "shiftname";
+    QTest::newRow("holidays") << "t_holidayinfo" << "name";
+    QTest::newRow("vacations") << "t_vacationinfo" << "staffids";
+    QTest::newRow("locks") << "t_lock_employee" << "staffids";
+}
+
+void TestScheduleDatabase::failedSaveKeepsTableAndCache()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, key);
+    ScheduleDatabase &db = getDatabase();
+    QVERIFY(db.saveVacationInfo({record({{"staffids", "E001"}, {"date", "2026-02-02"}, {"days", "3"}, {"valid", "1"}})}));
+    QVERIFY(db.saveLockEmployee({record({{"staffids", "E002"}, {"date", "2026-02-03"}, {"valid", "1"}})}));
+    const QStringList rowsBefore = rawRows(m_plan, "SELECT * FROM " + table);
+    QVERIFY(!rowsBefore.isEmpty());
+    const InfoList groups = db.groups, staffs = db.staffs, shifts = db.shifts, permanent = db.permanentSchedules;
+
+    // A new first record, then two that share the whole key.
+    const InfoMap twin = record({{key.toLatin1().constData(), "Twin"}, {"groupname", "G"}, {"date", "2026-01-01"}});
+    const InfoList list{record({{key.toLatin1().constData(), "Fresh"}, {"date", "2026-01-02"}}), twin, twin};
+    QString error = QStringLiteral("unchanged");
+    bool saved = true;
+    if (table == "t_groupinfo")
+        saved = db.saveGroupInfo(list, &error);
+    else if (table == "t_staffinfo")
+        saved = db.saveStaffInfo(list);
+    else if (table == "t_shiftinfo")
+        saved = db.saveShiftInfo(list);
+    else if (table == "t_permanentschedule")
+        saved = db.savePermanentSchedule(list);
+    else if (table == "t_holidayinfo")
+        saved = db.saveHolidayInfo(list);
+    else if (table == "t_vacationinfo")
+        saved = db.saveVacationInfo(list);
+    else
+        saved = db.saveLockEmployee(list);
+    QVERIFY(!saved);
+    if (table == "t_groupinfo")
+        QVERIFY2(error.contains(QLatin1String("UNIQUE")), qPrintable(error));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM " + table), rowsBefore);
+    QCOMPARE(db.groups, groups);
+    QCOMPARE(db.staffs, staffs);
+    QCOMPARE(db.shifts, shifts);
+    QCOMPARE(db.permanentSchedules, permanent);
+    QVERIFY(db.saveVacationInfo({}));
+    QVERIFY(db.saveLockEmployee({}));
+}
+
+void TestScheduleDatabase::blockedWriteKeepsTableAndCache()
+{
+    // The same refusal a read-only or locked file gives, raised by the file itself.
+    QCOMPARE(rawQuery(m_plan, {"CREATE TRIGGER refuse BEFORE INSERT ON t_staffinfo BEGIN SELECT RAISE(ABORT, "
+                               "'attempt to write a readonly database'); END"}),
+             QStringList());
+    const QStringList rowsBefore = rawRows(m_plan, "SELECT * FROM t_staffinfo");
+    const InfoList staffs = getDatabase().staffs;
+    QVERIFY(!getDatabase().saveStaffInfo({record({{"id", "N1"}}), record({{"id", "N2"}})}));
+    QVERIFY(getDatabase().lastErrorText().contains(QLatin1String("readonly")));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_staffinfo"), rowsBefore);
+    QCOMPARE(getDatabase().staffs, staffs);
+    QCOMPARE(rawQuery(m_plan, {"DROP TRIGGER refuse"}), QStringList());
+}
+
+void TestScheduleDatabase::valuesAreBound_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("apostrophe") << QStringLiteral("O'Brien");
+    QTest::newRow("semicolon") << QStringLiteral("Front; Desk");
+    QTest::newRow("always true") << QStringLiteral("' OR '1'='1");
+    QTest::newRow("statement") << QStringLiteral("x'); DROP TABLE t_staffinfo; --");
+    QTest::newRow("quotes and brackets") << QStringLiteral("\"[name]\" %_");
+    QTest::newRow("non-ASCII") << QStringLiteral("Zoë Åström");
+}
+
+void TestScheduleDatabase::valuesAreBound()
+{
+    QFETCH(QString, value);
+    ScheduleDatabase &db = getDatabase();
+    const InfoList groupsBefore = db.groups;
+    const InfoList staffsBefore = db.staffs;
+
+    InfoList groups = groupsBefore;
+    groups.append(record({{"name", value}, {"abbreviation", value}, {"note", value}}));
+    QVERIFY(db.saveGroupInfo(groups));
+    InfoList staffs = staffsBefore;
+    staffs.append(record({{"id", value}, {"fname", "Pat"}, {"groupname", value}, {"note", value}}));
+    staffs.append(record({{"id", "plain"}, {"groupname", "Other"}}));
+    QVERIFY(db.saveStaffInfo(staffs));
+
+    InfoList loaded;
+    QVERIFY(db.getGroupInfo(loaded));
+    QCOMPARE(loaded.last().getValue("name"), value);
+    QCOMPARE(loaded.last().getValue("note"), value);
+
+    InfoList found;
+    QVERIFY(db.getStaffInfo(found, RecordFilter::byGroup(value)));
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first().getValue("id"), value);
+    found.clear();
+    QVERIFY(db.getStaffInfo(found, RecordFilter::byGroupAndId(value, value)));
+    QCOMPARE(found.size(), 1);
+
+    const QDate date(2026, 4, 1);
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-04-01", value, value, value),
+                                   scheduleRow("2026-04-01", "Other", value, "plain")}));
+    InfoList cell;
+    QVERIFY(db.getScheduleInfo(cell, RecordFilter::cell(date, value, value)));
+    QCOMPARE(cell.size(), 1);
+    QCOMPARE(cell.first().getValue("staffs"), value);
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRangeInGroup(date, date, value)));
+    QCOMPARE(rawRows(m_plan, "SELECT groupname FROM t_schedule WHERE date='2026-04-01'"), QStringList{"Other"});
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(date, date)));
+
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_staffinfo"), QStringList{QString::number(staffs.size())});
+    QVERIFY(db.saveStaffInfo(staffsBefore));
+    QVERIFY(db.saveGroupInfo(groupsBefore));
+}
+
+void TestScheduleDatabase::foreignColumnNameIsRefused()
+{
+    const RecordFilter filter = RecordFilter().equals(QStringLiteral("id = id; DROP TABLE t_staffinfo; --"), 1);
+    QVERIFY(!filter.isValid());
+    InfoList list;
+    QVERIFY(!getDatabase().getStaffInfo(list, filter));
+    QVERIFY(list.isEmpty());
+    QVERIFY(!getDatabase().deleteScheduleInfo(filter));
+    QVERIFY(!rawRows(m_plan, "SELECT COUNT(*) FROM t_staffinfo").first().startsWith(QLatin1String("ERROR")));
+}
+
+void TestScheduleDatabase::numericColumnsAndDefaults()
+{
+    ScheduleDatabase &db = getDatabase();
+    InfoList holidays;
+    QVERIFY(db.getAllHolidayInfo(holidays));
+    QVERIFY(db.saveHolidayInfo({record({{"name", "Bare"}, {"date", "2026-07-01"}}),
+                                record({{"name", "Odd"}, {"date", "2026-07-02"}, {"days", "many"}, {"valid", "1"}}),
+                                record({{"name", "Seven"}, {"date", "2026-07-03"}, {"valid", "7"}, {"repeat", "0"}})}));
+    QCOMPARE(rawRows(m_plan, "SELECT name, days, valid, repeat, typeof(days) FROM t_holidayinfo"),
+             (QStringList{"Bare|1|0|1|integer", "Odd|0|1|1|integer", "Seven|1|7|0|integer"}));
+    InfoList back;
+    QVERIFY(db.getAllHolidayInfo(back));
+    QCOMPARE(back.size(), 3);
+    QCOMPARE(back.at(0).getValue("days"), QStringLiteral("1"));
+    QCOMPARE(back.at(0).getValue("repeat"), QStringLiteral("1"));
+    QCOMPARE(back.at(0).getValue("valid"), QStringLiteral("0"));
+    QCOMPARE(back.at(1).getValue("days"), QStringLiteral("0"));
+    QCOMPARE(back.at(2).getValue("valid"), QStringLiteral("1")); // truth conversion
+    QCOMPARE(back.at(2).getValue("repeat"), QStringLiteral("0"));
+    QCOMPARE(back.at(0).getValue("infotype"), QStringLiteral("holiday"));
+
+    InfoList valid;
+    QVERIFY(db.getHolidayInfo(valid, RecordFilter::valid()));
+    QCOMPARE(names(valid), QStringList{"Odd"});
+
+    QCOMPARE(rawQuery(m_plan, {"INSERT INTO t_vacationinfo VALUES ('E1', '2026-01-01', NULL, NULL, NULL)"}),
+             QStringList());
+    InfoList vacations;
+    QVERIFY(db.getAllVacationInfo(vacations));
+    QCOMPARE(vacations.size(), 1);
+    QCOMPARE(vacations.first().getValue("days"), QStringLiteral("0"));
+    QCOMPARE(vacations.first().getValue("valid"), QStringLiteral("0"));
+    QCOMPARE(vacations.first().getValue("note", "absent"), QString());
+    QVERIFY(db.saveVacationInfo({}));
+    QVERIFY(db.saveHolidayInfo(holidays));
+}
+
+void TestScheduleDatabase::lockShiftNameIsNeverStored()
+{
+    ScheduleDatabase &db = getDatabase();
+    QVERIFY(db.saveLockEmployee({record({{"staffids", "E003"}, {"date", "2026-03-02"}, {"shiftname", "Early"},
+                                         {"note", "doctor"}, {"valid", "1"}})}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_lock_employee"), QStringList{"E003|2026-03-02||doctor|1"});
+    InfoList locks;
+    QVERIFY(db.getLockEmployee(locks, RecordFilter::validOnDate(QDate(2026, 3, 2))));
+    QCOMPARE(locks.size(), 1);
+    locks.clear();
+    QVERIFY(db.getLockEmployee(locks, RecordFilter::validOnDate(QDate(2026, 3, 3))));
+    QVERIFY(locks.isEmpty());
+    QVERIFY(db.saveLockEmployee({}));
+}
+
+void TestScheduleDatabase::missingTextIsStoredEmpty()
+{
+    ScheduleDatabase &db = getDatabase();
+    const InfoList staffs = db.staffs;
+    // An employee without an id is stored with the empty id, not refused as NULL.
+    QVERIFY(db.saveStaffInfo({record({{"fname", "Nobody"}})}));
+    QCOMPARE(rawRows(m_plan, "SELECT typeof(id), id, typeof(note) FROM t_staffinfo"), QStringList{"text||text"});
+    QVERIFY(db.insertScheduleInfo({record({{"date", "2026-08-01"}})}));
+    InfoList rows;
+    QVERIFY(db.getScheduleInfo(rows, RecordFilter::cell(QDate(2026, 8, 1), QString(), QString())));
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(QDate(2026, 8, 1), QDate(2026, 8, 1))));
+    QVERIFY(db.saveStaffInfo(staffs));
+}
+
+void TestScheduleDatabase::loadersAndCaches()
+{
+    ScheduleDatabase &db = getDatabase();
+    const InfoList staffs = db.staffs;
+
+    InfoList filtered;
+    QVERIFY(db.getStaffInfo(filtered));
+    QCOMPARE(filtered.size(), staffs.size());
+    db.staffs.clear();
+    filtered.clear();
+    QVERIFY(db.getStaffInfo(filtered, RecordFilter::byGroup(QStringLiteral("Kitchen"))));
+    QVERIFY(!filtered.isEmpty());
+    QVERIFY(db.staffs.isEmpty()); // filtered loads never touch the cache
+    InfoList all;
+    QVERIFY(db.getAllStaffInfo(all));
+    QCOMPARE(db.staffs, staffs);
+
+    InfoList groups{record({{"name", "a"}}), record({{"name", "b"}})};
+    QVERIFY(db.getGroupInfo(groups));
+    QCOMPARE(groups.size(), 5);
+    QCOMPARE(db.groups, groups);
+    InfoList fresh;
+    QVERIFY(db.getGroupInfo(fresh));
+    QCOMPARE(db.groups.size(), 3);
+
+    // An empty list empties table and cache.
+    const InfoList shifts = db.shifts;
+    QVERIFY(db.saveShiftInfo({}));
+    QVERIFY(db.shifts.isEmpty());
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_shiftinfo"), QStringList{"0"});
+    QVERIFY(db.saveShiftInfo(shifts));
+    QCOMPARE(rawRows(m_plan, "SELECT name FROM t_shiftinfo"), names(shifts));
+}
+
+void TestScheduleDatabase::scheduleRowOperations()
+{
+    ScheduleDatabase &db = getDatabase();
+    InfoList rows;
+    QVERIFY(!db.getScheduleInfo(rows, RecordFilter()));
+    QVERIFY(!db.deleteScheduleInfo(RecordFilter()));
+
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-05-04", "Kitchen", "Early", "E005;E006"),
+                                   scheduleRow("2026-05-04", "Kitchen", "Late", "E007"),
+                                   scheduleRow("2026-05-05", "Kitchen", "Early", "E005")}));
+    // A batch with one existing cell writes nothing.
+    QVERIFY(!db.insertScheduleInfo({scheduleRow("2026-05-06", "Kitchen", "Early", "E008"),
+                                    scheduleRow("2026-05-04", "Kitchen", "Late", "E008")}));
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule WHERE date='2026-05-06'"), QStringList{"0"});
+
+    QVERIFY(db.updateScheduleInfo({scheduleRow("2026-05-04", "Kitchen", "Early", "E006"),
+                                   scheduleRow("2026-05-04", "Kitchen", "Late", ""),
+                                   scheduleRow("2026-05-09", "Kitchen", "Night", "E001")}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule WHERE date>='2026-05-01' AND date<='2026-05-31'"),
+             (QStringList{"2026-05-04|Kitchen|Early|E006", "2026-05-05|Kitchen|Early|E005"}));
+
+    QVERIFY(db.getScheduleInfo(rows, RecordFilter::dateRange(QDate(2026, 5, 5), QDate(2026, 5, 5))));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().getValue("infotype"), QStringLiteral("schedule"));
+    QCOMPARE(rows.first().getValue("staffs"), QStringLiteral("E005"));
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(QDate(2026, 5, 1), QDate(2026, 5, 31))));
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(QDate(2026, 5, 1), QDate(2026, 5, 31))));
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule"), QStringList{"0"});
+}
+
+void TestScheduleDatabase::replaceIsAllOrNothing()
+{
+    ScheduleDatabase &db = getDatabase();
+    const QDate first(2026, 6, 1), last(2026, 6, 2);
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-06-01", "Kitchen", "Early", "E005"),
+                                   scheduleRow("2026-06-02", "Kitchen", "Early", "E006"),
+                                   scheduleRow("2026-06-03", "Kitchen", "Early", "E007"),
+                                   scheduleRow("2026-06-01", "Front Desk", "Early", "E001")}));
+    const QStringList before = rawRows(m_plan, "SELECT * FROM t_schedule");
+
+    QVERIFY(!db.replaceScheduleInfo(RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
+                                    {scheduleRow("2026-06-01", "Kitchen", "Late", "E008"),
+                                     scheduleRow("2026-06-01", "Kitchen", "Late", "E008")}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"), before);
+    QVERIFY(!db.replaceScheduleInfo(RecordFilter(), {}));
+
+    QVERIFY(db.replaceScheduleInfo(RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
+                                   {scheduleRow("2026-06-01", "Kitchen", "Late", "E008")}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"),
+             (QStringList{"2026-06-03|Kitchen|Early|E007", "2026-06-01|Front Desk|Early|E001",
+                          "2026-06-01|Kitchen|Late|E008"}));
+
+    QVERIFY(db.replaceScheduleInfo(QList<RecordFilter>{RecordFilter::cell(QDate(2026, 6, 3), "Kitchen", "Early"),
+                                                       RecordFilter::cell(first, "Front Desk", "Early")},
+                                   {scheduleRow("2026-06-03", "Kitchen", "Early", "E005")}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"),
+             (QStringList{"2026-06-01|Kitchen|Late|E008", "2026-06-03|Kitchen|Early|E005"}));
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(first, QDate(2026, 6, 30))));
+}
+
+void TestScheduleDatabase::nestedTransactions()
+{
+    ScheduleDatabase &db = getDatabase();
+    const InfoList groups = db.groups;
+    const QStringList groupRows = rawRows(m_plan, "SELECT * FROM t_groupinfo");
+    const QStringList staffRows = rawRows(m_plan, "SELECT * FROM t_staffinfo");
+    InfoList changed = groups;
+    changed.append(record({{"name", "Temporary"}}));
+
+    // The outer caller rolls back: the inner saves are undone too.
+    QVERIFY(db.beginTransaction());
+    QVERIFY(db.saveGroupInfo(changed));
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-07-01", "Temporary", "Early", "E001")}));
+    db.rollbackTransaction();
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_groupinfo"), groupRows);
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule"), QStringList{"0"});
+
+    // An inner failure undoes only its own part; the outer commit keeps the rest.
+    QVERIFY(db.beginTransaction());
+    QVERIFY(!db.saveStaffInfo({record({{"id", "dup"}}), record({{"id", "dup"}})}));
+    QVERIFY(db.saveGroupInfo(changed));
+    QVERIFY(db.commitTransaction());
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_groupinfo"), QStringList{QString::number(changed.size())});
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_staffinfo"), staffRows);
+
+    // Unbalanced calls do no harm.
+    QVERIFY(!db.commitTransaction());
+    db.rollbackTransaction();
+    QVERIFY(db.saveGroupInfo(groups));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_groupinfo"), groupRows);
+}
+
+QTEST_MAIN(TestScheduleDatabase)
+#include "tst_scheduledatabase.moc"
