@@ -205,8 +205,8 @@ void TestEngineGeneration::lockedEmployeeComesFirst()
     ScheduleEngine engine;
     QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 2), true));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), G, S), QStringLiteral("c"));
-    // On the second day c may not take S again in the first round, so the lock
-    // places him in T, the next shift that needs someone.
+    // On the second day c already holds his share of S (two places for three
+    // employees), so the lock places him in T, the next shift that needs someone.
     QVERIFY(ids(stored(QStringLiteral("2024-01-02"), G, T)).contains(QStringLiteral("c")));
     for (const QString &staffs : storedRows())
         QVERIFY(!ids(staffs).contains(QStringLiteral("x")));
