@@ -1,0 +1,236 @@
+#include "enginefixture.h"
+
+using namespace fx;
+
+namespace {
+const QString G = QStringLiteral("G");
+const QString S = QStringLiteral("S"); // needs 2
+const QString T = QStringLiteral("T"); // needs 1
+const QString Z = QStringLiteral("Z"); // needs nobody
+const QString D = QStringLiteral("2024-01-01");
+
+InfoMap personRow(const QString &id)
+{
+    InfoMap r;
+    r.setValue(QStringLiteral("type"), QStringLiteral("personview"));
+    r.setValue(QStringLiteral("groupname"), G);
+    r.setValue(QStringLiteral("id"), id);
+    return r;
+}
+
+InfoMap shiftRow(const QString &shiftName)
+{
+    InfoMap r;
+    r.setValue(QStringLiteral("type"), QStringLiteral("scheduleview"));
+    r.setValue(QStringLiteral("groupname"), G);
+    r.setValue(QStringLiteral("shiftname"), shiftName);
+    return r;
+}
+} // namespace
+
+class TestEngineCell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void sameValueDoesNothing();
+    void employeeMovesBetweenShifts();
+    void employeeAlreadyListedStopsTheSave();
+    void employeeChangeIsOneTransaction();
+    void employeeValidation_data();
+    void employeeValidation();
+    void shiftRowRefusesAnIdTwice();
+    void shiftRowClearedDeletesTheRow();
+    void shiftRowKeepsEmptyParts();
+    void shiftValidation_data();
+    void shiftValidation();
+    void cellOutsideTheTable();
+
+private:
+    ScheduleEngine *makeEngine(int viewType, const InfoList &rows);
+    QStringList m_tips;
+    std::unique_ptr<ScheduleEngine> m_engine;
+};
+
+void TestEngineCell::initTestCase()
+{
+    kvInitTestEnvironment();
+}
+
+void TestEngineCell::init()
+{
+    QVERIFY(openEmptyPlan(QStringLiteral("cell")));
+    Plan plan;
+    plan.groups = {group(G)};
+    plan.staffs = {staff(QStringLiteral("a"), G), staff(QStringLiteral("b"), G), staff(QStringLiteral("c"), G)};
+    plan.shifts = {shift(S), shift(T), shift(Z), shift(QStringLiteral("U"))};
+    plan.schedules = {schedule(G, S, QStringLiteral("2;2;2;2;2;2;2")), schedule(G, T, QStringLiteral("1;1;1;1;1;1;1")),
+                      schedule(G, Z, QStringLiteral("0;0;0;0;0;0;0")), schedule(G, QStringLiteral("U"), QStringLiteral("1;1;1;1;1;1;1"))};
+    plan.holidays = {holiday(QStringLiteral("h"), QStringLiteral("2024-01-02"), 1, 0)};
+    QVERIFY(plan.save());
+    m_tips.clear();
+}
+
+ScheduleEngine *TestEngineCell::makeEngine(int viewType, const InfoList &rows)
+{
+    m_engine = std::make_unique<ScheduleEngine>();
+    m_engine->setCycleDates({d("2024-01-01"), d("2024-01-02")});
+    m_engine->setViewType(viewType);
+    m_engine->setRows(rows);
+    m_engine->setShowCellTip([this](int row, int column, const QString &text) {
+        m_tips.append(QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(text));
+    });
+    return m_engine.get();
+}
+
+void TestEngineCell::sameValueDoesNothing()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a"))}));
+    QVERIFY(failScheduleWrites("UPDATE"));
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QStringLiteral("S")));
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), false, QStringLiteral("S")));
+    allowScheduleWrites();
+    QVERIFY(m_tips.isEmpty());
+    QCOMPARE(stored(D, G, S), QStringLiteral("a"));
+}
+
+void TestEngineCell::employeeMovesBetweenShifts()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a")), row(D, G, T, QStringLiteral("b"))}));
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    QCOMPARE(stored(D, G, S), QStringLiteral("<no row>")); // its only id left it
+    QCOMPARE(stored(D, G, T), QStringLiteral("b;a"));
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("U"), true, QStringLiteral("T")));
+    QCOMPARE(stored(D, G, T), QStringLiteral("b"));
+    QCOMPARE(stored(D, G, QStringLiteral("U")), QStringLiteral("a"));
+    QVERIFY(m_tips.isEmpty());
+}
+
+void TestEngineCell::employeeAlreadyListedStopsTheSave()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("A"))}));
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S\nT"), true, QString()));
+    QCOMPARE(stored(D, G, S), QStringLiteral("A"));
+    QCOMPARE(stored(D, G, T), QStringLiteral("<no row>"));
+}
+
+void TestEngineCell::employeeChangeIsOneTransaction()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;b"))}));
+    QVERIFY(failScheduleWrites("INSERT"));
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    allowScheduleWrites();
+    QCOMPARE(m_tips, QStringList{QStringLiteral("0,0:Save schedule failed")});
+    QCOMPARE(stored(D, G, S), QStringLiteral("a;b")); // the removal from S was undone too
+    QCOMPARE(stored(D, G, T), QStringLiteral("<no row>"));
+}
+
+void TestEngineCell::employeeValidation_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("fits") << 0 << "T" << QString();
+    QTest::newRow("enough") << 0 << "S" << "Already assigned enough employees for this shift of that day";
+    QTest::newRow("no need") << 0 << "Z" << "Don't need any employees for this shift of that day";
+    QTest::newRow("no permanent schedule") << 0 << "X" << "Don't need any employees for this shift of that day";
+    QTest::newRow("holiday") << 1 << "T" << "Don't need any employees, that day is during the holidays";
+    QTest::newRow("already there") << 0 << "U" << QString();
+    QTest::newRow("empty") << 0 << "" << QString();
+}
+
+void TestEngineCell::employeeValidation()
+{
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QString, tip);
+    QVERIFY(getDatabase().insertScheduleInfo(
+        {row(D, G, S, QStringLiteral("b;c")), row(D, G, QStringLiteral("U"), QStringLiteral("a;b"))}));
+    const QMap<QString, QString> before = storedRows();
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(engine->updateCellSchedule(0, column, value, false, QStringLiteral("old")));
+    QCOMPARE(m_tips, tip.isEmpty() ? QStringList() : QStringList{QStringLiteral("0,%1:").arg(column) + tip});
+    QCOMPARE(storedRows(), before);
+}
+
+void TestEngineCell::shiftRowRefusesAnIdTwice()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a"))}));
+    ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
+    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("A"), false, QString()));
+    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("A"), true, QString()));
+    QCOMPARE(m_tips, (QStringList{QStringLiteral("0,0:Already assigned on that day"),
+                                  QStringLiteral("0,0:Already assigned on that day")}));
+    QCOMPARE(stored(D, G, S), QStringLiteral("a"));
+    // Replacing the same id is no refusal.
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("b"), true, QStringLiteral("a")));
+    QCOMPARE(stored(D, G, S), QStringLiteral("b"));
+}
+
+void TestEngineCell::shiftRowClearedDeletesTheRow()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;b"))}));
+    ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
+    QVERIFY(engine->updateCellSchedule(0, 0, QString(), true, QStringLiteral("a\nb")));
+    QCOMPARE(stored(D, G, S), QStringLiteral("<no row>"));
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("c"), true, QString()));
+    QCOMPARE(stored(D, G, S), QStringLiteral("c")); // a new row
+}
+
+void TestEngineCell::shiftRowKeepsEmptyParts()
+{
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;;b"))}));
+    ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("c"), true, QStringLiteral("a")));
+    QCOMPARE(stored(D, G, S), QStringLiteral(";b;c"));
+}
+
+void TestEngineCell::shiftValidation_data()
+{
+    QTest::addColumn<QString>("shiftName");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("oldValue");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("tip");
+
+    QTest::newRow("need met") << "T" << 0 << "a" << "b" << QString();
+    QTest::newRow("enough") << "T" << 0 << "a" << "a\nb" << "Already assigned enough employees for this shift of that day";
+    QTest::newRow("no need") << "Z" << 0 << "" << "b" << "Don't need any employees for this shift of that day";
+    QTest::newRow("no permanent schedule") << "X" << 0 << "" << "b"
+                                           << "Don't need any employees for this shift of that day";
+    QTest::newRow("holiday") << "T" << 1 << "" << "b" << "Don't need any employees, that day is during the holidays";
+}
+
+void TestEngineCell::shiftValidation()
+{
+    QFETCH(QString, shiftName);
+    QFETCH(int, column);
+    QFETCH(QString, oldValue);
+    QFETCH(QString, value);
+    QFETCH(QString, tip);
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, T, QStringLiteral("a"))}));
+    const QMap<QString, QString> before = storedRows();
+    ScheduleEngine *engine = makeEngine(1, {shiftRow(shiftName)});
+    QVERIFY(engine->updateCellSchedule(0, column, value, false, oldValue));
+    QCOMPARE(m_tips, tip.isEmpty() ? QStringList() : QStringList{QStringLiteral("0,%1:").arg(column) + tip});
+    QCOMPARE(storedRows(), before);
+}
+
+void TestEngineCell::cellOutsideTheTable()
+{
+    ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
+    QVERIFY(!engine->updateCellSchedule(1, 0, QStringLiteral("a"), true, QString()));
+    QVERIFY(!engine->updateCellSchedule(0, 2, QStringLiteral("a"), true, QString()));
+    QVERIFY(storedRows().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestEngineCell)
+#include "tst_enginecell.moc"
