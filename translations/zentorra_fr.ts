@@ -1,4 +1,541 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
+<context>
+    <name>ClearScheduleSettings</name>
+    <message>
+        <source>Clear Schedule</source>
+        <translation type="unfinished">Effacer le planning</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date can&apos;t before from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyScheduleSettings</name>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation type="unfinished">Copier le planning d&apos;une période</translation>
+    </message>
+    <message>
+        <source>Copy from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Copy days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has overlapping day between from and to dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Database Failed!</source>
+        <translation>Échec de l&apos;ouverture de la base de données !</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Update database success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current schedule is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to allocate staff automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaffsSelect</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto create schedule</source>
+        <translation>Créer le planning automatiquement</translation>
+    </message>
+    <message>
+        <source>Refresh schedule</source>
+        <translation>Actualiser le planning</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Afficher par employé</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Afficher par planning</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Afficher un groupe</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Afficher un employé</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Auto Generate Schedule</source>
+        <translation>Générer le planning automatiquement</translation>
+    </message>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation>Générer le planning d&apos;une période</translation>
+    </message>
+    <message>
+        <source>Copy Previous Cycle Schedule</source>
+        <translation>Copier le planning du cycle précédent</translation>
+    </message>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation>Copier le planning d&apos;une période</translation>
+    </message>
+    <message>
+        <source>Clear Schedule</source>
+        <translation>Effacer le planning</translation>
+    </message>
+    <message>
+        <source>Clear Specified Date Schedule</source>
+        <translation>Effacer le planning d&apos;une période</translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraMain</name>
+    <message>
+        <source>Kelvarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Personne :</translation>
+    </message>
+    <message>
+        <source>The previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>The previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The previous week</source>
+        <translation>Semaine précédente</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>The next week</source>
+        <translation>Semaine suivante</translation>
+    </message>
+    <message>
+        <source>The next month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>The next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Open Database</source>
+        <translation>Ouvrir une base de données</translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation>Enregistrer la base de données</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Employé</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guide de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Permanent Schedule</source>
+        <translation>Planning permanent</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Afficher par planning</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Afficher par employé</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Afficher un groupe</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Afficher un employé</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mise à jour</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;Langue du système&gt;</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
+    <message>
+        <source>Kelvarro-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to clear existing schedule
+from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to replace existing schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source schedule is empty, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Delete existing schedule?</source>
+        <translation>Supprimer le planning existant ?</translation>
+    </message>
+    <message>
+        <source>DB File(*.db)</source>
+        <translation>Fichier de base de données (*.db)</translation>
+    </message>
+    <message>
+        <source>Open database failed!</source>
+        <translation>Échec de l&apos;ouverture de la base de données !</translation>
+    </message>
+    <message>
+        <source>Save As Database</source>
+        <translation>Enregistrer la base de données sous</translation>
+    </message>
+    <message>
+        <source>Save as database failed!</source>
+        <translation>Échec de l&apos;enregistrement de la base de données sous un autre nom !</translation>
+    </message>
+    <message>
+        <source>Language change will take effect after the restart of the software.</source>
+        <translation>Le changement de langue prendra effet après le redémarrage du logiciel.</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraSettings</name>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation type="unfinished">Générer le planning d&apos;une période</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Cycle days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

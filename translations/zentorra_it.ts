@@ -1,4 +1,541 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
+<context>
+    <name>ClearScheduleSettings</name>
+    <message>
+        <source>Clear Schedule</source>
+        <translation type="unfinished">Cancella i turni</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date can&apos;t before from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyScheduleSettings</name>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation type="unfinished">Copia i turni di un periodo</translation>
+    </message>
+    <message>
+        <source>Copy from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Copy days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has overlapping day between from and to dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Database Failed!</source>
+        <translation>Apertura del database non riuscita!</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>Update database success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current schedule is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to allocate staff automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaffsSelect</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto create schedule</source>
+        <translation>Crea i turni automaticamente</translation>
+    </message>
+    <message>
+        <source>Refresh schedule</source>
+        <translation>Aggiorna i turni</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Visualizza per dipendente</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Visualizza per turno</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Visualizza tutto</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Visualizza un gruppo</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Visualizza un dipendente</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source>Auto Generate Schedule</source>
+        <translation>Genera i turni automaticamente</translation>
+    </message>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation>Genera i turni per le date indicate</translation>
+    </message>
+    <message>
+        <source>Copy Previous Cycle Schedule</source>
+        <translation>Copia i turni del ciclo precedente</translation>
+    </message>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation>Copia i turni di un periodo</translation>
+    </message>
+    <message>
+        <source>Clear Schedule</source>
+        <translation>Cancella i turni</translation>
+    </message>
+    <message>
+        <source>Clear Specified Date Schedule</source>
+        <translation>Cancella i turni delle date indicate</translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraMain</name>
+    <message>
+        <source>Kelvarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Persona:</translation>
+    </message>
+    <message>
+        <source>The previous year</source>
+        <translation>Anno precedente</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>The previous month</source>
+        <translation>Mese precedente</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The previous week</source>
+        <translation>Settimana precedente</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>The next week</source>
+        <translation>Settimana successiva</translation>
+    </message>
+    <message>
+        <source>The next month</source>
+        <translation>Mese successivo</translation>
+    </message>
+    <message>
+        <source>The next year</source>
+        <translation>Anno successivo</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualizza</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Impostazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Lingua</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Open Database</source>
+        <translation>Apri database</translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation>Salva database</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Dipendente</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guida utente</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Permanent Schedule</source>
+        <translation>Turni fissi</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Visualizza per turno</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Visualizza per dipendente</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Visualizza tutto</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Visualizza un gruppo</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Visualizza un dipendente</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiornamento</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;Lingua di sistema&gt;</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
+    <message>
+        <source>Kelvarro-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to clear existing schedule
+from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to replace existing schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source schedule is empty, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Delete existing schedule?</source>
+        <translation>Eliminare i turni esistenti?</translation>
+    </message>
+    <message>
+        <source>DB File(*.db)</source>
+        <translation>File di database (*.db)</translation>
+    </message>
+    <message>
+        <source>Open database failed!</source>
+        <translation>Apertura del database non riuscita!</translation>
+    </message>
+    <message>
+        <source>Save As Database</source>
+        <translation>Salva database con nome</translation>
+    </message>
+    <message>
+        <source>Save as database failed!</source>
+        <translation>Salvataggio del database con nome non riuscito!</translation>
+    </message>
+    <message>
+        <source>Language change will take effect after the restart of the software.</source>
+        <translation>Il cambio di lingua avrà effetto dopo il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraSettings</name>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation type="unfinished">Genera i turni per le date indicate</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Cycle days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

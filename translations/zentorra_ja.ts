@@ -1,4 +1,541 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP">
+<TS version="2.1" language="ja">
+<context>
+    <name>ClearScheduleSettings</name>
+    <message>
+        <source>Clear Schedule</source>
+        <translation type="unfinished">勤務表を消去</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date can&apos;t before from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyScheduleSettings</name>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation type="unfinished">指定期間の勤務表をコピー</translation>
+    </message>
+    <message>
+        <source>Copy from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Copy days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has overlapping day between from and to dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Database Failed!</source>
+        <translation>データベースを開けませんでした！</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Update database success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current schedule is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to allocate staff automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaffsSelect</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto create schedule</source>
+        <translation>勤務表を自動作成</translation>
+    </message>
+    <message>
+        <source>Refresh schedule</source>
+        <translation>勤務表を更新</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>従業員別に表示</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>シフト別に表示</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>1 つのグループを表示</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>1 人の従業員を表示</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>Auto Generate Schedule</source>
+        <translation>勤務表を自動生成</translation>
+    </message>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation>指定期間の勤務表を自動生成</translation>
+    </message>
+    <message>
+        <source>Copy Previous Cycle Schedule</source>
+        <translation>前の周期の勤務表をコピー</translation>
+    </message>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation>指定期間の勤務表をコピー</translation>
+    </message>
+    <message>
+        <source>Clear Schedule</source>
+        <translation>勤務表を消去</translation>
+    </message>
+    <message>
+        <source>Clear Specified Date Schedule</source>
+        <translation>指定期間の勤務表を消去</translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraMain</name>
+    <message>
+        <source>Kelvarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>グループ:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>担当者:</translation>
+    </message>
+    <message>
+        <source>The previous year</source>
+        <translation>前年</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>The previous month</source>
+        <translation>前月</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>The previous week</source>
+        <translation>前週</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>The next week</source>
+        <translation>翌週</translation>
+    </message>
+    <message>
+        <source>The next month</source>
+        <translation>翌月</translation>
+    </message>
+    <message>
+        <source>The next year</source>
+        <translation>翌年</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open Database</source>
+        <translation>データベースを開く</translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation>データベースを保存</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>従業員</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>ユーザーガイド</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Permanent Schedule</source>
+        <translation>固定勤務表</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>シフト別に表示</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>従業員別に表示</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>すべて表示</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>1 つのグループを表示</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>1 人の従業員を表示</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>ウェブサイト</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>休日</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;システムの言語&gt;</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
+    <message>
+        <source>Kelvarro-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to clear existing schedule
+from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to replace existing schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source schedule is empty, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Delete existing schedule?</source>
+        <translation>既存の勤務表を削除しますか？</translation>
+    </message>
+    <message>
+        <source>DB File(*.db)</source>
+        <translation>データベースファイル (*.db)</translation>
+    </message>
+    <message>
+        <source>Open database failed!</source>
+        <translation>データベースを開けませんでした！</translation>
+    </message>
+    <message>
+        <source>Save As Database</source>
+        <translation>名前を付けてデータベースを保存</translation>
+    </message>
+    <message>
+        <source>Save as database failed!</source>
+        <translation>データベースを別名で保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>Language change will take effect after the restart of the software.</source>
+        <translation>言語の変更はソフトウェアの再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraSettings</name>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation type="unfinished">指定期間の勤務表を自動生成</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Cycle days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

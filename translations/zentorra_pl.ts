@@ -1,4 +1,541 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
+<context>
+    <name>ClearScheduleSettings</name>
+    <message>
+        <source>Clear Schedule</source>
+        <translation type="unfinished">Wyczyść grafik</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date can&apos;t before from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyScheduleSettings</name>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation type="unfinished">Kopiuj grafik wybranego okresu</translation>
+    </message>
+    <message>
+        <source>Copy from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Copy days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has overlapping day between from and to dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Database Failed!</source>
+        <translation>Nie udało się otworzyć bazy danych!</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>Update database success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current schedule is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to allocate staff automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaffsSelect</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto create schedule</source>
+        <translation>Utwórz grafik automatycznie</translation>
+    </message>
+    <message>
+        <source>Refresh schedule</source>
+        <translation>Odśwież grafik</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Widok według pracowników</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Widok według grafiku</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Pokaż jedną grupę</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Pokaż jednego pracownika</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>Auto Generate Schedule</source>
+        <translation>Generuj grafik automatycznie</translation>
+    </message>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation>Generuj grafik dla wybranych dat</translation>
+    </message>
+    <message>
+        <source>Copy Previous Cycle Schedule</source>
+        <translation>Kopiuj grafik poprzedniego cyklu</translation>
+    </message>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation>Kopiuj grafik wybranego okresu</translation>
+    </message>
+    <message>
+        <source>Clear Schedule</source>
+        <translation>Wyczyść grafik</translation>
+    </message>
+    <message>
+        <source>Clear Specified Date Schedule</source>
+        <translation>Wyczyść grafik dla wybranych dat</translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraMain</name>
+    <message>
+        <source>Kelvarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Osoba:</translation>
+    </message>
+    <message>
+        <source>The previous year</source>
+        <translation>Poprzedni rok</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>The previous month</source>
+        <translation>Poprzedni miesiąc</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>The previous week</source>
+        <translation>Poprzedni tydzień</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>The next week</source>
+        <translation>Następny tydzień</translation>
+    </message>
+    <message>
+        <source>The next month</source>
+        <translation>Następny miesiąc</translation>
+    </message>
+    <message>
+        <source>The next year</source>
+        <translation>Następny rok</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Ustawienia</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Język</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Open Database</source>
+        <translation>Otwórz bazę danych</translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation>Zapisz bazę danych</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Pracownik</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Podręcznik użytkownika</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Permanent Schedule</source>
+        <translation>Stały grafik</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>Widok według grafiku</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>Widok według pracowników</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>Pokaż wszystko</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>Pokaż jedną grupę</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>Pokaż jednego pracownika</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Strona internetowa</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualizacja</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Święta</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;Język systemu&gt;</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>pon.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>wt.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>śr.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>czw.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>pt.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sob.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>niedz.</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
+    </message>
+    <message>
+        <source>Kelvarro-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to clear existing schedule
+from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to replace existing schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source schedule is empty, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <source>Delete existing schedule?</source>
+        <translation>Usunąć istniejący grafik?</translation>
+    </message>
+    <message>
+        <source>DB File(*.db)</source>
+        <translation>Plik bazy danych (*.db)</translation>
+    </message>
+    <message>
+        <source>Open database failed!</source>
+        <translation>Nie udało się otworzyć bazy danych!</translation>
+    </message>
+    <message>
+        <source>Save As Database</source>
+        <translation>Zapisz bazę danych jako</translation>
+    </message>
+    <message>
+        <source>Save as database failed!</source>
+        <translation>Nie udało się zapisać bazy danych pod nową nazwą!</translation>
+    </message>
+    <message>
+        <source>Language change will take effect after the restart of the software.</source>
+        <translation>Zmiana języka zostanie zastosowana po ponownym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraSettings</name>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation type="unfinished">Generuj grafik dla wybranych dat</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Cycle days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

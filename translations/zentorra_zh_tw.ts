@@ -1,4 +1,541 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>ClearScheduleSettings</name>
+    <message>
+        <source>Clear Schedule</source>
+        <translation type="unfinished">清除排班</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To date can&apos;t before from date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CopyScheduleSettings</name>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation type="unfinished">複製指定週期排班</translation>
+    </message>
+    <message>
+        <source>Copy from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Copy days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has overlapping day between from and to dates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open Database Failed!</source>
+        <translation>開啟資料庫失敗！</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Update database success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update database failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleStatus</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check current schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current schedule is correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to allocate staff automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StaffsSelect</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto create schedule</source>
+        <translation>自動產生排班</translation>
+    </message>
+    <message>
+        <source>Refresh schedule</source>
+        <translation>重新整理排班</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>依員工檢視</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>依排班檢視</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>檢視全部</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>檢視單一群組</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>檢視單一員工</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>使用者指南</translation>
+    </message>
+    <message>
+        <source>Auto Generate Schedule</source>
+        <translation>自動產生排班</translation>
+    </message>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation>自動產生指定日期排班</translation>
+    </message>
+    <message>
+        <source>Copy Previous Cycle Schedule</source>
+        <translation>複製上一週期排班</translation>
+    </message>
+    <message>
+        <source>Copy Specified Cycle Schedule</source>
+        <translation>複製指定週期排班</translation>
+    </message>
+    <message>
+        <source>Clear Schedule</source>
+        <translation>清除排班</translation>
+    </message>
+    <message>
+        <source>Clear Specified Date Schedule</source>
+        <translation>清除指定日期排班</translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraMain</name>
+    <message>
+        <source>Kelvarro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>群組：</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>人員：</translation>
+    </message>
+    <message>
+        <source>The previous year</source>
+        <translation>上一年</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>The previous month</source>
+        <translation>上個月</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>The previous week</source>
+        <translation>上一週</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>The next week</source>
+        <translation>下一週</translation>
+    </message>
+    <message>
+        <source>The next month</source>
+        <translation>下個月</translation>
+    </message>
+    <message>
+        <source>The next year</source>
+        <translation>下一年</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>設定(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>語言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open Database</source>
+        <translation>開啟資料庫</translation>
+    </message>
+    <message>
+        <source>Save Database</source>
+        <translation>儲存資料庫</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>員工</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>使用者指南</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Permanent Schedule</source>
+        <translation>固定排班</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>View By Schedule</source>
+        <translation>依排班檢視</translation>
+    </message>
+    <message>
+        <source>View By Employee</source>
+        <translation>依員工檢視</translation>
+    </message>
+    <message>
+        <source>View All</source>
+        <translation>檢視全部</translation>
+    </message>
+    <message>
+        <source>View One Group</source>
+        <translation>檢視單一群組</translation>
+    </message>
+    <message>
+        <source>View One Employee</source>
+        <translation>檢視單一員工</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>網站</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>節假日</translation>
+    </message>
+    <message>
+        <source>&lt;System Language&gt;</source>
+        <translation>&lt;系統語言&gt;</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>週一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>週二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>週三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>週四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>週五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>週六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>週日</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
+    <message>
+        <source>Kelvarro-%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to clear existing schedule
+from %1 to %2?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to replace existing schedule?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source schedule is empty, continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Delete existing schedule?</source>
+        <translation>刪除現有排班嗎？</translation>
+    </message>
+    <message>
+        <source>DB File(*.db)</source>
+        <translation>資料庫檔案 (*.db)</translation>
+    </message>
+    <message>
+        <source>Open database failed!</source>
+        <translation>開啟資料庫失敗！</translation>
+    </message>
+    <message>
+        <source>Save As Database</source>
+        <translation>資料庫另存新檔</translation>
+    </message>
+    <message>
+        <source>Save as database failed!</source>
+        <translation>資料庫另存新檔失敗！</translation>
+    </message>
+    <message>
+        <source>Language change will take effect after the restart of the software.</source>
+        <translation>語言變更將在軟體重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZentorraSettings</name>
+    <message>
+        <source>Auto Generate Specified Date Schedule</source>
+        <translation type="unfinished">自動產生指定日期排班</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation type="unfinished">yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Cycle days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,688 @@
+#include "clock.h"
+#include "platformshell.h"
+#include "prompt.h"
+#include "shellfixture.h"
+#include "startup.h"
+#include "testsupport.h"
+#include "toolbar.h"
+#include "zentorramain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace ShellFixture;
+
+namespace {
+QStringList comboItems(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QStringList groupNamesIn(const QString &file)
+{
+    QStringList names;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verify"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT name FROM t_groupinfo ORDER BY name"))) {
+                while (q.next())
+                    names << q.value(0).toString();
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("verify"));
+    return names;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList languageActionNames{
+    QStringLiteral("action_lan_system"), QStringLiteral("action_lan_en"), QStringLiteral("action_lan_de"),
+    QStringLiteral("action_lan_fr"),     QStringLiteral("action_lan_ja"), QStringLiteral("action_lan_pl"),
+    QStringLiteral("action_lan_ru"),     QStringLiteral("action_lan_es"), QStringLiteral("action_lan_it"),
+    QStringLiteral("action_lan_cn"),     QStringLiteral("action_lan_tw")};
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QString m_planA;
+    QString m_planB;
+    InfoList m_groupsA;
+    InfoList m_staffsA;
+
+    template <typename T>
+    static T *child(QObject *parent, const char *name)
+    {
+        T *found = parent->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("missing widget %s", name);
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        kvInitTestEnvironment();
+        Startup::setApplicationIdentity();
+        m_planA = kvNewDatabasePath(QStringLiteral("planA"));
+        m_planB = kvNewDatabasePath(QStringLiteral("planB"));
+        m_groupsA = {group(QStringLiteral("Alpha"), QStringLiteral("A")), group(QStringLiteral("Beta"), QStringLiteral("B"))};
+        m_staffsA = {staff(QStringLiteral("a1"), QStringLiteral("Alpha")), staff(QStringLiteral("n1"), QString()),
+                     staff(QStringLiteral("b1"), QStringLiteral("Beta")), staff(QStringLiteral("n2"), QString())};
+        QVERIFY(makePlan(m_planB, {group(QStringLiteral("Gamma"), QStringLiteral("G")),
+                                   group(QStringLiteral("Delta"), QStringLiteral("D"))},
+                         {staff(QStringLiteral("g1"), QStringLiteral("Gamma")), staff(QStringLiteral("x1"), QString())}));
+        setToday(QDate(2026, 3, 11));
+    }
+
+    void init()
+    {
+        removeConfig();
+        QVERIFY(makePlan(m_planA, m_groupsA, m_staffsA));
+        PlatformShell::setProgramStarter({});
+        PlatformShell::setUrlOpener({});
+    }
+
+    void cleanup()
+    {
+        QFile::remove(PlatformShell::helpFilePath());
+        PlatformShell::setProgramStarter({});
+        PlatformShell::setUrlOpener({});
+    }
+
+    void firstStartWithEmptySettings()
+    {
+        // The very first start opens default.db in the data folder.
+        removeConfig();
+        QString empty;
+        QVERIFY(getDatabase().openDatabase(empty));
+        QVERIFY(getDatabase().saveGroupInfo(m_groupsA));
+        QVERIFY(getDatabase().saveStaffInfo(m_staffsA));
+        removeConfig();
+
+        PromptRecorder prompts;
+        ZentorraMain w;
+        QCOMPARE(mainWindow, &w);
+        for (int i = 0; i < languageActionNames.size(); ++i)
+            QCOMPARE(child<QAction>(&w, qPrintable(languageActionNames.at(i)))->isChecked(), i == 0);
+        QVERIFY(!child<QStatusBar>(&w, "statusBar")->isHidden());
+        QCOMPARE(child<QDateEdit>(&w, "date_current")->date(), QDate(2026, 3, 11));
+        QCOMPARE(child<QLabel>(&w, "label_weekday")->text(), QStringLiteral("Wednesday"));
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        QCOMPARE(comboItems(groups), (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(groups->currentIndex(), 0);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), (QStringList{QStringLiteral("n1"), QStringLiteral("n2")}));
+        QVERIFY(!child<QAction>(&w, "action_Update")->isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-default"));
+        QCOMPARE(w.scheduleTable, child<QTableWidget>(&w, "tableWidget"));
+        QVERIFY(!w.constructing);
+        QVERIFY(prompts.entries.isEmpty());
+    }
+
+    void statusBarFollowsCustomerMode_data()
+    {
+        QTest::addColumn<bool>("customerMode");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+
+    void statusBarFollowsCustomerMode()
+    {
+        QFETCH(bool, customerMode);
+        writeSetting(SettingKeys::EmployeeLockSchedule, customerMode);
+        ZentorraMain w;
+        QCOMPARE(w.employeeLockSchedule, customerMode);
+        QCOMPARE(child<QStatusBar>(&w, "statusBar")->isHidden(), customerMode);
+
+        writeSetting(SettingKeys::EmployeeLockSchedule, !customerMode);
+        w.reloadAfterSettings();
+        QCOMPARE(w.employeeLockSchedule, !customerMode);
+        QCOMPARE(child<QStatusBar>(&w, "statusBar")->isHidden(), !customerMode);
+    }
+
+    void groupChoiceListsItsEmployees_data()
+    {
+        QTest::addColumn<int>("groupIndex");
+        QTest::addColumn<QStringList>("persons");
+        QTest::newRow("<None>") << 0 << QStringList{QStringLiteral("n1"), QStringLiteral("n2")};
+        QTest::newRow("Alpha") << 1 << QStringList{QStringLiteral("a1")};
+        QTest::newRow("Beta") << 2 << QStringList{QStringLiteral("b1")};
+    }
+
+    void groupChoiceListsItsEmployees()
+    {
+        QFETCH(int, groupIndex);
+        QFETCH(QStringList, persons);
+        ZentorraMain w;
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        groups->setCurrentIndex(groups->count() - 1);
+        groups->setCurrentIndex(groupIndex);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), persons);
+        QVERIFY(!w.constructing);
+    }
+
+    void reloadAfterSettingsKeepsOrDropsChoice_data()
+    {
+        QTest::addColumn<QString>("renameAlphaTo");
+        QTest::addColumn<QString>("expectedGroup");
+        QTest::addColumn<QString>("expectedPerson");
+        QTest::newRow("kept") << QStringLiteral("Alpha") << QStringLiteral("Alpha") << QStringLiteral("a1");
+        QTest::newRow("renamed") << QStringLiteral("Omega") << QStringLiteral("<None>") << QStringLiteral("n1");
+    }
+
+    void reloadAfterSettingsKeepsOrDropsChoice()
+    {
+        QFETCH(QString, renameAlphaTo);
+        QFETCH(QString, expectedGroup);
+        QFETCH(QString, expectedPerson);
+        ZentorraMain w;
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        groups->setCurrentIndex(1);
+        QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
+
+        QVERIFY(getDatabase().saveGroupInfo(
+            {group(renameAlphaTo, QStringLiteral("A")), group(QStringLiteral("Beta"), QStringLiteral("B"))}));
+        w.reloadAfterSettings();
+        QCOMPARE(groups->currentText(), expectedGroup);
+        QCOMPARE(child<QComboBox>(&w, "cmb_person")->currentText(), expectedPerson);
+        QVERIFY(!w.constructing);
+    }
+
+    void languageMarkFollowsSetting_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("checked");
+        QTest::newRow("system") << QVariant(0) << 0;
+        QTest::newRow("Japanese") << QVariant(4) << 4;
+        QTest::newRow("traditional Chinese") << QVariant(10) << 10;
+        QTest::newRow("too large") << QVariant(11) << -1;
+        QTest::newRow("negative") << QVariant(-1) << -1;
+        QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << 0;
+    }
+
+    void languageMarkFollowsSetting()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, checked);
+        writeSetting(SettingKeys::Language, stored);
+        ZentorraMain w;
+        for (int i = 0; i < languageActionNames.size(); ++i)
+            QCOMPARE(child<QAction>(&w, qPrintable(languageActionNames.at(i)))->isChecked(), i == checked);
+    }
+
+    void languageChoiceStoredOnce_data()
+    {
+        QTest::addColumn<int>("stored"); // -1: key absent
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("absent, system again") << -1 << 0 << false;
+        QTest::newRow("absent, German") << -1 << 2 << true;
+        QTest::newRow("French, French") << 3 << 3 << false;
+        QTest::newRow("French, English") << 3 << 1 << true;
+        QTest::newRow("out of range, traditional Chinese") << 12 << 10 << true;
+    }
+
+    void languageChoiceStoredOnce()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, picked);
+        QFETCH(bool, notice);
+        if (stored >= 0)
+            writeSetting(SettingKeys::Language, stored);
+        ZentorraMain w;
+        PromptRecorder prompts;
+        QAction *action = child<QAction>(&w, qPrintable(languageActionNames.at(picked)));
+        action->trigger();
+        action->trigger(); // the same choice again says nothing more
+        const QStringList expected =
+            notice ? QStringList{QStringLiteral("Language change will take effect after the restart of the software.")}
+                   : QStringList();
+        QCOMPARE(prompts.texts(), expected);
+        if (notice)
+            QCOMPARE(prompts.entries.first().kind, PromptRecorder::Information);
+        QCOMPARE(settingExists(SettingKeys::Language), stored >= 0 || notice);
+        if (notice)
+            QCOMPARE(readSetting(SettingKeys::Language).toInt(), picked);
+        QVERIFY(action->isChecked());
+    }
+
+    void openAnotherDatabaseRefillsCombosAndTitle()
+    {
+        ZentorraMain w;
+        child<QComboBox>(&w, "cmb_group")->setCurrentIndex(2);
+        PromptRecorder prompts;
+        prompts.queueFileName(m_planB);
+        child<QAction>(&w, "actionOpen_Database")->trigger();
+
+        QCOMPARE(prompts.entries.size(), 1);
+        QCOMPARE(prompts.entries.first().kind, PromptRecorder::OpenFile);
+        QCOMPARE(prompts.entries.first().text, QStringLiteral("Open Database"));
+        QCOMPARE(getDatabase().databaseName(), m_planB);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_group")),
+                 (QStringList{QStringLiteral("<None>"), QStringLiteral("Gamma"), QStringLiteral("Delta")}));
+        QCOMPARE(child<QComboBox>(&w, "cmb_group")->currentIndex(), 0);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), QStringList{QStringLiteral("x1")});
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(m_planB).baseName()));
+        QVERIFY(!w.constructing);
+    }
+
+    void openDatabaseCancelledOrRefused_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("warnings");
+        QTest::newRow("cancelled") << QString() << QStringList();
+        QTest::newRow("not a plan") << QStringLiteral("garbage") << QStringList{QStringLiteral("Open database failed!")};
+    }
+
+    void openDatabaseCancelledOrRefused()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, warnings);
+        QString path = answer;
+        if (answer == QLatin1String("garbage")) {
+            path = kvNewDatabasePath(QStringLiteral("garbage"));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("this is no database, only some text that must stay as it is\n");
+        }
+        ZentorraMain w;
+        const QString title = w.windowTitle();
+        PromptRecorder prompts;
+        prompts.queueFileName(path);
+        child<QAction>(&w, "actionOpen_Database")->trigger();
+
+        QStringList shown;
+        for (const PromptRecorder::Entry &e : prompts.entries) {
+            if (e.kind == PromptRecorder::Warning)
+                shown << e.text;
+        }
+        QCOMPARE(shown, warnings);
+        QCOMPARE(getDatabase().databaseName(), m_planA);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_group")),
+                 (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        if (!path.isEmpty())
+            QCOMPARE(fileBytes(path), QByteArray("this is no database, only some text that must stay as it is\n"));
+    }
+
+    void saveAsNewFileCopiesAndSwitches()
+    {
+        ZentorraMain w;
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        groups->setCurrentIndex(1);
+        const QString target = kvNewDatabasePath(QStringLiteral("copy"));
+        PromptRecorder prompts;
+        prompts.queueFileName(target);
+        child<QAction>(&w, "actionSave_Database")->trigger();
+
+        QCOMPARE(prompts.entries.size(), 1);
+        QCOMPARE(prompts.entries.first().kind, PromptRecorder::SaveFile);
+        QCOMPARE(prompts.entries.first().text, QStringLiteral("Save As Database"));
+        QCOMPARE(getDatabase().databaseName(), target);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(target).baseName()));
+        // The choosers are not rebuilt: the copy holds the same plan.
+        QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
+        QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+
+        // Later saves go to the copy only.
+        QVERIFY(getDatabase().saveGroupInfo({group(QStringLiteral("Copied"), QStringLiteral("C"))}));
+        QCOMPARE(groupNamesIn(target), QStringList{QStringLiteral("Copied")});
+        QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    }
+
+    void saveAsFailsAndKeepsPlan_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("existing file") << QStringLiteral("existing");
+        QTest::newRow("the open plan itself") << QStringLiteral("self");
+        QTest::newRow("missing folder") << QStringLiteral("missing");
+    }
+
+    void saveAsFailsAndKeepsPlan()
+    {
+        QFETCH(QString, kind);
+        QString target;
+        QByteArray before;
+        if (kind == QLatin1String("existing")) {
+            target = kvNewDatabasePath(QStringLiteral("existing"));
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("somebody else's file");
+        } else if (kind == QLatin1String("self")) {
+            target = m_planA;
+        } else {
+            target = kvTestHome() + QStringLiteral("/no/such/folder/plan.db");
+        }
+        before = fileBytes(target);
+
+        ZentorraMain w;
+        const QString title = w.windowTitle();
+        PromptRecorder prompts;
+        prompts.queueFileName(target);
+        child<QAction>(&w, "actionSave_Database")->trigger();
+
+        QCOMPARE(prompts.texts().size(), 2);
+        QCOMPARE(prompts.entries.at(1).kind, PromptRecorder::Warning);
+        QCOMPARE(prompts.entries.at(1).text, QStringLiteral("Save as database failed!"));
+        QCOMPARE(getDatabase().databaseName(), m_planA);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(fileBytes(target), before);
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    }
+
+    void saveAsCancelledDoesNothing()
+    {
+        ZentorraMain w;
+        PromptRecorder prompts;
+        child<QAction>(&w, "actionSave_Database")->trigger();
+        QCOMPARE(prompts.entries.size(), 1);
+        QCOMPARE(prompts.entries.first().kind, PromptRecorder::SaveFile);
+        QCOMPARE(getDatabase().databaseName(), m_planA);
+    }
+
+    void headerStateComesBack()
+    {
+        int columns = 0;
+        {
+            ZentorraMain w;
+            QTableWidget *table = w.scheduleTable;
+            if (table->columnCount() < 3)
+                table->setColumnCount(7);
+            columns = table->columnCount();
+            table->horizontalHeader()->resizeSection(1, 123);
+        }
+        const QByteArray stored = QByteArray::fromBase64(readSetting(SettingKeys::Columns).toString().toLatin1());
+        QVERIFY(!stored.isEmpty());
+        QTableWidget probeTable(0, columns);
+        QVERIFY(probeTable.horizontalHeader()->restoreState(stored));
+        QCOMPARE(probeTable.horizontalHeader()->sectionSize(1), 123);
+
+        ZentorraMain again;
+        if (again.scheduleTable->columnCount() == columns)
+            QCOMPARE(again.scheduleTable->horizontalHeader()->sectionSize(1), 123);
+        else
+            QCOMPARE(again.scheduleTable->horizontalHeader()->saveState(), stored);
+    }
+
+    void toolBarStartsByPersonForAllGroups()
+    {
+        ZentorraMain w;
+        QVERIFY(w.toolBar);
+        QCOMPARE(w.toolBar->viewType(), 0);
+        QCOMPARE(w.toolBar->scope(), 0);
+        QCOMPARE(w.toolBar->parentWidget() != nullptr, true);
+    }
+
+    void toolBarGroupsStayExclusive_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<int>("scope");
+        QTest::newRow("by schedule") << QStringLiteral("btn_bySchedule") << 1 << 0;
+        QTest::newRow("by person") << QStringLiteral("btn_byPerson") << 0 << 0;
+        QTest::newRow("one group") << QStringLiteral("btn_oneGroup") << 0 << 1;
+        QTest::newRow("one person") << QStringLiteral("btn_onePerson") << 0 << 2;
+        QTest::newRow("all") << QStringLiteral("btn_allGroup") << 0 << 0;
+    }
+
+    void toolBarGroupsStayExclusive()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, viewType);
+        QFETCH(int, scope);
+        ZentorraMain w;
+        auto *b = child<QToolButton>(w.toolBar, qPrintable(button));
+        b->click();
+        QCOMPARE(w.toolBar->viewType(), viewType);
+        QCOMPARE(w.toolBar->scope(), scope);
+        b->click(); // a second click keeps it checked
+        QVERIFY(b->isChecked());
+        QCOMPARE(w.toolBar->viewType(), viewType);
+        QCOMPARE(w.toolBar->scope(), scope);
+    }
+
+    void toolBarSettersMoveOnlyKnownMarks()
+    {
+        ToolBar bar; // no window needed to hold the marks
+        bar.setScope(2);
+        QCOMPARE(bar.scope(), 2);
+        bar.setViewType(1);
+        QCOMPARE(bar.viewType(), 1);
+        bar.setScope(3);
+        bar.setViewType(-1);
+        bar.setViewType(2);
+        QCOMPARE(bar.scope(), 2);
+        QCOMPARE(bar.viewType(), 1);
+        QVERIFY(bar.findChild<QToolButton *>(QStringLiteral("btn_onePerson"))->isChecked());
+        QVERIFY(!bar.findChild<QToolButton *>(QStringLiteral("btn_allGroup"))->isChecked());
+    }
+
+    void toolBarGenerationMenu()
+    {
+        ZentorraMain w;
+        auto *face = child<QToolButton>(w.toolBar, "btn_zentorra");
+        QCOMPARE(face->popupMode(), QToolButton::MenuButtonPopup);
+        QCOMPARE(face->menu(), w.toolBar->generationMenu());
+        const QList<QAction *> entries = face->menu()->actions();
+        QStringList texts;
+        for (QAction *a : entries)
+            texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
+        QCOMPARE(texts, (QStringList{QStringLiteral("Auto Generate Schedule"),
+                                     QStringLiteral("Auto Generate Specified Date Schedule"),
+                                     QStringLiteral("Copy Previous Cycle Schedule"),
+                                     QStringLiteral("Copy Specified Cycle Schedule"), QStringLiteral("--"),
+                                     QStringLiteral("Clear Schedule"), QStringLiteral("Clear Specified Date Schedule")}));
+        for (QAction *a : entries)
+            QVERIFY(a->shortcut().isEmpty());
+        // Every button shows a 32 x 32 icon from the resources and no text.
+        const QList<QToolButton *> buttons = w.toolBar->findChildren<QToolButton *>();
+        QCOMPARE(buttons.size(), 10);
+        for (QToolButton *b : buttons) {
+            QCOMPARE(b->iconSize(), QSize(32, 32));
+            QVERIFY2(!b->icon().isNull(), qPrintable(b->objectName()));
+            QVERIFY(b->text().isEmpty());
+            QVERIFY(!b->toolTip().isEmpty());
+        }
+    }
+
+    void viewMenuMovesToolBarMarks_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("viewType");
+        QTest::addColumn<int>("scope");
+        QTest::newRow("by schedule") << QStringLiteral("actionView_By_Schedule") << 1 << 0;
+        QTest::newRow("by employee") << QStringLiteral("actionView_By_Person") << 0 << 0;
+        QTest::newRow("one group") << QStringLiteral("actionView_One_Group") << 0 << 1;
+        QTest::newRow("one employee") << QStringLiteral("actionView_One_Person") << 0 << 2;
+        QTest::newRow("all") << QStringLiteral("actionView_All") << 0 << 0;
+    }
+
+    void viewMenuMovesToolBarMarks()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, viewType);
+        QFETCH(int, scope);
+        ZentorraMain w;
+        // Start from the other mark of the group the entry moves.
+        if (action.contains(QLatin1String("_By_")))
+            w.toolBar->setViewType(viewType == 0 ? 1 : 0);
+        else
+            w.toolBar->setScope(scope == 0 ? 2 : 0);
+        child<QAction>(&w, qPrintable(action))->trigger();
+        QCOMPARE(w.toolBar->viewType(), viewType);
+        QCOMPARE(w.toolBar->scope(), scope);
+    }
+
+    void menusAndActionsAsDesigned()
+    {
+        ZentorraMain w;
+        QStringList titles;
+        for (QAction *a : w.menuBar()->actions())
+            titles << a->text();
+        QCOMPARE(titles, (QStringList{QStringLiteral("&File"), QStringLiteral("&View"), QStringLiteral("&Settings"),
+                                      QStringLiteral("&Language"), QStringLiteral("&Help")}));
+        const auto entries = [&](const char *menu) {
+            QStringList names;
+            for (QAction *a : child<QMenu>(&w, menu)->actions())
+                names << (a->isSeparator() ? QStringLiteral("--") : a->objectName());
+            return names;
+        };
+        QCOMPARE(entries("menuFile"), (QStringList{QStringLiteral("actionOpen_Database"),
+                                                   QStringLiteral("actionSave_Database"), QStringLiteral("--"),
+                                                   QStringLiteral("actionExit")}));
+        QCOMPARE(entries("menu_View"),
+                 (QStringList{QStringLiteral("actionReports"), QStringLiteral("--"), QStringLiteral("actionView_By_Person"),
+                              QStringLiteral("actionView_By_Schedule"), QStringLiteral("--"),
+                              QStringLiteral("actionView_All"), QStringLiteral("actionView_One_Group"),
+                              QStringLiteral("actionView_One_Person")}));
+        QCOMPARE(entries("menuSettings"),
+                 (QStringList{QStringLiteral("actionGroup_Settings"), QStringLiteral("actionStaff_Settings"),
+                              QStringLiteral("actionShift_Settings"), QStringLiteral("actionPermanentSchedule_Settings"),
+                              QStringLiteral("actionHoliday_Settings"), QStringLiteral("actionOptions_Settings")}));
+        QCOMPARE(entries("menuLanguage"), languageActionNames);
+        QCOMPARE(entries("menuHelp"), (QStringList{QStringLiteral("action_Help"), QStringLiteral("action_Update"),
+                                                   QStringLiteral("action_Website"), QStringLiteral("action_About")}));
+        QCOMPARE(child<QAction>(&w, "action_Help")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(child<QAction>(&w, "action_lan_ja")->text(), QStringLiteral("日本語"));
+        QVERIFY(!child<QAction>(&w, "actionView_All")->isCheckable());
+        QVERIFY(!w.windowIcon().isNull());
+        QVERIFY(!child<QAction>(&w, "actionOpen_Database")->icon().isNull());
+        QCOMPARE(child<QToolButton>(&w, "btn_preweek")->toolTip(), QStringLiteral("The previous week"));
+        QCOMPARE(child<QDateEdit>(&w, "date_current")->displayFormat(), QStringLiteral("M/d/yyyy"));
+        QVERIFY(child<QDateEdit>(&w, "date_current")->calendarPopup());
+    }
+
+    void helpOpensFileInViewer_data()
+    {
+        QTest::addColumn<QString>("viewerSetting"); // empty: key absent
+        QTest::addColumn<QString>("program");
+        QTest::newRow("default viewer") << QString() << QStringLiteral("xdg-open");
+        QTest::newRow("viewer with a space and quotes")
+            << QStringLiteral("/opt/help tools/view \"chm\"") << QStringLiteral("/opt/help tools/view \"chm\"");
+    }
+
+    void helpOpensFileInViewer()
+    {
+        QFETCH(QString, viewerSetting);
+        QFETCH(QString, program);
+        if (!viewerSetting.isEmpty())
+            writeSetting(SettingKeys::HelpViewer, viewerSetting);
+        QFile chm(PlatformShell::helpFilePath());
+        QVERIFY(chm.open(QIODevice::WriteOnly));
+        chm.close();
+
+        QList<QPair<QString, QStringList>> started;
+        QList<QUrl> opened;
+        PlatformShell::setProgramStarter([&](const QString &p, const QStringList &args) {
+            started.append({p, args});
+            return true;
+        });
+        PlatformShell::setUrlOpener([&](const QUrl &u) {
+            opened.append(u);
+            return true;
+        });
+        ZentorraMain w;
+        child<QAction>(&w, "action_Help")->trigger();
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().first, program);
+        QCOMPARE(started.first().second, QStringList{PlatformShell::helpFilePath()});
+        QVERIFY(opened.isEmpty());
+
+        // The tool bar's help button runs the same command.
+        child<QToolButton>(w.toolBar, "btn_help")->click();
+        QCOMPARE(started.size(), 2);
+    }
+
+    void helpFallsBackToOnlinePage_data()
+    {
+        QTest::addColumn<bool>("fileExists");
+        QTest::addColumn<bool>("viewerStarts");
+        QTest::newRow("no help file") << false << true;
+        QTest::newRow("viewer cannot start") << true << false;
+    }
+
+    void helpFallsBackToOnlinePage()
+    {
+        QFETCH(bool, fileExists);
+        QFETCH(bool, viewerStarts);
+        if (fileExists) {
+            QFile chm(PlatformShell::helpFilePath());
+            QVERIFY(chm.open(QIODevice::WriteOnly));
+        }
+        writeSetting(SettingKeys::HelpPage, QStringLiteral("http://127.0.0.1:9/guide/index.html"));
+        int starts = 0;
+        QList<QUrl> opened;
+        PlatformShell::setProgramStarter([&](const QString &, const QStringList &) {
+            ++starts;
+            return viewerStarts;
+        });
+        PlatformShell::setUrlOpener([&](const QUrl &u) {
+            opened.append(u);
+            return true;
+        });
+        ZentorraMain w;
+        child<QAction>(&w, "action_Help")->trigger();
+        QCOMPARE(starts, fileExists ? 1 : 0);
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/guide/index.html"))});
+    }
+
+    void websiteOpensTheSetting()
+    {
+        writeSetting(SettingKeys::WebSite, QStringLiteral("http://127.0.0.1:9/maker/"));
+        QList<QUrl> opened;
+        PlatformShell::setUrlOpener([&](const QUrl &u) {
+            opened.append(u);
+            return true;
+        });
+        ZentorraMain w;
+        child<QAction>(&w, "action_Website")->trigger();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/maker/"))});
+    }
+
+    void aboutTextNamesProgramVersionAndLine()
+    {
+        writeSetting(SettingKeys::AboutText, QStringLiteral("Made by <b>V & Co</b>"));
+        QCOMPARE(ZentorraMain::aboutText(),
+                 QStringLiteral("<p>Kelvarro<br><br>Made by &lt;b&gt;V &amp; Co&lt;/b&gt;\n\nVersion: 2.09.01</p>"));
+    }
+
+    void exitClosesTheWindow()
+    {
+        ZentorraMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        child<QAction>(&w, "actionExit")->trigger();
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
