@@ -7,9 +7,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 #include <atomic>
 
@@ -168,29 +171,108 @@ QString storedText(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-void appendRecord(InfoList &list, const QSqlQuery &query, const char *infotype, const TableLayout &table,
-                  int fieldCount)
+void appendRecord(InfoList &list, const QSqlQuery &query, const InfoMap &blank, const TableLayout &table,
+                  const QList<QString> &keys, int fieldCount)
 {
-    InfoMap record;
-    record.setValue(QStringLiteral("infotype"), QString::fromLatin1(infotype));
+    InfoMap record = blank;
     for (int i = 0; i < table.count; ++i) {
-        const LoadColumn &column = table.columns[i];
         const QVariant value = columnValue(query, i, fieldCount);
-        const QString key = QString::fromLatin1(column.name);
-        switch (column.kind) {
+        switch (table.columns[i].kind) {
         case ColumnKind::Text:
-            record.setValue(key, value.isNull() ? QString() : value.toString());
+            record.setValue(keys.at(i), value.isNull() ? QString() : value.toString());
             break;
         case ColumnKind::Days:
-            record.setIntValue(key, value.toInt());
+            record.setIntValue(keys.at(i), value.toInt());
             break;
         case ColumnKind::Flag:
-            record.setIntValue(key, value.toBool() ? 1 : 0);
+            record.setIntValue(keys.at(i), value.toBool() ? 1 : 0);
             break;
         }
     }
     list.append(record);
 }
+// One INSERT compiled once and run per row. Whole tables and schedule periods
+// are written row by row, so the statement goes straight to SQLite on the
+// store's own connection (inside its transaction); QSqlQuery's per-value
+// bookkeeping would double the cost of a large save. Other drivers take the
+// QSqlQuery path.
+class RowWriter
+{
+public:
+    RowWriter(const QSqlDatabase &db, const QString &sql)
+        : m_query(db)
+    {
+        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
+            if (m_handle) {
+                m_ok = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+                if (!m_ok)
+                    m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+                return;
+            }
+        }
+        m_ok = m_query.prepare(sql);
+        if (!m_ok)
+            m_error = m_query.lastError().text();
+    }
+    ~RowWriter()
+    {
+        if (m_statement)
+            sqlite3_finalize(m_statement);
+    }
+    RowWriter(const RowWriter &) = delete;
+    RowWriter &operator=(const RowWriter &) = delete;
+
+    bool isReady() const { return m_ok; }
+    QString errorText() const { return m_error; }
+
+    void bindText(int position, const QString &text)
+    {
+        // Held until the row is written: SQLite reads the characters in place.
+        m_texts[position] = text.isNull() ? QStringLiteral("") : text;
+        if (m_statement) {
+            const QString &held = m_texts[position];
+            sqlite3_bind_text16(m_statement, position + 1, held.utf16(), int(held.size() * sizeof(char16_t)),
+                                SQLITE_STATIC);
+        } else {
+            m_query.bindValue(position, m_texts[position]);
+        }
+    }
+
+    void bindInt(int position, int value)
+    {
+        if (m_statement)
+            sqlite3_bind_int(m_statement, position + 1, value);
+        else
+            m_query.bindValue(position, value);
+    }
+
+    bool exec()
+    {
+        if (!m_ok)
+            return false;
+        if (!m_statement) {
+            if (m_query.exec())
+                return true;
+            m_error = m_query.lastError().text();
+            return false;
+        }
+        const int result = sqlite3_step(m_statement);
+        if (result != SQLITE_DONE)
+            m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+        sqlite3_reset(m_statement);
+        return result == SQLITE_DONE;
+    }
+
+private:
+    QSqlQuery m_query;
+    sqlite3 *m_handle = nullptr;
+    sqlite3_stmt *m_statement = nullptr;
+    bool m_ok = false;
+    QString m_error;
+    QString m_texts[8];
+};
 } // namespace
 
 struct ScheduleDatabase::SaveColumn
@@ -451,9 +533,14 @@ bool ScheduleDatabase::loadTable(const char *table, const char *infotype, InfoLi
         return false;
     }
     const int fieldCount = query.record().count();
+    QList<QString> keys;
+    for (int i = 0; i < tableLayout->count; ++i)
+        keys.append(QString::fromLatin1(tableLayout->columns[i].name));
+    InfoMap blank;
+    blank.setValue(QStringLiteral("infotype"), QString::fromLatin1(infotype));
     InfoList rows;
     while (query.next())
-        appendRecord(rows, query, infotype, *tableLayout, fieldCount);
+        appendRecord(rows, query, blank, *tableLayout, keys, fieldCount);
     if (query.lastError().isValid()) {
         m_lastError = query.lastError().text();
         return false;
@@ -544,70 +631,61 @@ bool ScheduleDatabase::getScheduleInfo(InfoList &list, const RecordFilter &filte
 bool ScheduleDatabase::saveRows(const char *table, const SaveColumn *columns, int columnCount, const InfoList &list,
                                 QString *errorText)
 {
-    if (!isOpen()) {
-        m_lastError = QStringLiteral("No database is open.");
+    auto report = [&](const QString &text) {
+        m_lastError = text;
         if (errorText)
-            *errorText = m_lastError;
-        return false;
-    }
-    auto fail = [&](const QSqlQuery &query) {
-        m_lastError = query.lastError().text();
-        if (errorText)
-            *errorText = m_lastError;
-        rollbackTransaction();
+            *errorText = text;
         return false;
     };
-
-    if (!beginTransaction()) {
-        m_lastError = db.lastError().text();
-        if (errorText)
-            *errorText = m_lastError;
-        return false;
+    if (!isOpen())
+        return report(QStringLiteral("No database is open."));
+    if (!beginTransaction())
+        return report(m_lastError);
+    {
+        QSqlQuery clear(db);
+        if (!clear.exec(QStringLiteral("delete from ") + QLatin1String(table))) {
+            const QString text = clear.lastError().text();
+            rollbackTransaction();
+            return report(text);
+        }
     }
     {
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("delete from ") + QLatin1String(table)))
-            return fail(query);
-
         QStringList names;
         QStringList marks;
+        QList<QString> keys;
         for (int i = 0; i < columnCount; ++i) {
             names.append(QLatin1Char('[') + QLatin1String(columns[i].key) + QLatin1Char(']'));
             marks.append(QStringLiteral("?"));
-        }
-        // Prepared once and run per row: the statement is compiled a single time.
-        if (!query.prepare(QStringLiteral("INSERT INTO ") + QLatin1String(table) + QStringLiteral(" (")
-                           + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
-                           + QLatin1Char(')')))
-            return fail(query);
-
-        QList<QString> keys;
-        for (int i = 0; i < columnCount; ++i)
             keys.append(QString::fromLatin1(columns[i].key));
-        for (const InfoMap &record : list) {
+        }
+        RowWriter insert(db, QStringLiteral("INSERT INTO ") + QLatin1String(table) + QStringLiteral(" (")
+                                 + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
+                                 + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+        bool ok = insert.isReady();
+        for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
             for (int i = 0; i < columnCount; ++i) {
                 switch (columns[i].kind) {
                 case SaveColumn::Text:
-                    query.bindValue(i, storedText(record.getValue(keys.at(i))));
+                    insert.bindText(i, it->getValue(keys.at(i)));
                     break;
                 case SaveColumn::Number:
-                    query.bindValue(i, record.getIntValue(keys.at(i), columns[i].defaultValue));
+                    insert.bindInt(i, it->getIntValue(keys.at(i), columns[i].defaultValue));
                     break;
                 case SaveColumn::AlwaysEmpty:
-                    query.bindValue(i, storedText(QString()));
+                    insert.bindText(i, QString());
                     break;
                 }
             }
-            if (!query.exec())
-                return fail(query);
+            ok = insert.exec();
+        }
+        if (!ok) {
+            const QString text = insert.errorText();
+            rollbackTransaction();
+            return report(text);
         }
     }
-    if (!commitTransaction()) {
-        m_lastError = db.lastError().text();
-        if (errorText)
-            *errorText = m_lastError;
-        return false;
-    }
+    if (!commitTransaction())
+        return report(m_lastError);
     return true;
 }
 
@@ -688,31 +766,23 @@ bool ScheduleDatabase::saveLockEmployee(const InfoList &list)
     return saveRows("t_lock_employee", columns, 5, list, nullptr);
 }
 
-namespace {
-void bindScheduleRow(QSqlQuery &query, const InfoMap &record)
-{
-    query.bindValue(0, storedText(record.getValue(QStringLiteral("date"))));
-    query.bindValue(1, storedText(record.getValue(QStringLiteral("groupname"))));
-    query.bindValue(2, storedText(record.getValue(QStringLiteral("shiftname"))));
-    query.bindValue(3, storedText(record.getValue(QStringLiteral("staffs"))));
-}
-
-const char insertScheduleSql[] = "INSERT INTO t_schedule ([date],[groupname],[shiftname],[staffs]) VALUES (?,?,?,?)";
-} // namespace
-
 bool ScheduleDatabase::insertScheduleInfo(const InfoList &list)
 {
     if (!beginTransaction())
         return false;
     {
-        QSqlQuery query(db);
-        bool ok = query.prepare(QString::fromLatin1(insertScheduleSql));
+        RowWriter insert(db, QStringLiteral("INSERT INTO t_schedule ([date],[groupname],[shiftname],[staffs]) "
+                                            "VALUES (?,?,?,?)"));
+        const QString keys[] = {QStringLiteral("date"), QStringLiteral("groupname"), QStringLiteral("shiftname"),
+                                QStringLiteral("staffs")};
+        bool ok = insert.isReady();
         for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
-            bindScheduleRow(query, *it);
-            ok = query.exec();
+            for (int i = 0; i < 4; ++i)
+                insert.bindText(i, it->getValue(keys[i]));
+            ok = insert.exec();
         }
         if (!ok) {
-            m_lastError = query.lastError().text();
+            m_lastError = insert.errorText();
             rollbackTransaction();
             return false;
         }
