@@ -282,17 +282,18 @@ def circular_arrows(c, cx, cy, r, width, color):
 
 
 def chevrons(c, count, direction):
-    """count chevrons pointing left (-1) or right (1), centred."""
-    w = 6.0
-    gap = 5.0
+    """count chevrons pointing left (-1) or right (1), centred; one = week, two = month, three = year."""
+    w = 9.0 if count < 3 else 7.0
+    gap = 7.0 if count < 3 else 7.5
+    stroke = 4.2 if count < 3 else 3.4
     total = w + gap * (count - 1)
     start = 16 - total / 2
     for i in range(count):
         x = start + gap * i
         if direction > 0:
-            c.polyline([(x, 8), (x + w, 16), (x, 24)], 3.4, BLUE)
+            c.polyline([(x, 5), (x + w, 16), (x, 27)], stroke, BLUE)
         else:
-            c.polyline([(x + w, 8), (x, 16), (x + w, 24)], 3.4, BLUE)
+            c.polyline([(x + w, 5), (x, 16), (x + w, 27)], stroke, BLUE)
 
 
 def star(c, cx, cy, r_out, r_in, color, points=5):
