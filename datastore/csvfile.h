@@ -3,9 +3,10 @@
 #include "infomap.h"
 
 // Comma-separated exchange file: header of key names, CR LF line ends.
-// Plain fields are raw texts. A value holding ",", a line break, or starting
-// with a double quote is written in double quotes with inner quotes doubled, so
-// such values round-trip; files without quoted fields read exactly as before.
+// Plain fields are raw texts. A value holding ",", a line break (CR or LF), or
+// starting with a double quote is written in double quotes with inner quotes
+// doubled, so such values round-trip; files without quoted fields read exactly
+// as before. Encoding: QStringConverter::System.
 bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path);
 bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path);
 

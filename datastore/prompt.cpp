@@ -70,6 +70,7 @@ QString saveFileName(QWidget *parent, const QString &caption, const QString &dir
 } // namespace Prompt
 
 PromptRecorder::PromptRecorder()
+    : m_previous(activeRecorder())
 {
     activeRecorder() = this;
 }
@@ -77,7 +78,7 @@ PromptRecorder::PromptRecorder()
 PromptRecorder::~PromptRecorder()
 {
     if (activeRecorder() == this)
-        activeRecorder() = nullptr;
+        activeRecorder() = m_previous;
 }
 
 void PromptRecorder::queueAnswer(QMessageBox::StandardButton button)

@@ -30,7 +30,7 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::NoButton;
     };
 
-    PromptRecorder();  // installs itself; only one at a time
+    PromptRecorder();  // installs itself; the newest one records
     ~PromptRecorder(); // uninstalls
 
     // Answers, used in order; when none is queued a question gets its default
@@ -50,4 +50,5 @@ public:
 private:
     QList<QMessageBox::StandardButton> m_answers;
     QStringList m_fileNames;
+    PromptRecorder *m_previous = nullptr; // the recorder active before this one, back on destruction
 };

@@ -3,6 +3,7 @@
 #include "datapaths.h"
 #include "infomap.h"
 #include "lookups.h"
+#include "prompt.h"
 #include "scheduledatabase.h"
 #include "testsupport.h"
 
@@ -103,6 +104,7 @@ private slots:
     void settingWrittenIsReadBack();
     void dataPaths();
     void clockCanBeSet();
+    void promptRecorderScripts();
 };
 
 void TestRecords::intValue_data()
@@ -596,6 +598,32 @@ void TestRecords::clockCanBeSet()
     QCOMPARE(today(), QDate(2011, 3, 7));
     setToday(QDate());
     QCOMPARE(today(), QDate::currentDate());
+}
+
+void TestRecords::promptRecorderScripts()
+{
+    PromptRecorder outer;
+    {
+        PromptRecorder inner;
+        inner.queueAnswer(QMessageBox::No);
+        inner.queueFileName(QStringLiteral("/tmp/plan.db"));
+        Prompt::warn(nullptr, QStringLiteral("Save failed!"));
+        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Delete?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+                 QMessageBox::No);
+        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Again?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+                 QMessageBox::Yes);
+        QCOMPARE(Prompt::openFileName(nullptr, QStringLiteral("Open"), QString(), QString()),
+                 QStringLiteral("/tmp/plan.db"));
+        QCOMPARE(Prompt::saveFileName(nullptr, QStringLiteral("Save as"), QString(), QString()), QString());
+        QCOMPARE(inner.texts(), (QStringList{"Save failed!", "Delete?", "Again?", "Open", "Save as"}));
+        QCOMPARE(inner.entries.at(0).kind, PromptRecorder::Warning);
+        QCOMPARE(inner.entries.at(1).kind, PromptRecorder::Question);
+        QCOMPARE(inner.entries.at(1).defaultButton, QMessageBox::Yes);
+        QCOMPARE(inner.entries.at(3).kind, PromptRecorder::OpenFile);
+    }
+    Prompt::inform(nullptr, QStringLiteral("after"));
+    QCOMPARE(outer.texts(), QStringList{"after"});
+    QCOMPARE(outer.lastText(), QStringLiteral("after"));
 }
 
 QTEST_MAIN(TestRecords)
