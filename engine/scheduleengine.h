@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -178,9 +179,10 @@ private:
     int neededOn(const QString &dayStaffNum, const QDate &date);
     void buildVacationIndex();
     bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
-    void prepareRun(const QVector<QDate> &dates, const InfoList &existing, const InfoList &result);
+    void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
     void writeCounters();
+    bool storeScheduleRows(const RecordFilter &deleteFilter, const InfoList &rows);
     void cellTip(int row, int column, const QString &text) const;
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
                               const QStringList &newList);
@@ -213,7 +215,8 @@ private:
     QHash<QString, InfoList> m_staffByGroup;
     QHash<QString, InfoList> m_locksByDate;
     bool m_inRun = false;
-    QHash<QString, int> m_resultIndex;
+    bool m_inRunFresh = false; // the run started with an empty result
+    QSet<QString> m_groupsGenerated;
     QHash<QString, int> m_existingIndex;
     QVector<bool> m_holidayOnDate;
     QVector<QString> m_dateTexts;

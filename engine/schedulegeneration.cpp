@@ -4,6 +4,7 @@
 #include "scheduledatabase.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
 #include <utility>
 
@@ -26,7 +27,7 @@ QString rowKey(const QString &dateText, const QString &group, const QString &shi
 }
 } // namespace
 
-void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &existing, const InfoList &result)
+void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &existing)
 {
     ScheduleDatabase &db = getDatabase();
     m_dateTexts.clear();
@@ -60,14 +61,9 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
         if (!m_existingIndex.contains(key))
             m_existingIndex.insert(key, i);
     }
-    m_resultIndex.clear();
-    for (int i = 0; i < result.size(); ++i) {
-        const InfoMap &row = result.at(i);
-        const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
-        if (!m_resultIndex.contains(key))
-            m_resultIndex.insert(key, i);
-    }
+    m_groupsGenerated.clear();
     m_inRun = true;
+    m_inRunFresh = true;
 }
 
 void ScheduleEngine::endRun()
@@ -76,7 +72,7 @@ void ScheduleEngine::endRun()
     m_staffByGroup.clear();
     m_locksByDate.clear();
     m_existingIndex.clear();
-    m_resultIndex.clear();
+    m_groupsGenerated.clear();
     m_dateTexts.clear();
     m_holidayOnDate.clear();
 }
@@ -100,7 +96,7 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
     loadVacations();
 
     InfoList result;
-    prepareRun(dates, existing, result);
+    prepareRun(dates, existing);
 
     const InfoList &schedules = db.permanentSchedules;
     InfoList run;
@@ -123,11 +119,15 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
     m_vacations.clear();
     m_vacationIndex.clear();
 
-    if (m_employeeLockSchedule) {
+    if (m_employeeLockSchedule && !existing.isEmpty()) {
+        QSet<QString> produced;
+        produced.reserve(result.size() + existing.size());
+        for (const InfoMap &row : std::as_const(result))
+            produced.insert(rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift)));
         for (const InfoMap &row : std::as_const(existing)) {
             const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
-            if (!m_resultIndex.contains(key)) {
-                m_resultIndex.insert(key, int(result.size()));
+            if (!produced.contains(key)) {
+                produced.insert(key);
                 result.append(row);
             }
         }
@@ -136,7 +136,7 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    if (!db.replaceScheduleInfo(range, result)) {
+    if (!storeScheduleRows(range, result)) {
         Prompt::warn(m_parent, QCoreApplication::translate("ZentorraMain", "Save schedule information failed!"));
         return false;
     }
@@ -152,7 +152,8 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             loadHolidays();
         if (m_vacations.isEmpty())
             loadVacations();
-        prepareRun(dates, existing, result);
+        prepareRun(dates, existing);
+        m_inRunFresh = result.isEmpty();
     }
 
     const InfoList staffs = m_staffByGroup.value(group);
@@ -232,6 +233,8 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             const int needed = need[d * scheduleCount + p];
             if (!m_holidayOnDate.at(d) && needed > 0)
                 m_slots[slot].demand += needed;
+            if (m_existingIndex.isEmpty())
+                continue;
             const int e = m_existingIndex.value(rowKey(m_dateTexts.at(d), group, scheduleShift[p]), -1);
             if (e < 0)
                 continue;
@@ -261,6 +264,50 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         slot.intShare = int(ave) * n;
     }
 
+    // The rows of this generation, one cell per date and shift slot, kept as
+    // id lists until all passes are done and turned into records once.
+    struct Cell
+    {
+        bool touched = false;
+        int resultPos = -1;
+        int existingPos = -1;
+        QStringList staff;
+    };
+    QVector<Cell> cells(dateCount * slotCount);
+    QVector<int> touchOrder;
+    // Rows of this group already in the result come from an earlier run of the
+    // same group (its schedules stand apart in the cache); they are found first.
+    QHash<QString, int> earlierRows;
+    if (!m_inRunFresh || m_groupsGenerated.contains(group)) {
+        for (int i = 0; i < result.size(); ++i) {
+            const InfoMap &row = result.at(i);
+            if (row.getValue(kGroup) != group)
+                continue;
+            const QString key = rowKey(row.getValue(kDate), group, row.getValue(kShift));
+            if (!earlierRows.contains(key))
+                earlierRows.insert(key, i);
+        }
+    }
+    m_groupsGenerated.insert(group);
+    auto cellAt = [&](int d, int p) -> Cell & {
+        Cell &cell = cells[d * slotCount + scheduleSlot[p]];
+        if (!cell.touched) {
+            cell.touched = true;
+            touchOrder.append(d * slotCount + scheduleSlot[p]);
+            const bool lookUp = !earlierRows.isEmpty() || !m_existingIndex.isEmpty();
+            const QString key = lookUp ? rowKey(m_dateTexts.at(d), group, scheduleShift[p]) : QString();
+            if (!earlierRows.isEmpty())
+                cell.resultPos = earlierRows.value(key, -1);
+            if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
+                cell.existingPos = m_existingIndex.value(key, -1);
+            if (cell.resultPos >= 0)
+                cell.staff = result.at(cell.resultPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            else if (cell.existingPos >= 0)
+                cell.staff = existing.at(cell.existingPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        }
+        return cell;
+    };
+
     const bool customer = m_employeeLockSchedule;
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1 && !customer)
@@ -269,8 +316,10 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             const QDate &date = dates.at(d);
             QVector<EmployeeWorkRecord *> locked;
             if (pass == 0) {
-                const InfoList locks = m_locksByDate.value(m_dateTexts.at(d));
-                for (const InfoMap &lock : locks) {
+                auto locks = m_locksByDate.constFind(m_dateTexts.at(d));
+                if (locks == m_locksByDate.constEnd())
+                    continue;
+                for (const InfoMap &lock : locks.value()) {
                     const int w = workById.value(lock.getValue(QStringLiteral("staffids")), -1);
                     if (w >= 0)
                         locked.append(&work[w]);
@@ -293,52 +342,51 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
                 if (needed <= 0)
                     continue;
                 const int slot = scheduleSlot[p];
-                const QString &shift = scheduleShift[p];
-                const QString key = rowKey(m_dateTexts.at(d), group, shift);
-                int position = m_resultIndex.value(key, -1);
-                InfoMap created;
-                if (position < 0) {
-                    const int e = m_existingIndex.value(key, -1);
-                    if (e >= 0) {
-                        created = existing.at(e);
-                    } else {
-                        created.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
-                        created.setValue(kDate, m_dateTexts.at(d));
-                        created.setValue(kGroup, group);
-                        created.setValue(kShift, shift);
+                Cell &cell = cellAt(d, p);
+                QStringList &staff = cell.staff;
+                if (holiday) {
+                    staff.clear();
+                } else if (pass == 1) {
+                    EmployeeWorkRecord &record = work[designated];
+                    if (staff.size() < needed && !staff.contains(record.id)) {
+                        staff.append(record.id);
+                        if (record.dayMarks[d] < 0)
+                            record.dayMarks[d] = slot;
+                        ++record.assigned[slot];
+                        ++m_slots[slot].assigned;
                     }
-                }
-                InfoMap &row = position >= 0 ? result[position] : created;
-
-                QStringList staff;
-                if (!holiday) {
-                    staff = row.getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-                    if (pass == 1) {
-                        EmployeeWorkRecord &record = work[designated];
-                        if (staff.size() < needed && !staff.contains(record.id)) {
-                            staff.append(record.id);
-                            if (record.dayMarks[d] < 0)
-                                record.dayMarks[d] = slot;
-                            ++record.assigned[slot];
-                            ++m_slots[slot].assigned;
-                        }
-                    } else {
-                        QVector<EmployeeWorkRecord *> &candidates = pass == 0 ? locked : all;
-                        while (staff.size() < needed) {
-                            const QString id = pickEmployee(date, candidates, rotation, d, slot, pass == 0 ? 0 : 2);
-                            if (id.isEmpty())
-                                break;
-                            staff.append(id);
-                        }
+                } else {
+                    QVector<EmployeeWorkRecord *> &candidates = pass == 0 ? locked : all;
+                    while (staff.size() < needed) {
+                        const QString id = pickEmployee(date, candidates, rotation, d, slot, pass == 0 ? 0 : 2);
+                        if (id.isEmpty())
+                            break;
+                        staff.append(id);
                     }
-                }
-                row.setValue(kStaffs, staff.join(QLatin1Char(';')));
-                if (position < 0) {
-                    m_resultIndex.insert(key, int(result.size()));
-                    result.append(created);
                 }
             }
         }
+    }
+
+    result.reserve(result.size() + touchOrder.size());
+    for (const int index : std::as_const(touchOrder)) {
+        const Cell &cell = cells.at(index);
+        const QString staffText = cell.staff.join(QLatin1Char(';'));
+        if (cell.resultPos >= 0) {
+            result[cell.resultPos].setValue(kStaffs, staffText);
+            continue;
+        }
+        InfoMap row;
+        if (cell.existingPos >= 0) {
+            row = existing.at(cell.existingPos);
+        } else {
+            row.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
+            row.setValue(kDate, m_dateTexts.at(index / slotCount));
+            row.setValue(kGroup, group);
+            row.setValue(kShift, m_slots.at(index % slotCount).name);
+        }
+        row.setValue(kStaffs, staffText);
+        result.append(row);
     }
 
     writeCounters();

@@ -1,0 +1,239 @@
+// Generation and storing of one year for a large plan, beside a bare prepared
+// insert of the same rows through the SQLite C API; and the check of one cycle.
+
+#include "scheduledatabase.h"
+#include "scheduleengine.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr int kGroups = 50;
+constexpr int kPerGroup = 20;
+constexpr int kShifts = 4;
+constexpr int kDays = 365;
+const QDate kFirst(2025, 1, 6); // a Monday
+
+std::unique_ptr<QTemporaryDir> g_home;
+InfoList g_generatedRows;
+double g_generateMs = 0;
+double g_bareMs = 0;
+double g_checkWorstMs = 0;
+int g_checkRuns = 0;
+
+QVector<QDate> year()
+{
+    QVector<QDate> dates;
+    for (int i = 0; i < kDays; ++i)
+        dates.append(kFirst.addDays(i));
+    return dates;
+}
+
+bool buildPlan()
+{
+    ScheduleDatabase &db = getDatabase();
+    QString path = g_home->path() + QStringLiteral("/plan.db");
+    if (!db.openDatabase(path))
+        return false;
+    InfoList groups, staffs, shifts, schedules, holidays, vacations, locks;
+    for (int s = 0; s < kShifts; ++s) {
+        InfoMap shift;
+        shift.setValue(QStringLiteral("name"), QStringLiteral("shift%1").arg(s));
+        shift.setValue(QStringLiteral("abbreviation"), QStringLiteral("S%1").arg(s));
+        shift.setValue(QStringLiteral("starttm"), QStringLiteral("%1:00").arg(6 + 4 * s, 2, 10, QLatin1Char('0')));
+        shift.setValue(QStringLiteral("endtm"), QStringLiteral("%1:00").arg(10 + 4 * s, 2, 10, QLatin1Char('0')));
+        shifts.append(shift);
+    }
+    for (int g = 0; g < kGroups; ++g) {
+        const QString name = QStringLiteral("group%1").arg(g, 2, 10, QLatin1Char('0'));
+        InfoMap group;
+        group.setValue(QStringLiteral("name"), name);
+        groups.append(group);
+        for (int e = 0; e < kPerGroup; ++e) {
+            InfoMap staff;
+            const QString id = QStringLiteral("e%1-%2").arg(g).arg(e);
+            staff.setValue(QStringLiteral("id"), id);
+            staff.setValue(QStringLiteral("groupname"), name);
+            staffs.append(staff);
+            if (e % 10 == 3) {
+                InfoMap v;
+                v.setValue(QStringLiteral("staffids"), id);
+                v.setValue(QStringLiteral("date"), kFirst.addDays((g * 7 + e) % 300).toString(QStringLiteral("yyyy-MM-dd")));
+                v.setValue(QStringLiteral("days"), QStringLiteral("14"));
+                v.setValue(QStringLiteral("valid"), QStringLiteral("1"));
+                vacations.append(v);
+            }
+            if (e == 5) {
+                InfoMap l;
+                l.setValue(QStringLiteral("staffids"), id);
+                l.setValue(QStringLiteral("date"), kFirst.addDays(g * 3).toString(QStringLiteral("yyyy-MM-dd")));
+                l.setValue(QStringLiteral("valid"), QStringLiteral("1"));
+                locks.append(l);
+            }
+        }
+        for (int s = 0; s < kShifts; ++s) {
+            QStringList counts;
+            for (int w = 0; w < 7; ++w)
+                counts.append(QString::number((g + s + w) % 3 + 1));
+            InfoMap p;
+            p.setValue(QStringLiteral("groupname"), name);
+            p.setValue(QStringLiteral("shiftname"), QStringLiteral("shift%1").arg(s));
+            p.setValue(QStringLiteral("daystaffnum"), counts.join(QLatin1Char(';')));
+            schedules.append(p);
+        }
+    }
+    for (const char *date : {"2020-01-01", "2020-05-01", "2020-12-25"}) {
+        InfoMap h;
+        h.setValue(QStringLiteral("name"), QString::fromLatin1(date));
+        h.setValue(QStringLiteral("date"), QString::fromLatin1(date));
+        h.setValue(QStringLiteral("days"), QStringLiteral("1"));
+        h.setValue(QStringLiteral("repeat"), QStringLiteral("1"));
+        h.setValue(QStringLiteral("valid"), QStringLiteral("1"));
+        holidays.append(h);
+    }
+    QSqlQuery(db.db).exec(QStringLiteral("DELETE FROM t_schedule"));
+    return db.saveGroupInfo(groups) && db.saveStaffInfo(staffs) && db.saveShiftInfo(shifts)
+           && db.savePermanentSchedule(schedules) && db.saveHolidayInfo(holidays) && db.saveVacationInfo(vacations)
+           && db.saveLockEmployee(locks);
+}
+
+void clearSchedule()
+{
+    QSqlQuery(getDatabase().db).exec(QStringLiteral("DELETE FROM t_schedule"));
+}
+
+void BM_GenerateAndStoreYear(benchmark::State &state)
+{
+    const QVector<QDate> dates = year();
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        clearSchedule();
+        ScheduleEngine::resetRandom();
+        ScheduleEngine engine;
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = engine.autoCreateSchedule(dates, true);
+        total += double(timer.nsecsElapsed()) / 1e6;
+        ++runs;
+        if (!ok)
+            state.SkipWithError("generation failed");
+    }
+    g_generateMs = total / runs;
+    getDatabase().getScheduleInfo(g_generatedRows.isEmpty() ? g_generatedRows : g_generatedRows,
+                                  RecordFilter::dateRange(dates.first(), dates.last()));
+    state.counters["rows"] = double(g_generatedRows.size());
+}
+
+void BM_BareSqliteInsert(benchmark::State &state)
+{
+    const QByteArray path = QFile::encodeName(g_home->path() + QStringLiteral("/bare.db"));
+    sqlite3 *handle = nullptr;
+    sqlite3_open(path.constData(), &handle);
+    sqlite3_exec(handle,
+                 "CREATE TABLE IF NOT EXISTS [t_schedule] ([date] DATE NOT NULL ON CONFLICT FAIL, [groupname] "
+                 "NVARCHAR(100), [shiftname] NVARCHAR(100), [staffs] NVARCHAR(1000), primary key "
+                 "(date,groupname,shiftname))",
+                 nullptr, nullptr, nullptr);
+    struct Row
+    {
+        QByteArray date, group, shift, staffs;
+    };
+    std::vector<Row> rows;
+    for (const InfoMap &r : std::as_const(g_generatedRows))
+        rows.push_back({r.getValue(QStringLiteral("date")).toUtf8(), r.getValue(QStringLiteral("groupname")).toUtf8(),
+                        r.getValue(QStringLiteral("shiftname")).toUtf8(), r.getValue(QStringLiteral("staffs")).toUtf8()});
+    double total = 0;
+    int runs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3_exec(handle, "DELETE FROM t_schedule", nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        sqlite3_stmt *stmt = nullptr;
+        sqlite3_exec(handle, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(handle, "INSERT INTO t_schedule (date,groupname,shiftname,staffs) VALUES (?,?,?,?)", -1,
+                           &stmt, nullptr);
+        for (const Row &r : rows) {
+            sqlite3_bind_text(stmt, 1, r.date.constData(), int(r.date.size()), SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 2, r.group.constData(), int(r.group.size()), SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 3, r.shift.constData(), int(r.shift.size()), SQLITE_STATIC);
+            sqlite3_bind_text(stmt, 4, r.staffs.constData(), int(r.staffs.size()), SQLITE_STATIC);
+            if (sqlite3_step(stmt) != SQLITE_DONE)
+                state.SkipWithError("bare insert failed");
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        total += double(timer.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    g_bareMs = total / runs;
+    sqlite3_close(handle);
+    state.counters["rows"] = double(rows.size());
+}
+
+void BM_CheckCycle(benchmark::State &state)
+{
+    ScheduleEngine engine;
+    QVector<QDate> cycle;
+    for (int i = 0; i < 7; ++i)
+        cycle.append(kFirst.addDays(14 + i));
+    engine.setCycleDates(cycle);
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        const CheckMessages messages = engine.checkSchedule(false);
+        benchmark::DoNotOptimize(messages);
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        g_checkWorstMs = std::max(g_checkWorstMs, ms);
+        ++g_checkRuns;
+    }
+}
+
+BENCHMARK(BM_GenerateAndStoreYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CheckCycle)->Unit(benchmark::kMillisecond)->Iterations(10);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
+    g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvarro-bench-XXXXXX"));
+    qputenv("HOME", g_home->path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (g_home->path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (g_home->path() + QStringLiteral("/config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    if (!buildPlan()) {
+        std::fprintf(stderr, "could not build the plan\n");
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::printf("\n%d employees, %d groups, %d shifts each, %d days: %lld rows\n", kGroups * kPerGroup, kGroups,
+                kShifts, kDays, static_cast<long long>(g_generatedRows.size()));
+    std::printf("generation + store: %.1f ms   bare SQLite insert: %.1f ms   ratio: %.2fx (goal within 3x)\n",
+                g_generateMs, g_bareMs, g_bareMs > 0 ? g_generateMs / g_bareMs : 0.0);
+    std::printf("check of one 7-day cycle: worst of %d runs %.2f ms (goal under 100 ms)\n", g_checkRuns,
+                g_checkWorstMs);
+    getDatabase().close();
+    return 0;
+}
