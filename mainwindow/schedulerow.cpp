@@ -19,9 +19,13 @@ const QString kStaffs = QStringLiteral("staffs");
 const QString kNewline = QStringLiteral("\n");
 
 // Rows of one group next to each other show the group's abbreviation once.
-void applyGroupPrefix(const QString &groupName, QString &header, QString &lastPrefix)
+void applyGroupPrefix(const QString &groupName, QString &header, QString &lastPrefix,
+                      QHash<QString, QString> &abbreviations)
 {
-    const QString abbreviation = getGroupAbbreviation(groupName);
+    auto known = abbreviations.constFind(groupName);
+    if (known == abbreviations.constEnd())
+        known = abbreviations.insert(groupName, getGroupAbbreviation(groupName));
+    const QString &abbreviation = known.value();
     if (abbreviation != lastPrefix) {
         header = abbreviation + QStringLiteral("--") + header;
         lastPrefix = abbreviation;
@@ -33,6 +37,22 @@ struct CellText
     QString shown;
     QString values;
 };
+
+// The number of non-empty lines, as split at "\n" skipping empty parts.
+int lineCount(const QString &text)
+{
+    int lines = 0;
+    bool inLine = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            inLine = false;
+        } else if (!inLine) {
+            inLine = true;
+            ++lines;
+        }
+    }
+    return lines;
+}
 
 void appendLine(QString &text, const QString &line)
 {
@@ -78,6 +98,7 @@ void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringL
     const QString group = (filter.scope == 1 || filter.scope == 2) ? filter.group : QString();
     const QString person = filter.scope == 2 ? filter.person : QString();
     QString lastPrefix;
+    QHash<QString, QString> abbreviations;
 
     if (filter.viewType == 0) {
         for (const InfoMap &staff : store.staffs) {
@@ -89,7 +110,7 @@ void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringL
                 continue;
             QString header = id;
             if (filter.scope == 0)
-                applyGroupPrefix(staffGroup, header, lastPrefix);
+                applyGroupPrefix(staffGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::person(staffGroup, id));
         }
@@ -106,7 +127,7 @@ void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringL
             const QString shiftName = schedule.getValue(kShift);
             QString header = getShiftAbbreviation(shiftName);
             if (filter.scope == 0)
-                applyGroupPrefix(scheduleGroup, header, lastPrefix);
+                applyGroupPrefix(scheduleGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::schedule(scheduleGroup, shiftName));
         }
@@ -163,8 +184,6 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         return true;
     }
 
-    const RecordFilter range = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
-    ScheduleDatabase &store = getDatabase();
     const int rowCount = int(rows.size());
     const bool byPerson = viewType == 0;
     // Dates are looked up once per distinct text instead of parsing each record's date.
@@ -172,36 +191,72 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
     for (int i = columns - 1; i >= 0; --i)
         columnOfDate.insert(cycleDates.at(i).toString(QStringLiteral("yyyy-MM-dd")), i);
 
+    // Which records a run of rows shows: by person those of its group (every record
+    // in customer mode), by schedule those of its group and shift (its shift alone in
+    // customer mode).
+    auto runKey = [&](const InfoMap &m) -> QString {
+        if (byPerson)
+            return customerMode ? QString() : m.getValue(kGroup);
+        if (customerMode)
+            return m.getValue(kShift);
+        return m.getValue(kGroup) + QChar(0x1f) + m.getValue(kShift);
+    };
+
+    // One query for the whole table, narrowed to the group when every row belongs to one;
+    // the records are then handed to the runs of rows by key.
+    InfoList records;
+    QHash<QString, QVector<int>> recordsOfKey;
+    if (rowCount > 0) {
+        RecordFilter condition = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
+        if (!customerMode) {
+            const QString firstGroup = rows.first().getValue(kGroup);
+            bool oneGroup = true;
+            for (const InfoMap &row : rows) {
+                if (row.getValue(kGroup) != firstGroup) {
+                    oneGroup = false;
+                    break;
+                }
+            }
+            if (oneGroup)
+                condition.equals(kGroup, firstGroup);
+        }
+        if (!getDatabase().getScheduleInfo(records, condition))
+            return false;
+        for (int i = 0; i < records.size(); ++i)
+            recordsOfKey[runKey(records.at(i))].append(i);
+    }
+
+    // The rows' keys, read once.
+    QVector<QString> rowGroup(rowCount), rowShift(rowCount), rowId(rowCount);
+    for (int i = 0; i < rowCount; ++i) {
+        rowGroup[i] = customerMode ? QString() : rows.at(i).getValue(kGroup);
+        rowShift[i] = byPerson ? QString() : rows.at(i).getValue(kShift);
+        if (byPerson)
+            rowId[i] = rows.at(i).getValue(kId);
+    }
+
     QVector<int> lineCounts(rowCount, 1);
+    const QVector<int> noRecords;
     int r = 0;
     while (r < rowCount) {
         const InfoMap &row = rows.at(r);
         // Customer-mode rows are not split by group: shift rows carry none.
-        const QString currentGroup = customerMode ? QString() : row.getValue(kGroup);
-        const QString currentShift = byPerson ? QString() : row.getValue(kShift);
+        const QString &currentGroup = rowGroup.at(r);
+        const QString &currentShift = rowShift.at(r);
 
-        // The run of rows that one query answers.
+        // The run of rows that one group (and shift) of records fills.
         int runEnd = r + 1;
         if (byPerson && customerMode) {
             runEnd = rowCount;
         } else if (byPerson) {
-            while (runEnd < rowCount && rows.at(runEnd).getValue(kGroup) == currentGroup)
+            while (runEnd < rowCount && rowGroup.at(runEnd) == currentGroup)
                 ++runEnd;
         } else {
-            while (runEnd < rowCount && rows.at(runEnd).getValue(kGroup) == currentGroup
-                   && rows.at(runEnd).getValue(kShift) == currentShift)
+            while (runEnd < rowCount && rowGroup.at(runEnd) == currentGroup && rowShift.at(runEnd) == currentShift)
                 ++runEnd;
         }
-
-        RecordFilter condition = range;
-        if (!customerMode)
-            condition.equals(kGroup, currentGroup);
-        if (!byPerson)
-            condition.equals(kShift, currentShift);
-
-        InfoList records;
-        if (!store.getScheduleInfo(records, condition))
-            return false;
+        const auto bucket = recordsOfKey.constFind(runKey(row));
+        const QVector<int> &runRecords = bucket == recordsOfKey.constEnd() ? noRecords : bucket.value();
 
         // Cells of the run, row-major from r.
         const int runRows = byPerson ? runEnd - r : 1;
@@ -211,10 +266,11 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         QHash<QString, QVector<int>> rowsOfId;
         if (byPerson) {
             for (int rr = r; rr < runEnd; ++rr)
-                rowsOfId[rows.at(rr).getValue(kId)].append(rr - r);
+                rowsOfId[rowId.at(rr)].append(rr - r);
         }
 
-        for (const InfoMap &record : records) {
+        for (int recordIndex : runRecords) {
+            const InfoMap &record = records.at(recordIndex);
             const auto found = columnOfDate.constFind(record.getValue(kDate));
             if (found == columnOfDate.constEnd())
                 continue;
@@ -259,7 +315,7 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                 item->setData(Qt::EditRole, cell.shown);
                 item->setData(Qt::UserRole, cell.values);
                 table->setItem(r + offset, col, item);
-                lines = qMax(lines, int(cell.shown.split(kNewline, Qt::SkipEmptyParts).size()));
+                lines = qMax(lines, lineCount(cell.shown));
             }
             lineCounts[r + offset] = lines;
         }
@@ -282,8 +338,7 @@ void adjustRowHeight(QTableWidget *table, int row, int cycleDateCount)
         const QTableWidgetItem *item = table->item(row, c);
         if (!item)
             continue;
-        const int parts = int(item->data(Qt::EditRole).toString().split(kNewline, Qt::SkipEmptyParts).size());
-        lines = qMax(lines, parts);
+        lines = qMax(lines, lineCount(item->data(Qt::EditRole).toString()));
     }
     table->setRowHeight(row, lines * 20 + 10);
 }

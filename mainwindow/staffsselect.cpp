@@ -83,7 +83,7 @@ void StaffsSelect::loadList(const QString &selected, int kind, const QString &gr
         auto *item = new QListWidgetItem(entry.text, ui->lst_staffs);
         item->setData(Qt::UserRole, entry.value);
         if (maxHeight != 0)
-            item->setSizeHint(QSize(-1, 20));
+            item->setSizeHint(QSize(0, 20)); // a negative width would be dropped as an invalid size
         if (!singleSelect) {
             item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
             item->setCheckState(chosen.contains(entry.value) ? Qt::Checked : Qt::Unchecked);

@@ -32,12 +32,14 @@ inline InfoMap staff(const QString &id, const QString &groupName)
     return m;
 }
 
-// Opens (creating when new) the plan at path and replaces its groups and employees.
+// Opens (creating when new) the plan at path, replaces its groups and employees and drops
+// the permanent schedules that a new plan is seeded with.
 inline bool makePlan(const QString &path, const InfoList &groups, const InfoList &staffs)
 {
     QString p = path;
     ScheduleDatabase &store = getDatabase();
-    return store.openDatabase(p) && store.saveGroupInfo(groups) && store.saveStaffInfo(staffs);
+    return store.openDatabase(p) && store.saveGroupInfo(groups) && store.saveStaffInfo(staffs) &&
+           store.savePermanentSchedule(InfoList());
 }
 
 inline void removeConfig()

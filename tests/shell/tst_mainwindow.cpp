@@ -513,6 +513,37 @@ private slots:
         }
     }
 
+    void toolBarClickRebuildsViewMenuOnlyMarks()
+    {
+        ZentorraMain w;
+        QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
+        child<QAction>(&w, "actionView_One_Group")->trigger();
+        QCOMPARE(w.toolBar->scope(), 1);
+        QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
+
+        // The button rebuilds: with "<None>" the group-less employees n1 and n2 remain.
+        child<QToolButton>(w.toolBar, "btn_oneGroup")->click();
+        QCOMPARE(w.scheduleTable->rowCount(), 2);
+        child<QToolButton>(w.toolBar, "btn_allGroup")->click();
+        QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
+        // The plan has no permanent schedules, so the schedule view has no rows.
+        child<QToolButton>(w.toolBar, "btn_bySchedule")->click();
+        QCOMPARE(w.scheduleTable->rowCount(), 0);
+    }
+
+    void generationFaceAndFirstEntryRunOneCommand()
+    {
+        ZentorraMain w;
+        PromptRecorder prompts;
+        prompts.queueAnswer(QMessageBox::Cancel);
+        child<QToolButton>(w.toolBar, "btn_zentorra")->click();
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Delete existing schedule?")});
+        prompts.clear();
+        prompts.queueAnswer(QMessageBox::Cancel);
+        w.toolBar->generationMenu()->actions().first()->trigger();
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Delete existing schedule?")});
+    }
+
     void viewMenuMovesToolBarMarks_data()
     {
         QTest::addColumn<QString>("action");

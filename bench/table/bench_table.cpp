@@ -1,0 +1,202 @@
+// Refresh of the schedule table by person (cycle dates, rows, cells) for 1,000
+// employees over a 31-day cycle with a generated schedule, beside a bare fill of
+// the same texts into a QTableWidget. The ratio of the two is the figure.
+#include "appsettings.h"
+#include "clock.h"
+#include "scheduledatabase.h"
+#include "scheduleengine.h"
+#include "schedulerow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+constexpr int kGroups = 20;
+constexpr int kStaffPerGroup = 50;
+constexpr int kCycleDays = 31;
+
+InfoMap record(std::initializer_list<std::pair<const char *, QString>> values)
+{
+    InfoMap m;
+    for (const auto &v : values)
+        m.setValue(QString::fromLatin1(v.first), v.second);
+    return m;
+}
+
+struct Plan
+{
+    ScheduleEngine engine;
+    InfoList rows;
+    QStringList rowHeaders;
+    QStringList columnHeaders;
+    QVector<QVector<QString>> texts; // shown text per cell, empty for no item
+    bool ready = false;
+};
+
+Plan &plan()
+{
+    static Plan p;
+    if (p.ready)
+        return p;
+    setToday(QDate(2024, 3, 1));
+    writeSetting(SettingKeys::ShowFromWeek, -1);
+    writeSetting(SettingKeys::CycleDays, kCycleDays);
+    writeSetting(SettingKeys::WorkWeek, QStringLiteral("1,2,3,4,5,6,7"));
+    writeSetting(SettingKeys::EmployeeLockSchedule, false);
+
+    ScheduleDatabase &store = getDatabase();
+    QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/bench_table.db");
+    QFile::remove(path);
+    if (!store.openDatabase(path)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    InfoList groups, staffs, shifts, schedules;
+    const char *shiftNames[] = {"Early", "Middle", "Night"};
+    const char *shiftAbbr[] = {"E", "M", "N"};
+    for (int s = 0; s < 3; ++s)
+        shifts.append(record({{"infotype", "shift"}, {"name", shiftNames[s]}, {"abbreviation", shiftAbbr[s]},
+                              {"starttm", QStringLiteral("%1:00").arg(6 + s * 8, 2, 10, QLatin1Char('0'))},
+                              {"endtm", QStringLiteral("%1:00").arg((14 + s * 8) % 24, 2, 10, QLatin1Char('0'))}}));
+    for (int g = 0; g < kGroups; ++g) {
+        const QString name = QStringLiteral("Group %1").arg(g + 1);
+        groups.append(record({{"infotype", "group"}, {"name", name}, {"abbreviation", QStringLiteral("G%1").arg(g + 1)}}));
+        for (int e = 0; e < kStaffPerGroup; ++e)
+            staffs.append(record({{"infotype", "staff"}, {"id", QStringLiteral("E%1-%2").arg(g + 1).arg(e + 1)},
+                                  {"fname", "F"}, {"lname", "L"}, {"groupname", name}}));
+        for (int s = 0; s < 3; ++s)
+            schedules.append(record({{"infotype", "permanentschedule"}, {"groupname", name}, {"shiftname", shiftNames[s]},
+                                     {"daystaffnum", QStringLiteral("12;12;12;12;12;8;8")}}));
+    }
+    if (!store.saveGroupInfo(groups) || !store.saveShiftInfo(shifts) || !store.saveStaffInfo(staffs)
+        || !store.savePermanentSchedule(schedules) || !store.saveHolidayInfo({}) || !store.saveVacationInfo({})
+        || !store.saveLockEmployee({})) {
+        std::fprintf(stderr, "cannot store the plan\n");
+        std::exit(1);
+    }
+
+    p.engine.setCurrentDate(today());
+    p.engine.setViewType(0);
+    p.engine.setViewScope(0);
+    p.engine.updateCycleDates();
+    if (p.engine.cycleDates().size() != kCycleDays || !p.engine.autoCreateSchedule(p.engine.cycleDates(), true)) {
+        std::fprintf(stderr, "cannot generate the schedule\n");
+        std::exit(1);
+    }
+
+    // The texts of one refresh, for the bare fill.
+    QTableWidget table;
+    ScheduleRowFilter filter;
+    buildScheduleRows(filter, p.rows, p.rowHeaders);
+    applyScheduleRows(&table, p.rowHeaders);
+    fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), 0, false);
+    for (const QDate &date : p.engine.cycleDates())
+        p.columnHeaders.append(scheduleColumnHeader(date));
+    p.texts.resize(table.rowCount());
+    int filled = 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        p.texts[r].resize(table.columnCount());
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (const QTableWidgetItem *item = table.item(r, c)) {
+                p.texts[r][c] = item->text();
+                ++filled;
+            }
+        }
+    }
+    std::printf("plan: %d employees, %d days, %d filled cells\n", int(p.rows.size()), kCycleDays, filled);
+    p.ready = true;
+    return p;
+}
+
+void BM_RefreshByPerson(benchmark::State &state)
+{
+    Plan &p = plan();
+    QTableWidget table;
+    table.resize(1200, 800);
+    table.show();
+    ScheduleRowFilter filter;
+    for (auto _ : state) {
+        p.engine.setCurrentDate(today());
+        p.engine.updateCycleDates();
+        buildScheduleRows(filter, p.rows, p.rowHeaders);
+        applyScheduleRows(&table, p.rowHeaders);
+        fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), 0, false);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RefreshByPerson)->Unit(benchmark::kMillisecond);
+
+void BM_BareFill(benchmark::State &state)
+{
+    Plan &p = plan();
+    QTableWidget table;
+    table.resize(1200, 800);
+    table.show();
+    for (auto _ : state) {
+        table.setRowCount(int(p.rowHeaders.size()));
+        table.setVerticalHeaderLabels(p.rowHeaders);
+        table.setColumnCount(int(p.columnHeaders.size()));
+        table.setHorizontalHeaderLabels(p.columnHeaders);
+        table.clearContents();
+        for (int r = 0; r < p.texts.size(); ++r) {
+            const QVector<QString> &row = p.texts.at(r);
+            for (int c = 0; c < row.size(); ++c) {
+                if (!row.at(c).isEmpty())
+                    table.setItem(r, c, new QTableWidgetItem(row.at(c)));
+            }
+        }
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareFill)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto find = [&](const std::string &name) {
+        auto it = reporter.times.find(name + "_median");
+        return it != reporter.times.end() ? it : reporter.times.find(name);
+    };
+    const auto refresh = find("BM_RefreshByPerson");
+    const auto bare = find("BM_BareFill");
+    if (refresh != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+        std::printf("refresh by person / bare fill = %.2f (goal: at most 1.50)\n", refresh->second / bare->second);
+    getDatabase().close();
+    benchmark::Shutdown();
+    return 0;
+}
