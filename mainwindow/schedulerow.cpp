@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -237,6 +238,10 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
 
     QVector<int> lineCounts(rowCount, 1);
     const QVector<int> noRecords;
+    // Thousands of cells are set at once: the model tells the view once for the
+    // whole block instead of once per cell.
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker quietModel(model);
     int r = 0;
     while (r < rowCount) {
         const InfoMap &row = rows.at(r);
@@ -321,9 +326,15 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         }
         r = runEnd;
     }
+    quietModel.unblock();
+    if (table->rowCount() > 0 && columns > 0)
+        emit model->dataChanged(model->index(0, 0), model->index(table->rowCount() - 1, columns - 1));
 
-    for (int i = 0; i < rowCount && i < table->rowCount(); ++i)
-        table->setRowHeight(i, lineCounts.at(i) * 20 + 10);
+    for (int i = 0; i < rowCount && i < table->rowCount(); ++i) {
+        const int height = lineCounts.at(i) * 20 + 10;
+        if (table->rowHeight(i) != height)
+            table->setRowHeight(i, height);
+    }
     return true;
 }
 
