@@ -69,6 +69,11 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         picker->loadList(selected, w->toolBar->viewType() != 0 ? StaffsSelect::Employees : StaffsSelect::Shifts,
                          QStringLiteral("-1"), maxHeight);
         w->editorHeight = picker->editorHeight;
+        // The view placed the editor before it was loaded, with the height of the
+        // previous one: place it again now that its own height is known.
+        QStyleOptionViewItem option;
+        option.rect = table->visualRect(index);
+        updateEditorGeometry(picker, option, index);
         w->editRow = index.row();
         w->editColumn = index.column();
         connect(picker, &StaffsSelect::staffChanged, this, &ScheduleDelegate::comboxStaffChanged,
@@ -105,7 +110,11 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     auto *combo = qobject_cast<QComboBox *>(editor);
     if (!combo)
         return;
-    const QString value = combo->currentIndex() >= 0 ? combo->currentData(Qt::UserRole).toString() : QString();
+    // No current item: the cell held what the combo cannot show (several values, or one
+    // no longer offered) and the user chose nothing, so the cell stays as it is.
+    if (combo->currentIndex() < 0)
+        return;
+    const QString value = combo->currentData(Qt::UserRole).toString();
     if (!w->updateCellSchedule(index.row(), index.column(), value, true))
         return;
     model->setData(index, combo->currentText(), Qt::EditRole);

@@ -225,6 +225,10 @@ void ZentorraMain::showCellTip(int row, int column, const QString &text)
 
 bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value, bool save)
 {
+    // An editor still open while the window is destroyed commits when it loses the
+    // focus; by then the form is gone and nothing may be stored.
+    if (!ui)
+        return false;
     syncEngine();
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();

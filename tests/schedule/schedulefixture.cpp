@@ -136,3 +136,17 @@ void failScheduleWrites(bool on)
     }
 }
 } // namespace Fixture
+
+namespace Fixture {
+InfoMap holiday(const QString &name, const QString &date, int days)
+{
+    InfoMap m;
+    m.setValue(QStringLiteral("infotype"), QStringLiteral("holiday"));
+    m.setValue(QStringLiteral("name"), name);
+    m.setValue(QStringLiteral("date"), date);
+    m.setValue(QStringLiteral("days"), QString::number(days));
+    m.setValue(QStringLiteral("repeat"), QStringLiteral("0"));
+    m.setValue(QStringLiteral("valid"), QStringLiteral("1"));
+    return m;
+}
+} // namespace Fixture

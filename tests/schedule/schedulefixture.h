@@ -33,3 +33,8 @@ QStringList storedRows();
 // Makes every insert, update and delete of schedule rows fail (an SQL trigger).
 void failScheduleWrites(bool on);
 } // namespace Fixture
+
+namespace Fixture {
+// A holiday record of one or more days from date, not repeated.
+InfoMap holiday(const QString &name, const QString &date, int days = 1);
+} // namespace Fixture

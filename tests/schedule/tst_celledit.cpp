@@ -1,0 +1,816 @@
+// Editing cells of the schedule table in the main window: the editor a cell
+// gets, validation while choosing (a tool tip under the cell), the commit and
+// what it stores.
+#include "prompt.h"
+#include "schedulefixture.h"
+#include "scheduledatabase.h"
+#include "staffsselect.h"
+#include "startup.h"
+#include "toolbar.h"
+#include "zentorramain.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+namespace {
+// The cycle of the fixture: Monday 2024-03-11 (column 0) to Sunday 2024-03-17 (column 6).
+const QString Wed = QStringLiteral("2024-03-13");
+const QString Thu = QStringLiteral("2024-03-14");
+const int WedColumn = 2;
+const int ThuColumn = 3;
+const int SatColumn = 5;
+const int SunColumn = 6;
+
+const QString Alpha = QStringLiteral("Alpha");
+
+QString tipNoNeed()
+{
+    return QStringLiteral("Don't need any employees for this shift of that day");
+}
+QString tipHoliday()
+{
+    return QStringLiteral("Don't need any employees, that day is during the holidays");
+}
+QString tipEnough()
+{
+    return QStringLiteral("Already assigned enough employees for this shift of that day");
+}
+QString tipAssigned()
+{
+    return QStringLiteral("Already assigned on that day");
+}
+QString tipSaveFailed()
+{
+    return QStringLiteral("Save schedule failed");
+}
+
+// "date|group|shift|staffs", as Fixture::storedRows() gives them.
+QString rowText(const QString &date, const QString &group, const QString &shift, const QString &staffs)
+{
+    return QStringList{date, group, shift, staffs}.join(QLatin1Char('|'));
+}
+
+void storeRows(const QStringList &rows)
+{
+    for (const QString &row : rows) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        QCOMPARE(parts.size(), 4);
+        Fixture::storeRow(parts.at(0), parts.at(1), parts.at(2), parts.at(3));
+    }
+}
+
+QWidget *visibleTip()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+void hideTips()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->objectName() == QLatin1String("qtooltip_label"))
+            widget->hide();
+    }
+}
+
+QStringList comboTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+QStringList comboValues(const QComboBox *combo)
+{
+    QStringList values;
+    for (int i = 0; i < combo->count(); ++i)
+        values << combo->itemData(i, Qt::UserRole).toString();
+    return values;
+}
+
+QListWidget *pickerList(QWidget *picker)
+{
+    return picker->findChild<QListWidget *>(QStringLiteral("lst_staffs"));
+}
+} // namespace
+
+class TestCellEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void noEditor_data();
+    void noEditor();
+    void comboOffersTheRowsChoices_data();
+    void comboOffersTheRowsChoices();
+    void pickerOpensWithTheCellsValues_data();
+    void pickerOpensWithTheCellsValues();
+    void pickerNearTheBottomOpensUpwards();
+    void pickerNeverStartsAboveTheViewport();
+
+    void choosingIsValidatedAtOnce_data();
+    void choosingIsValidatedAtOnce();
+    void latestTipShowsUnderItsCell();
+
+    void commitStores_data();
+    void commitStores();
+    void commitWithoutAChoiceKeepsTheCell_data();
+    void commitWithoutAChoiceKeepsTheCell();
+    void refusedValueKeepsTheCell();
+    void failedStoreKeepsTheCell_data();
+    void failedStoreKeepsTheCell();
+    void windowDestroyedWhileEditing_data();
+    void windowDestroyedWhileEditing();
+
+private:
+    void openWindow(int viewType, bool customerMode);
+    QTableWidget *table() const { return m_window->scheduleTable; }
+    QModelIndex indexOf(int row, int column) const { return table()->model()->index(row, column); }
+    int rowOf(const QString &key) const;
+    QWidget *openEditor(int row, int column);
+    void choose(QWidget *editor, const QStringList &values);
+    void commit(int row, int column);
+    void refresh();
+    QString cell(int row, int column) const;
+    QStringList tableCells(bool sortLines = false) const;
+    void verifyTipShown(const QString &text);
+
+    std::unique_ptr<PromptRecorder> m_prompts;
+    std::unique_ptr<ZentorraMain> m_window;
+};
+
+void TestCellEdit::initTestCase()
+{
+    Fixture::initEnvironment();
+    Startup::setApplicationIdentity();
+}
+
+void TestCellEdit::init()
+{
+    Fixture::openPlan(QStringLiteral("celledit"));
+    hideTips();
+    m_prompts = std::make_unique<PromptRecorder>();
+}
+
+void TestCellEdit::cleanup()
+{
+    // The cell editor never shows a message box of its own.
+    if (m_prompts)
+        QCOMPARE(m_prompts->texts(), QStringList());
+    m_window.reset();
+    m_prompts.reset();
+    hideTips();
+}
+
+void TestCellEdit::openWindow(int viewType, bool customerMode)
+{
+    Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
+    m_window = std::make_unique<ZentorraMain>();
+    QCOMPARE(m_window->employeeLockSchedule, customerMode);
+    m_window->toolBar->setViewType(viewType);
+    m_window->move(0, 0);
+    m_window->resize(640, 480);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    refresh();
+    QCOMPARE(table()->columnCount(), 7);
+    m_window->tipText.clear();
+}
+
+void TestCellEdit::refresh()
+{
+    QVERIFY(QMetaObject::invokeMethod(m_window.get(), "on_refresh_schedule"));
+}
+
+// "a1" names a by-person row, "Alpha/Day" a by-schedule row, "/Day" a customer-mode shift row.
+int TestCellEdit::rowOf(const QString &key) const
+{
+    const int slash = key.indexOf(QLatin1Char('/'));
+    for (int r = 0; r < m_window->rows.size(); ++r) {
+        const InfoMap &row = m_window->rows.at(r);
+        if (slash < 0 ? row.getValue(QStringLiteral("id")) == key
+                      : row.getValue(QStringLiteral("groupname")) == key.left(slash)
+                            && row.getValue(QStringLiteral("shiftname")) == key.mid(slash + 1))
+            return r;
+    }
+    qWarning("no row %s", qPrintable(key));
+    return -1;
+}
+
+QWidget *TestCellEdit::openEditor(int row, int column)
+{
+    const QModelIndex index = indexOf(row, column);
+    table()->setCurrentIndex(index);
+    table()->edit(index);
+    return table()->indexWidget(index);
+}
+
+// Picks the values the way the user does: one combo item, or the check boxes of the picker.
+void TestCellEdit::choose(QWidget *editor, const QStringList &values)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        QVERIFY(values.size() <= 1);
+        const int index = combo->findData(values.value(0), Qt::UserRole);
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        return;
+    }
+    QListWidget *list = pickerList(editor);
+    QVERIFY(list);
+    int found = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const bool wanted = values.contains(item->data(Qt::UserRole).toString());
+        found += wanted ? 1 : 0;
+        if ((item->checkState() == Qt::Checked) != wanted)
+            item->setCheckState(wanted ? Qt::Checked : Qt::Unchecked);
+    }
+    QCOMPARE(found, values.size());
+}
+
+// The Enter key in the open editor commits it and closes it.
+void TestCellEdit::commit(int row, int column)
+{
+    const QModelIndex index = indexOf(row, column);
+    QWidget *editor = table()->indexWidget(index);
+    QVERIFY(editor);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(!table()->indexWidget(index));
+}
+
+QString TestCellEdit::cell(int row, int column) const
+{
+    const QTableWidgetItem *item = table()->item(row, column);
+    if (!item)
+        return QStringLiteral("|");
+    return item->data(Qt::EditRole).toString() + QLatin1Char('|') + item->data(Qt::UserRole).toString();
+}
+
+// Every non-empty cell as "row,column:shown|values"; with sortLines the lines of
+// each role sorted, for cells whose values a refresh shows in the store's order.
+QStringList TestCellEdit::tableCells(bool sortLines) const
+{
+    QStringList cells;
+    for (int r = 0; r < table()->rowCount(); ++r) {
+        for (int c = 0; c < table()->columnCount(); ++c) {
+            QString text = cell(r, c);
+            if (sortLines) {
+                QStringList roles = text.split(QLatin1Char('|'));
+                for (QString &role : roles) {
+                    QStringList lines = role.split(QLatin1Char('\n'));
+                    lines.sort();
+                    role = lines.join(QLatin1Char('\n'));
+                }
+                text = roles.join(QLatin1Char('|'));
+            }
+            if (text != QLatin1String("|"))
+                cells << QStringLiteral("%1,%2:%3").arg(r).arg(c).arg(text);
+        }
+    }
+    return cells;
+}
+
+void TestCellEdit::verifyTipShown(const QString &text)
+{
+    QTRY_VERIFY(visibleTip());
+    QCOMPARE(QToolTip::text(), text);
+}
+
+// ---------------------------------------------------------------------------
+
+void TestCellEdit::noEditor_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("rowKey"); // empty: a table row beyond the rows of the view
+
+    QTest::newRow("row beyond the rows") << 0 << false << QString();
+    QTest::newRow("row beyond the rows, customer mode") << 1 << true << QString();
+    QTest::newRow("by person, group without permanent schedule") << 0 << false << QStringLiteral("o1");
+    QTest::newRow("by person, employee without group") << 0 << false << QStringLiteral("x1");
+    QTest::newRow("by schedule, group without employees") << 1 << false << QStringLiteral("Vacant/Day");
+}
+
+void TestCellEdit::noEditor()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, rowKey);
+
+    InfoList schedules = getDatabase().permanentSchedules;
+    schedules.append(Fixture::schedule(QStringLiteral("Vacant"), QStringLiteral("Day"), QStringLiteral("1;1;1;1;1;1;1")));
+    QVERIFY(getDatabase().savePermanentSchedule(schedules));
+    openWindow(viewType, customerMode);
+
+    int row = 0;
+    if (rowKey.isEmpty()) {
+        row = table()->rowCount();
+        table()->setRowCount(row + 1);
+    } else {
+        row = rowOf(rowKey);
+        QVERIFY(row >= 0);
+    }
+    m_window->editRow = 0; // a previous cell: the new editor forgets it
+    m_window->editColumn = 0;
+
+    QVERIFY(!openEditor(row, WedColumn));
+    QVERIFY(!table()->viewport()->findChild<QComboBox *>());
+    QVERIFY(!table()->viewport()->findChild<StaffsSelect *>());
+    QCOMPARE(m_window->editRow, -1);
+    QCOMPARE(m_window->editColumn, -1);
+}
+
+void TestCellEdit::comboOffersTheRowsChoices_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("current");
+
+    const QStringList alphaShiftTexts{QString(), QStringLiteral("D"), QStringLiteral("L")};
+    const QStringList alphaShiftValues{QString(), QStringLiteral("Day"), QStringLiteral("Late")};
+    const QStringList alphaIds{QString(), QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3")};
+    const QStringList nightIds{QString(), QStringLiteral("n1"), QStringLiteral("n2")};
+
+    QTest::newRow("by person, empty cell") << 0 << "a1" << QStringList() << alphaShiftTexts << alphaShiftValues << 0;
+    QTest::newRow("by person, one shift") << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Late", "a2;a1")}
+                                          << alphaShiftTexts << alphaShiftValues << 2;
+    QTest::newRow("by person, two shifts") << 0 << "a1"
+                                           << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
+                                           << alphaShiftTexts << alphaShiftValues << -1;
+    QTest::newRow("by person, shift no longer offered")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1")} << alphaShiftTexts << alphaShiftValues
+        << -1;
+    QTest::newRow("by person, group and shift with apostrophes")
+        << 0 << "n2" << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n1;n2")}
+        << QStringList{QString(), QStringLiteral("E'")} << QStringList{QString(), Fixture::EveShift} << 1;
+    QTest::newRow("by schedule, empty cell") << 1 << "Alpha/Day" << QStringList() << alphaIds << alphaIds << 0;
+    QTest::newRow("by schedule, one employee") << 1 << "Alpha/Late" << QStringList{rowText(Wed, Alpha, "Late", "a3")}
+                                               << alphaIds << alphaIds << 3;
+    QTest::newRow("by schedule, two employees") << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
+                                                << alphaIds << alphaIds << -1;
+    QTest::newRow("by schedule, group with an apostrophe")
+        << 1 << Fixture::NightGroup + "/" + Fixture::EveShift
+        << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n2")} << nightIds << nightIds << 2;
+}
+
+void TestCellEdit::comboOffersTheRowsChoices()
+{
+    QFETCH(int, viewType);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, values);
+    QFETCH(int, current);
+
+    storeRows(stored);
+    openWindow(viewType, false);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+
+    auto *combo = qobject_cast<QComboBox *>(openEditor(row, WedColumn));
+    QVERIFY(combo);
+    QCOMPARE(comboTexts(combo), texts);
+    QCOMPARE(comboValues(combo), values);
+    QCOMPARE(combo->currentIndex(), current);
+    QCOMPARE(combo->geometry(), table()->visualRect(indexOf(row, WedColumn))); // exactly the cell
+    QCOMPARE(m_window->editRow, row);
+    QCOMPARE(m_window->editColumn, WedColumn);
+    QVERIFY(m_window->tipText.isEmpty()); // opening validates nothing
+    QCOMPARE(Fixture::storedRows(), stored);
+}
+
+void TestCellEdit::pickerOpensWithTheCellsValues_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("by person: every shift") << 0 << "a1"
+                                            << QStringList{rowText(Wed, Alpha, "Day", "a1"),
+                                                           rowText(Wed, Alpha, Fixture::EveShift, "a2;a1")}
+                                            << QStringList{"D", "L", "E'"} << "Day\n" + Fixture::EveShift;
+    QTest::newRow("by schedule: every employee")
+        << 1 << "/" + Fixture::EveShift << QStringList{rowText(Wed, QString(), Fixture::EveShift, "n2;a1")}
+        << QStringList{"a1", "a2", "a3", "n1", "n2", "o1", "x1"} << "a1\nn2";
+}
+
+void TestCellEdit::pickerOpensWithTheCellsValues()
+{
+    QFETCH(int, viewType);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, selected);
+
+    storeRows(stored);
+    openWindow(viewType, true);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+
+    auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, WedColumn));
+    QVERIFY(picker);
+    QListWidget *list = pickerList(picker);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    QCOMPARE(shown, texts);
+    QCOMPARE(picker->getSelected(true), selected);
+    QCOMPARE(m_window->editorHeight, picker->height());
+    QVERIFY(picker->height() <= table()->height() - 40);
+    QCOMPARE(m_window->editRow, row);
+    QCOMPARE(m_window->editColumn, WedColumn);
+    QVERIFY(m_window->tipText.isEmpty());
+
+    // Near the top it opens downwards from the cell, as wide as the cell.
+    const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
+    QCOMPARE(picker->geometry(), QRect(cellRect.left(), cellRect.top(), cellRect.width(), m_window->editorHeight));
+}
+
+void TestCellEdit::pickerNearTheBottomOpensUpwards()
+{
+    openWindow(0, true);
+    table()->setFixedHeight(280);
+    QTRY_COMPARE(table()->height(), 280);
+    const int row = rowOf(QStringLiteral("x1")); // the last row
+    QCOMPARE(row, table()->rowCount() - 1);
+    const QRect cellRect = table()->visualRect(indexOf(row, SunColumn));
+
+    auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, SunColumn));
+    QVERIFY(picker);
+    const int height = m_window->editorHeight;
+    QCOMPARE(height, 3 * 20 + 10); // three shifts
+    QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39); // it would not fit downwards
+    // It ends on the row's bottom edge (the grid line included).
+    const int rowBottom = cellRect.top() + table()->rowHeight(row) - 1;
+    QCOMPARE(picker->geometry(), QRect(cellRect.left(), rowBottom - height + 1, cellRect.width(), height));
+}
+
+void TestCellEdit::pickerNeverStartsAboveTheViewport()
+{
+    openWindow(1, true); // seven employees to choose from
+    table()->setFixedHeight(130);
+    QTRY_COMPARE(table()->height(), 130);
+    const int row = 1;
+    const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
+
+    auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, WedColumn));
+    QVERIFY(picker);
+    const int height = m_window->editorHeight;
+    QVERIFY(height > cellRect.bottom() + 1); // opening upwards would start above the top
+    QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39);
+    QCOMPARE(picker->geometry(), QRect(cellRect.left(), 0, cellRect.width(), height));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestCellEdit::choosingIsValidatedAtOnce_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QString>("tip"); // empty: nothing to warn about
+
+    QTest::newRow("by person, fits") << 0 << false << "a1" << WedColumn << QStringList() << QStringList{"Day"}
+                                     << QString();
+    QTest::newRow("by person, nobody needed on Saturdays")
+        << 0 << false << "a1" << SatColumn << QStringList() << QStringList{"Late"} << tipNoNeed();
+    QTest::newRow("by person, shift already filled")
+        << 0 << false << "a2" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{"Day"}
+        << tipEnough();
+    QTest::newRow("by person, holiday") << 0 << false << "a1" << ThuColumn << QStringList() << QStringList{"Day"}
+                                        << tipHoliday();
+    QTest::newRow("by person, apostrophes, fits")
+        << 0 << false << "n1" << WedColumn << QStringList() << QStringList{Fixture::EveShift} << QString();
+    QTest::newRow("by schedule, replacing the one listed")
+        << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1")}
+        << QStringList{"a2"} << QString();
+    QTest::newRow("by schedule, nobody needed on Sundays")
+        << 1 << false << "Alpha/Late" << SunColumn << QStringList() << QStringList{"a3"} << tipNoNeed();
+    QTest::newRow("by schedule, apostrophes, holiday")
+        << 1 << false << Fixture::NightGroup + "/" + Fixture::EveShift << ThuColumn << QStringList()
+        << QStringList{"n2"} << tipHoliday();
+    QTest::newRow("customer mode, by person, two shifts fit")
+        << 0 << true << "a1" << WedColumn << QStringList() << QStringList{"Day", "Late"} << QString();
+    QTest::newRow("customer mode, by person, shift without permanent schedule")
+        << 0 << true << "a1" << WedColumn << QStringList() << QStringList{"Day", Fixture::EveShift} << tipNoNeed();
+    QTest::newRow("customer mode, by person, apostrophes, filled")
+        << 0 << true << "n2" << WedColumn << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n1")}
+        << QStringList{Fixture::EveShift} << tipEnough();
+}
+
+void TestCellEdit::choosingIsValidatedAtOnce()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, rowKey);
+    QFETCH(int, column);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, choice);
+    QFETCH(QString, tip);
+
+    storeRows(stored);
+    QVERIFY(getDatabase().saveHolidayInfo({Fixture::holiday(QStringLiteral("Feast"), Thu)}));
+    openWindow(viewType, customerMode);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const QString before = cell(row, column);
+
+    QWidget *editor = openEditor(row, column);
+    QVERIFY(editor);
+    choose(editor, choice);
+    QCOMPARE(m_window->tipText, tip);
+    QVERIFY(!visibleTip()); // not at once: through the event loop
+    if (!tip.isEmpty()) {
+        QCOMPARE(m_window->editRow, row);
+        QCOMPARE(m_window->editColumn, column);
+        verifyTipShown(tip);
+    }
+    QCOMPARE(table()->indexWidget(indexOf(row, column)), editor); // still choosing
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, column), before);
+}
+
+void TestCellEdit::latestTipShowsUnderItsCell()
+{
+    openWindow(0, false);
+    m_window->showCellTip(0, 1, QStringLiteral("first"));
+    m_window->showCellTip(1, 2, QStringLiteral("second"));
+    QVERIFY(!visibleTip());
+    verifyTipShown(QStringLiteral("second"));
+
+    // Under the cell: its left edge and bottom edge, as positions in the table widget.
+    const QPoint anchor =
+        table()->mapToGlobal(QPoint(table()->columnViewportPosition(2), table()->rowViewportPosition(1) + table()->rowHeight(1)));
+    const QPoint at = visibleTip()->pos();
+    QCOMPARE(at.x(), anchor.x() + 2);
+    QVERIFY2(at.y() >= anchor.y() && at.y() <= anchor.y() + 32,
+             qPrintable(QStringLiteral("tip at %1, cell bottom at %2").arg(at.y()).arg(anchor.y())));
+}
+
+// ---------------------------------------------------------------------------
+
+void TestCellEdit::commitStores_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("cellAfter");
+    QTest::addColumn<int>("rowHeight"); // -1: as before
+
+    const QString night = Fixture::NightGroup;
+    const QString eve = Fixture::EveShift;
+
+    QTest::newRow("by person, first shift") << 0 << false << "a1" << WedColumn << QStringList() << QStringList{"Day"}
+                                            << QStringList{rowText(Wed, Alpha, "Day", "a1")} << "D|Day" << -1;
+    QTest::newRow("by person, moved to another shift")
+        << 0 << false << "a1" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a2;a1")} << QStringList{"Late"}
+        << QStringList{rowText(Wed, Alpha, "Day", "a2"), rowText(Wed, Alpha, "Late", "a1")} << "L|Late" << -1;
+    QTest::newRow("by person, cleared") << 0 << false << "a1" << WedColumn
+                                        << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{""}
+                                        << QStringList() << "|" << -1;
+    QTest::newRow("by person, two shifts cleared with the empty item")
+        << 0 << false << "a1" << WedColumn
+        << QStringList{rowText(Wed, Alpha, "Day", "a1;a2"), rowText(Wed, Alpha, "Late", "a1")} << QStringList{""}
+        << QStringList{rowText(Wed, Alpha, "Day", "a2")} << "|" << -1;
+    QTest::newRow("by person, apostrophes") << 0 << false << "n1" << ThuColumn << QStringList() << QStringList{eve}
+                                            << QStringList{rowText(Thu, night, eve, "n1")} << "E'|" + eve << -1;
+    QTest::newRow("by schedule, added to an empty cell")
+        << 1 << false << "Alpha/Day" << WedColumn << QStringList() << QStringList{"a3"}
+        << QStringList{rowText(Wed, Alpha, "Day", "a3")} << "a3|a3" << -1;
+    QTest::newRow("by schedule, two replaced by one")
+        << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
+        << QStringList{"a3"} << QStringList{rowText(Wed, Alpha, "Day", "a3")} << "a3|a3" << -1;
+    QTest::newRow("by schedule, cleared") << 1 << false << "Alpha/Day" << WedColumn
+                                          << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{""}
+                                          << QStringList() << "|" << -1;
+    QTest::newRow("by schedule, apostrophes, replaced")
+        << 1 << false << night + "/" + eve << WedColumn << QStringList{rowText(Wed, night, eve, "n1")}
+        << QStringList{"n2"} << QStringList{rowText(Wed, night, eve, "n2")} << "n2|n2" << -1;
+    QTest::newRow("customer mode, by person, three shifts")
+        << 0 << true << "a1" << WedColumn << QStringList() << QStringList{"Day", "Late", eve}
+        << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, eve, "a1"), rowText(Wed, Alpha, "Late", "a1")}
+        << "D\nL\nE'|Day\nLate\n" + eve << 3 * 20 + 10;
+    QTest::newRow("customer mode, by person, one of two kept")
+        << 0 << true << "a1" << WedColumn
+        << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")} << QStringList{"Late"}
+        << QStringList{rowText(Wed, Alpha, "Late", "a1")} << "L|Late" << 1 * 20 + 10;
+    QTest::newRow("customer mode, by schedule, two employees")
+        << 1 << true << "/" + eve << WedColumn << QStringList() << QStringList{"n1", "a2"}
+        << QStringList{rowText(Wed, QString(), eve, "a2;n1")} << "a2\nn1|a2\nn1" << 2 * 20 + 10;
+}
+
+void TestCellEdit::commitStores()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, rowKey);
+    QFETCH(int, column);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, after);
+    QFETCH(QString, cellAfter);
+    QFETCH(int, rowHeight);
+
+    storeRows(stored);
+    openWindow(viewType, customerMode);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const int heightBefore = table()->rowHeight(row);
+
+    QWidget *editor = openEditor(row, column);
+    QVERIFY(editor);
+    choose(editor, choice);
+    commit(row, column);
+
+    QCOMPARE(Fixture::storedRows(), after);
+    QCOMPARE(cell(row, column), cellAfter);
+    QCOMPARE(table()->rowHeight(row), rowHeight < 0 ? heightBefore : rowHeight);
+
+    // The table now shows what is stored (a cell of several values lists them in
+    // the picker's order until the next refresh).
+    const QStringList shown = tableCells(true);
+    refresh();
+    QCOMPARE(tableCells(true), shown);
+}
+
+void TestCellEdit::commitWithoutAChoiceKeepsTheCell_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("cellText");
+
+    QTest::newRow("by person, two shifts") << 0 << "a1"
+                                           << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
+                                           << "D\nL|Day\nLate";
+    QTest::newRow("by person, shift no longer offered")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1")} << "E'|" + Fixture::EveShift;
+    QTest::newRow("by schedule, two employees") << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
+                                                << "a1\na2|a1\na2";
+}
+
+// A cell whose content the combo cannot show opens with no item current; leaving
+// it without choosing an item is no choice and must not clear the cell.
+void TestCellEdit::commitWithoutAChoiceKeepsTheCell()
+{
+    QFETCH(int, viewType);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, stored);
+    QFETCH(QString, cellText);
+
+    storeRows(stored);
+    openWindow(viewType, false);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    QCOMPARE(cell(row, WedColumn), cellText);
+
+    auto *combo = qobject_cast<QComboBox *>(openEditor(row, WedColumn));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), -1);
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), cellText);
+
+    // Leaving it for another cell is no choice either.
+    QVERIFY(openEditor(row, WedColumn));
+    table()->setCurrentIndex(indexOf(row, SunColumn));
+    QTRY_VERIFY(!table()->indexWidget(indexOf(row, WedColumn)));
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), cellText);
+}
+
+// Someone else stored a2 for Wednesday's day shift after the table was filled:
+// the cell still looks empty, but a2 is refused, before and on commit.
+void TestCellEdit::refusedValueKeepsTheCell()
+{
+    openWindow(1, false);
+    const int row = rowOf(QStringLiteral("Alpha/Day"));
+    QVERIFY(row >= 0);
+    Fixture::storeRow(Wed, Alpha, QStringLiteral("Day"), QStringLiteral("a2"));
+    const QStringList stored = Fixture::storedRows();
+    const QStringList shown = tableCells();
+
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("a2")});
+    QCOMPARE(m_window->tipText, tipAssigned());
+    verifyTipShown(tipAssigned());
+
+    hideTips();
+    m_window->tipText.clear();
+    commit(row, WedColumn);
+    QCOMPARE(m_window->tipText, tipAssigned());
+    verifyTipShown(tipAssigned());
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("|"));
+    QCOMPARE(tableCells(), shown);
+}
+
+void TestCellEdit::failedStoreKeepsTheCell_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("choice");
+
+    QTest::newRow("by person, moved to another shift")
+        << 0 << false << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a2;a1")} << QStringList{"Late"};
+    QTest::newRow("by person, cleared") << 0 << false << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a1")}
+                                        << QStringList{""};
+    QTest::newRow("by schedule, added") << 1 << false << "Alpha/Day" << QStringList() << QStringList{"a1"};
+    QTest::newRow("by schedule, apostrophes, replaced")
+        << 1 << false << Fixture::NightGroup + "/" + Fixture::EveShift
+        << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n1")} << QStringList{"n2"};
+    QTest::newRow("customer mode, by person, shift added")
+        << 0 << true << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{"Day", "Late"};
+    QTest::newRow("customer mode, by schedule, employees replaced")
+        << 1 << true << "/Day" << QStringList{rowText(Wed, QString(), "Day", "a1")} << QStringList{"a3", "n1"};
+}
+
+void TestCellEdit::failedStoreKeepsTheCell()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, choice);
+
+    storeRows(stored);
+    openWindow(viewType, customerMode);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const QString before = cell(row, WedColumn);
+    const int heightBefore = table()->rowHeight(row);
+    const QStringList shown = tableCells();
+    Fixture::failScheduleWrites(true);
+
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, choice);
+    hideTips();
+    m_window->tipText.clear();
+    commit(row, WedColumn);
+    QCOMPARE(m_window->tipText, tipSaveFailed());
+    verifyTipShown(tipSaveFailed());
+
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), before);
+    QCOMPARE(table()->rowHeight(row), heightBefore);
+    QCOMPARE(tableCells(), shown);
+    refresh();
+    QCOMPARE(tableCells(), shown);
+    Fixture::failScheduleWrites(false);
+}
+
+void TestCellEdit::windowDestroyedWhileEditing_data()
+{
+    QTest::addColumn<bool>("customerMode");
+    QTest::newRow("combo") << false;
+    QTest::newRow("picker") << true;
+}
+
+// The open editor commits when the dying window takes its focus away; nothing is
+// stored then, and nothing crashes.
+void TestCellEdit::windowDestroyedWhileEditing()
+{
+    QFETCH(bool, customerMode);
+    openWindow(0, customerMode);
+    const int row = rowOf(QStringLiteral("a1"));
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("Day")});
+    m_window.reset();
+    QCOMPARE(Fixture::storedRows(), QStringList());
+}
+
+QTEST_MAIN(TestCellEdit)
+#include "tst_celledit.moc"
