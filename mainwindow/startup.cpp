@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QLoggingCategory>
 #include <QSettings>
 #include <QTranslator>
 
@@ -116,6 +117,9 @@ int runApplication(QApplication &app)
 int kelvarroMain(int argc, char *argv[])
 {
     setApplicationIdentity();
+    // Slots such as on_auto_schedule() are connected by hand; the automatic
+    // connection by name would only report each of them as unmatched.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     QApplication app(argc, argv);
     return runApplication(app);
 }
