@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
+
 ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent) : QItemDelegate(parent)
 {
 }
@@ -85,7 +87,20 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
     if (!combo)
         return;
     const QString shown = index.data(Qt::EditRole).toString();
-    combo->setCurrentIndex(combo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    int current = combo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // Shifts may share an abbreviation: among the items showing the cell's text the
+    // one holding the cell's value is meant, else leaving the editor would move the
+    // employee to the first of them.
+    const QString held = index.data(Qt::UserRole).toString();
+    if (current >= 0 && combo->itemData(current, Qt::UserRole).toString() != held) {
+        for (int i = current + 1; i < combo->count(); ++i) {
+            if (combo->itemText(i) == shown && combo->itemData(i, Qt::UserRole).toString() == held) {
+                current = i;
+                break;
+            }
+        }
+    }
+    combo->setCurrentIndex(current);
     w->editRow = index.row();
     w->editColumn = index.column();
     connect(combo, &QComboBox::currentIndexChanged, this, &ScheduleDelegate::comboxIdxChanged, Qt::UniqueConnection);
@@ -99,6 +114,14 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         if (!picker)
             return;
         const QString values = picker->getSelected(true);
+        // The picker lists the values in its own order, the cell in the store's: the
+        // same values in another order are no change and must not rewrite the rows.
+        QStringList chosen = values.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList held = index.data(Qt::UserRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        std::sort(chosen.begin(), chosen.end());
+        std::sort(held.begin(), held.end());
+        if (chosen == held)
+            return;
         if (!w->updateCellSchedule(index.row(), index.column(), values, true))
             return;
         model->setData(index, picker->getSelected(false), Qt::EditRole);

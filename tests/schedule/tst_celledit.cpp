@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
@@ -123,6 +124,8 @@ private slots:
     void pickerOpensWithTheCellsValues();
     void pickerNearTheBottomOpensUpwards();
     void pickerNeverStartsAboveTheViewport();
+    void pickerLeavesRoomForTheScrollBar_data();
+    void pickerLeavesRoomForTheScrollBar();
 
     void choosingIsValidatedAtOnce_data();
     void choosingIsValidatedAtOnce();
@@ -132,6 +135,9 @@ private slots:
     void commitStores();
     void commitWithoutAChoiceKeepsTheCell_data();
     void commitWithoutAChoiceKeepsTheCell();
+    void shiftsSharingAnAbbreviationStayApart();
+    void unchangedPickerStoresNothing_data();
+    void unchangedPickerStoresNothing();
     void refusedValueKeepsTheCell();
     void failedStoreKeepsTheCell_data();
     void failedStoreKeepsTheCell();
@@ -482,6 +488,34 @@ void TestCellEdit::pickerNeverStartsAboveTheViewport()
     QCOMPARE(picker->geometry(), QRect(cellRect.left(), 0, cellRect.width(), height));
 }
 
+void TestCellEdit::pickerLeavesRoomForTheScrollBar_data()
+{
+    QTest::addColumn<int>("cycleDays");
+    QTest::addColumn<bool>("scrollBar");
+    QTest::newRow("seven days fit") << 7 << false;
+    QTest::newRow("fourteen days scroll") << 14 << true;
+}
+
+// Seven employees would want 150 pixels; the picker gets at most the table's
+// height less 40, and less another 20 while the table scrolls sideways.
+void TestCellEdit::pickerLeavesRoomForTheScrollBar()
+{
+    QFETCH(int, cycleDays);
+    QFETCH(bool, scrollBar);
+
+    openWindow(1, true);
+    Fixture::setOptions(0, cycleDays, QStringLiteral("1,2,3,4,5,6,7"), true);
+    refresh();
+    table()->setFixedHeight(190);
+    QTRY_COMPARE(table()->height(), 190);
+    QTRY_COMPARE(table()->horizontalScrollBar()->isVisible(), scrollBar);
+
+    auto *picker = qobject_cast<StaffsSelect *>(openEditor(0, 0));
+    QVERIFY(picker);
+    QCOMPARE(picker->height(), scrollBar ? 130 : 150);
+    QCOMPARE(m_window->editorHeight, picker->height());
+}
+
 // ---------------------------------------------------------------------------
 
 void TestCellEdit::choosingIsValidatedAtOnce_data()
@@ -550,6 +584,12 @@ void TestCellEdit::choosingIsValidatedAtOnce()
         verifyTipShown(tip);
     }
     QCOMPARE(table()->indexWidget(indexOf(row, column)), editor); // still choosing
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, column), before);
+
+    // Escape leaves the cell and the store as they were.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    QTRY_VERIFY(!table()->indexWidget(indexOf(row, column)));
     QCOMPARE(Fixture::storedRows(), stored);
     QCOMPARE(cell(row, column), before);
 }
@@ -705,6 +745,74 @@ void TestCellEdit::commitWithoutAChoiceKeepsTheCell()
     QTRY_VERIFY(!table()->indexWidget(indexOf(row, WedColumn)));
     QCOMPARE(Fixture::storedRows(), stored);
     QCOMPARE(cell(row, WedColumn), cellText);
+}
+
+void TestCellEdit::unchangedPickerStoresNothing_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("by person") << 0 << "a1"
+                               << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1;a3"),
+                                              rowText(Wed, Alpha, "Late", "a1;a2")};
+    QTest::newRow("by schedule") << 1 << "/Day" << QStringList{rowText(Wed, QString(), "Day", "n2;a1")};
+}
+
+// The picker lists its entries in its own order, the cell in the store's: the same
+// choice in another order is no change, and the stored order of the employees stays.
+void TestCellEdit::unchangedPickerStoresNothing()
+{
+    QFETCH(int, viewType);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, stored);
+
+    storeRows(stored);
+    openWindow(viewType, true);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const QString before = cell(row, WedColumn);
+    Fixture::failScheduleWrites(true); // any attempt to store would show a tip
+
+    auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, WedColumn));
+    QVERIFY(picker);
+    QVERIFY(picker->getSelected(true) != before.section(QLatin1Char('|'), 1)); // another order
+    commit(row, WedColumn);
+    QVERIFY(m_window->tipText.isEmpty());
+    QCOMPARE(cell(row, WedColumn), before);
+    Fixture::failScheduleWrites(false);
+    QCOMPARE(Fixture::storedRows(), stored);
+}
+
+// Two shifts of a group shown as "D": the cell's own shift is the one preselected,
+// so that leaving the editor does not move the employee to the other one.
+void TestCellEdit::shiftsSharingAnAbbreviationStayApart()
+{
+    InfoList shifts = getDatabase().shifts;
+    shifts.append(Fixture::shift(QStringLiteral("Dusk"), QStringLiteral("D"), QStringLiteral("17:00"), QStringLiteral("21:00")));
+    QVERIFY(getDatabase().saveShiftInfo(shifts));
+    InfoList schedules = getDatabase().permanentSchedules;
+    schedules.append(Fixture::schedule(Alpha, QStringLiteral("Dusk"), QStringLiteral("1;1;1;1;1;1;1")));
+    QVERIFY(getDatabase().savePermanentSchedule(schedules));
+    const QStringList stored{rowText(Wed, Alpha, "Dusk", "a1")};
+    storeRows(stored);
+    openWindow(0, false);
+    const int row = rowOf(QStringLiteral("a1"));
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("D|Dusk"));
+
+    auto *combo = qobject_cast<QComboBox *>(openEditor(row, WedColumn));
+    QVERIFY(combo);
+    QCOMPARE(comboTexts(combo).count(QStringLiteral("D")), 2);
+    QCOMPARE(combo->currentData(Qt::UserRole).toString(), QStringLiteral("Dusk"));
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("D|Dusk"));
+
+    // Choosing the other "D" moves the employee there.
+    choose(openEditor(row, WedColumn), {QStringLiteral("Day")});
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), QStringList{rowText(Wed, Alpha, "Day", "a1")});
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("D|Day"));
 }
 
 // Someone else stored a2 for Wednesday's day shift after the table was filled:
