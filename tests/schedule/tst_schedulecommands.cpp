@@ -285,6 +285,7 @@ private slots:
     void repairAnswers_data();
     void repairAnswers();
     void repairLeavingNothingShortGeneratesNothing();
+    void repairOneGroupGeneratesThatGroup();
     void repairStoreFailure();
     void statusHiddenInCustomerMode_data();
     void statusHiddenInCustomerMode();
@@ -1023,6 +1024,25 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
     QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(), kCorrect);
     QVERIFY(!child<QToolButton>(status, "btn_repairSchedule")->isEnabled());
     QCOMPARE(prompts.texts(), QStringList{kRepairQuestion});
+}
+
+void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
+{
+    seedNightProblems();
+    ZentorraMain w;
+    selectOneGroup(w, Fixture::NightGroup);
+    auto *status = w.scheduleStatus;
+    child<QToolButton>(status, "btn_checkSchedule")->click();
+    PromptRecorder prompts;
+    prompts.queueAnswer(QMessageBox::Yes);
+    child<QToolButton>(status, "btn_repairSchedule")->click();
+
+    // The follow-up generation covers the selected group only: Alpha's empty cycle stays empty.
+    const QStringList after = Fixture::storedRows();
+    QCOMPARE(after.filter(QStringLiteral("|Alpha|")), QStringList());
+    QCOMPARE(after.size(), 7);
+    QCOMPARE(generatedRowsProblem(after), QString());
+    QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(), kCorrect);
 }
 
 void TestScheduleCommands::repairStoreFailure()
