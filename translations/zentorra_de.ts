@@ -5,50 +5,50 @@
     <name>ClearScheduleSettings</name>
     <message>
         <source>Clear Schedule</source>
-        <translation type="unfinished">Dienstplan löschen</translation>
+        <translation>Dienstplan löschen</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum von:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum bis:</translation>
     </message>
     <message>
         <source>To date can&apos;t before from date</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Enddatum darf nicht vor dem Anfangsdatum liegen</translation>
     </message>
 </context>
 <context>
     <name>CopyScheduleSettings</name>
     <message>
         <source>Copy Specified Cycle Schedule</source>
-        <translation type="unfinished">Dienstplan eines Zeitraums kopieren</translation>
+        <translation>Dienstplan eines Zeitraums kopieren</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren von:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Tage:</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren nach:</translation>
     </message>
     <message>
         <source>There has overlapping day between from and to dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell- und Zielzeitraum überschneiden sich</translation>
     </message>
 </context>
 <context>
@@ -91,52 +91,52 @@
     </message>
     <message>
         <source>Update database success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank erfolgreich aktualisiert!</translation>
     </message>
     <message>
         <source>Update database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren der Datenbank fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Check current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Dienstplan prüfen</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
     <message>
         <source>Current schedule is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Dienstplan ist korrekt</translation>
     </message>
     <message>
         <source>Need to allocate staff automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter automatisch einteilen?</translation>
     </message>
 </context>
 <context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>
     <name>ToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Auto create schedule</source>
@@ -207,7 +207,7 @@
     <name>ZentorraMain</name>
     <message>
         <source>Kelvarro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>About</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Save schedule failed when repair it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des Dienstplans beim Reparieren fehlgeschlagen!</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -403,20 +403,21 @@
     </message>
     <message>
         <source>Kelvarro-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro-%1</translation>
     </message>
     <message>
         <source>Are you sure to clear existing schedule
 from %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der vorhandene Dienstplan
+vom %1 bis %2 wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Are you sure to replace existing schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der vorhandene Dienstplan wirklich ersetzt werden?</translation>
     </message>
     <message>
         <source>Source schedule is empty, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quelldienstplan ist leer. Trotzdem fortfahren?</translation>
     </message>
     <message>
         <source>Version</source>
@@ -448,94 +449,94 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>Get schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden des Dienstplans fehlgeschlagen</translation>
     </message>
     <message>
         <source>Save schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des Dienstplans fehlgeschlagen</translation>
     </message>
     <message>
         <source>Already assigned on that day</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag bereits eingeteilt</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Schicht werden an diesem Tag keine Mitarbeiter benötigt</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Mitarbeiter benötigt, der Tag liegt in den Feiertagen</translation>
     </message>
     <message>
         <source>Already assigned enough employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diese Schicht sind an diesem Tag bereits genug Mitarbeiter eingeteilt</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], der Tag liegt in den Feiertagen. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] existiert nicht, teilen Sie ihn nicht ein</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] ist im Urlaub und kann nicht eingeteilt werden</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] kann nicht mehr als einer Schicht zugeteilt werden</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3]. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
     </message>
     <message>
         <source>less than need</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als benötigt</translation>
     </message>
     <message>
         <source>more than need</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr als benötigt</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], benötigt: %4 Mitarbeiter, an diesem Tag eingeteilt: %5 Mitarbeiter, </translation>
     </message>
     <message>
         <source>Save schedule information failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern der Dienstplandaten fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Clear schedule failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen des Dienstplans fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Copy schedule of previous week failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren des Dienstplans der vorigen Woche fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Copy schedule from %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren des Dienstplans ab %1 fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
     <name>ZentorraSettings</name>
     <message>
         <source>Auto Generate Specified Date Schedule</source>
-        <translation type="unfinished">Dienstplan für Zeitraum automatisch erzeugen</translation>
+        <translation>Dienstplan für Zeitraum automatisch erzeugen</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum von:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage im Zyklus:</translation>
     </message>
 </context>
 </TS>

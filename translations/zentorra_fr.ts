@@ -5,50 +5,50 @@
     <name>ClearScheduleSettings</name>
     <message>
         <source>Clear Schedule</source>
-        <translation type="unfinished">Effacer le planning</translation>
+        <translation>Effacer le planning</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d/M/yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de fin :</translation>
     </message>
     <message>
         <source>To date can&apos;t before from date</source>
-        <translation type="unfinished"></translation>
+        <translation>La date de fin ne peut pas être antérieure à la date de début</translation>
     </message>
 </context>
 <context>
     <name>CopyScheduleSettings</name>
     <message>
         <source>Copy Specified Cycle Schedule</source>
-        <translation type="unfinished">Copier le planning d&apos;une période</translation>
+        <translation>Copier le planning d&apos;une période</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier à partir du :</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d/M/yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours :</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier vers le :</translation>
     </message>
     <message>
         <source>There has overlapping day between from and to dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Les périodes source et destination se chevauchent</translation>
     </message>
 </context>
 <context>
@@ -91,52 +91,52 @@
     </message>
     <message>
         <source>Update database success!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la base de données réussie !</translation>
     </message>
     <message>
         <source>Update database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la mise à jour de la base de données !</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Check current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le planning actuel</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Réparer</translation>
     </message>
     <message>
         <source>Current schedule is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Le planning actuel est correct</translation>
     </message>
     <message>
         <source>Need to allocate staff automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Affecter le personnel automatiquement ?</translation>
     </message>
 </context>
 <context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>ToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Auto create schedule</source>
@@ -207,7 +207,7 @@
     <name>ZentorraMain</name>
     <message>
         <source>Kelvarro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>About</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Save schedule failed when repair it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du planning lors de la réparation !</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -403,20 +403,21 @@
     </message>
     <message>
         <source>Kelvarro-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro-%1</translation>
     </message>
     <message>
         <source>Are you sure to clear existing schedule
 from %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer le planning existant
+du %1 au %2 ?</translation>
     </message>
     <message>
         <source>Are you sure to replace existing schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remplacer le planning existant ?</translation>
     </message>
     <message>
         <source>Source schedule is empty, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le planning source est vide. Continuer ?</translation>
     </message>
     <message>
         <source>Version</source>
@@ -448,94 +449,94 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>Get schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement du planning</translation>
     </message>
     <message>
         <source>Save schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement du planning</translation>
     </message>
     <message>
         <source>Already assigned on that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Déjà affecté ce jour-là</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun employé n&apos;est requis pour ce poste ce jour-là</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun employé n&apos;est requis, ce jour tombe pendant les jours fériés</translation>
     </message>
     <message>
         <source>Already assigned enough employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffisamment d&apos;employés sont déjà affectés à ce poste ce jour-là</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], ce jour tombe pendant les jours fériés. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] n&apos;existe pas, ne l&apos;affectez pas</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] est en congé et ne peut pas être affecté</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] ne peut pas être affecté à plus d&apos;un poste</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3]. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
     </message>
     <message>
         <source>less than need</source>
-        <translation type="unfinished"></translation>
+        <translation>moins que nécessaire</translation>
     </message>
     <message>
         <source>more than need</source>
-        <translation type="unfinished"></translation>
+        <translation>plus que nécessaire</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation type="unfinished"></translation>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], employés requis : %4, employés affectés ce jour-là : %5, </translation>
     </message>
     <message>
         <source>Save schedule information failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement des informations du planning !</translation>
     </message>
     <message>
         <source>Clear schedule failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;effacement du planning !</translation>
     </message>
     <message>
         <source>Copy schedule of previous week failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie du planning de la semaine précédente !</translation>
     </message>
     <message>
         <source>Copy schedule from %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie du planning à partir du %1 !</translation>
     </message>
 </context>
 <context>
     <name>ZentorraSettings</name>
     <message>
         <source>Auto Generate Specified Date Schedule</source>
-        <translation type="unfinished">Générer le planning d&apos;une période</translation>
+        <translation>Générer le planning d&apos;une période</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de début :</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d/M/yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours du cycle :</translation>
     </message>
 </context>
 </TS>

@@ -5,50 +5,50 @@
     <name>ClearScheduleSettings</name>
     <message>
         <source>Clear Schedule</source>
-        <translation type="unfinished">Очистить расписание</translation>
+        <translation>Очистить расписание</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата с:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата по:</translation>
     </message>
     <message>
         <source>To date can&apos;t before from date</source>
-        <translation type="unfinished"></translation>
+        <translation>Конечная дата не может быть раньше начальной</translation>
     </message>
 </context>
 <context>
     <name>CopyScheduleSettings</name>
     <message>
         <source>Copy Specified Cycle Schedule</source>
-        <translation type="unfinished">Копировать расписание выбранного периода</translation>
+        <translation>Копировать расписание выбранного периода</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать с:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Число дней:</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать на:</translation>
     </message>
     <message>
         <source>There has overlapping day between from and to dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходный и целевой периоды пересекаются</translation>
     </message>
 </context>
 <context>
@@ -91,52 +91,52 @@
     </message>
     <message>
         <source>Update database success!</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных успешно обновлена!</translation>
     </message>
     <message>
         <source>Update database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось обновить базу данных!</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Check current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить текущее расписание</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Исправить</translation>
     </message>
     <message>
         <source>Current schedule is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущее расписание составлено верно</translation>
     </message>
     <message>
         <source>Need to allocate staff automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Распределить сотрудников автоматически?</translation>
     </message>
 </context>
 <context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>ToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Auto create schedule</source>
@@ -207,7 +207,7 @@
     <name>ZentorraMain</name>
     <message>
         <source>Kelvarro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>About</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Save schedule failed when repair it!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить расписание при исправлении!</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -403,20 +403,21 @@
     </message>
     <message>
         <source>Kelvarro-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro-%1</translation>
     </message>
     <message>
         <source>Are you sure to clear existing schedule
 from %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите очистить существующее расписание
+с %1 по %2?</translation>
     </message>
     <message>
         <source>Are you sure to replace existing schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите заменить существующее расписание?</translation>
     </message>
     <message>
         <source>Source schedule is empty, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходное расписание пусто. Продолжить?</translation>
     </message>
     <message>
         <source>Version</source>
@@ -448,94 +449,94 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>Get schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить расписание</translation>
     </message>
     <message>
         <source>Save schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить расписание</translation>
     </message>
     <message>
         <source>Already assigned on that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Уже назначен на этот день</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>В этот день на эту смену сотрудники не требуются</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Сотрудники не требуются, этот день приходится на праздники</translation>
     </message>
     <message>
         <source>Already assigned enough employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>На эту смену в этот день уже назначено достаточно сотрудников</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], этот день приходится на праздники. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] не существует, не назначайте его</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] в отпуске и не может быть назначен</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудника [%4] нельзя назначить более чем на одну смену</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3]. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
     </message>
     <message>
         <source>less than need</source>
-        <translation type="unfinished"></translation>
+        <translation>меньше, чем требуется</translation>
     </message>
     <message>
         <source>more than need</source>
-        <translation type="unfinished"></translation>
+        <translation>больше, чем требуется</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], требуется сотрудников: %4, назначено на этот день: %5, </translation>
     </message>
     <message>
         <source>Save schedule information failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить сведения о расписании!</translation>
     </message>
     <message>
         <source>Clear schedule failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось очистить расписание!</translation>
     </message>
     <message>
         <source>Copy schedule of previous week failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать расписание предыдущей недели!</translation>
     </message>
     <message>
         <source>Copy schedule from %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать расписание с %1!</translation>
     </message>
 </context>
 <context>
     <name>ZentorraSettings</name>
     <message>
         <source>Auto Generate Specified Date Schedule</source>
-        <translation type="unfinished">Сформировать расписание на выбранные даты</translation>
+        <translation>Сформировать расписание на выбранные даты</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата с:</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">d.M.yyyy</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дней в цикле:</translation>
     </message>
 </context>
 </TS>

@@ -5,50 +5,50 @@
     <name>ClearScheduleSettings</name>
     <message>
         <source>Clear Schedule</source>
-        <translation type="unfinished">清除排班</translation>
+        <translation>清除排班</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期：</translation>
     </message>
     <message>
         <source>To date can&apos;t before from date</source>
-        <translation type="unfinished"></translation>
+        <translation>结束日期不能早于开始日期</translation>
     </message>
 </context>
 <context>
     <name>CopyScheduleSettings</name>
     <message>
         <source>Copy Specified Cycle Schedule</source>
-        <translation type="unfinished">复制指定周期排班</translation>
+        <translation>复制指定周期排班</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制自：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制天数：</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>复制到：</translation>
     </message>
     <message>
         <source>There has overlapping day between from and to dates</source>
-        <translation type="unfinished"></translation>
+        <translation>源日期范围与目标日期范围存在重叠</translation>
     </message>
 </context>
 <context>
@@ -91,52 +91,52 @@
     </message>
     <message>
         <source>Update database success!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新数据库成功！</translation>
     </message>
     <message>
         <source>Update database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新数据库失败！</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Check current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>检查当前排班</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修复</translation>
     </message>
     <message>
         <source>Current schedule is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>当前排班正确</translation>
     </message>
     <message>
         <source>Need to allocate staff automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否自动分配员工？</translation>
     </message>
 </context>
 <context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
 </context>
 <context>
     <name>ToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>窗体</translation>
     </message>
     <message>
         <source>Auto create schedule</source>
@@ -207,7 +207,7 @@
     <name>ZentorraMain</name>
     <message>
         <source>Kelvarro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>About</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Save schedule failed when repair it!</source>
-        <translation type="unfinished"></translation>
+        <translation>修复时保存排班失败！</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -403,20 +403,21 @@
     </message>
     <message>
         <source>Kelvarro-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro-%1</translation>
     </message>
     <message>
         <source>Are you sure to clear existing schedule
 from %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要清除从 %1 到 %2 的
+现有排班吗？</translation>
     </message>
     <message>
         <source>Are you sure to replace existing schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要替换现有排班吗？</translation>
     </message>
     <message>
         <source>Source schedule is empty, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>源排班为空，是否继续？</translation>
     </message>
     <message>
         <source>Version</source>
@@ -448,94 +449,94 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>Get schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>获取排班失败</translation>
     </message>
     <message>
         <source>Save schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>保存排班失败</translation>
     </message>
     <message>
         <source>Already assigned on that day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天已安排</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天该班次不需要员工</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>不需要员工，当天为节假日</translation>
     </message>
     <message>
         <source>Already assigned enough employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>当天该班次已安排足够的员工</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]，当天为节假日。不需要员工，请勿为当天安排员工工作</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不存在，请勿安排该员工</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 正在休假，不能安排</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不能被安排到多个班次</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]。不需要员工，请勿为当天安排员工工作</translation>
     </message>
     <message>
         <source>less than need</source>
-        <translation type="unfinished"></translation>
+        <translation>少于需要人数</translation>
     </message>
     <message>
         <source>more than need</source>
-        <translation type="unfinished"></translation>
+        <translation>多于需要人数</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]组：[%2]班次：[%3]，需要 %4 名员工，当天已安排 %5 名员工，</translation>
     </message>
     <message>
         <source>Save schedule information failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>保存排班信息失败！</translation>
     </message>
     <message>
         <source>Clear schedule failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>清除排班失败！</translation>
     </message>
     <message>
         <source>Copy schedule of previous week failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>复制上一周排班失败！</translation>
     </message>
     <message>
         <source>Copy schedule from %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>从 %1 复制排班失败！</translation>
     </message>
 </context>
 <context>
     <name>ZentorraSettings</name>
     <message>
         <source>Auto Generate Specified Date Schedule</source>
-        <translation type="unfinished">自动生成指定日期排班</translation>
+        <translation>自动生成指定日期排班</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始日期：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>
-        <translation type="unfinished"></translation>
+        <translation>周期天数：</translation>
     </message>
 </context>
 </TS>

@@ -5,50 +5,50 @@
     <name>ClearScheduleSettings</name>
     <message>
         <source>Clear Schedule</source>
-        <translation type="unfinished">清除排班</translation>
+        <translation>清除排班</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期：</translation>
     </message>
     <message>
         <source>To date can&apos;t before from date</source>
-        <translation type="unfinished"></translation>
+        <translation>結束日期不能早於開始日期</translation>
     </message>
 </context>
 <context>
     <name>CopyScheduleSettings</name>
     <message>
         <source>Copy Specified Cycle Schedule</source>
-        <translation type="unfinished">複製指定週期排班</translation>
+        <translation>複製指定週期排班</translation>
     </message>
     <message>
         <source>Copy from:</source>
-        <translation type="unfinished"></translation>
+        <translation>複製自：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
-        <translation type="unfinished"></translation>
+        <translation>複製天數：</translation>
     </message>
     <message>
         <source>Copy to:</source>
-        <translation type="unfinished"></translation>
+        <translation>複製到：</translation>
     </message>
     <message>
         <source>There has overlapping day between from and to dates</source>
-        <translation type="unfinished"></translation>
+        <translation>來源日期範圍與目標日期範圍有重疊</translation>
     </message>
 </context>
 <context>
@@ -91,52 +91,52 @@
     </message>
     <message>
         <source>Update database success!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新資料庫成功！</translation>
     </message>
     <message>
         <source>Update database failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>更新資料庫失敗！</translation>
     </message>
 </context>
 <context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
     <message>
         <source>Check current schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查目前排班</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>修復</translation>
     </message>
     <message>
         <source>Current schedule is correct</source>
-        <translation type="unfinished"></translation>
+        <translation>目前排班正確</translation>
     </message>
     <message>
         <source>Need to allocate staff automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否自動分配員工？</translation>
     </message>
 </context>
 <context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
 </context>
 <context>
     <name>ToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>表單</translation>
     </message>
     <message>
         <source>Auto create schedule</source>
@@ -207,7 +207,7 @@
     <name>ZentorraMain</name>
     <message>
         <source>Kelvarro</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro</translation>
     </message>
     <message>
         <source>Group:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>About</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Save schedule failed when repair it!</source>
-        <translation type="unfinished"></translation>
+        <translation>修復時儲存排班失敗！</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -403,20 +403,21 @@
     </message>
     <message>
         <source>Kelvarro-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvarro-%1</translation>
     </message>
     <message>
         <source>Are you sure to clear existing schedule
 from %1 to %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要清除從 %1 到 %2 的
+現有排班嗎？</translation>
     </message>
     <message>
         <source>Are you sure to replace existing schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要取代現有排班嗎？</translation>
     </message>
     <message>
         <source>Source schedule is empty, continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>來源排班為空，是否繼續？</translation>
     </message>
     <message>
         <source>Version</source>
@@ -448,94 +449,94 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>Get schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>取得排班失敗</translation>
     </message>
     <message>
         <source>Save schedule failed</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存排班失敗</translation>
     </message>
     <message>
         <source>Already assigned on that day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天已安排</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天該班次不需要員工</translation>
     </message>
     <message>
         <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>不需要員工，當天為節假日</translation>
     </message>
     <message>
         <source>Already assigned enough employees for this shift of that day</source>
-        <translation type="unfinished"></translation>
+        <translation>當天該班次已安排足夠的員工</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，當天為節假日。不需要員工，請勿為當天安排員工工作</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不存在，請勿安排該員工</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 正在休假，無法安排</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不能被安排到多個班次</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]。不需要員工，請勿為當天安排員工工作</translation>
     </message>
     <message>
         <source>less than need</source>
-        <translation type="unfinished"></translation>
+        <translation>少於需要人數</translation>
     </message>
     <message>
         <source>more than need</source>
-        <translation type="unfinished"></translation>
+        <translation>多於需要人數</translation>
     </message>
     <message>
         <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation type="unfinished"></translation>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，需要 %4 名員工，當天已安排 %5 名員工，</translation>
     </message>
     <message>
         <source>Save schedule information failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存排班資訊失敗！</translation>
     </message>
     <message>
         <source>Clear schedule failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>清除排班失敗！</translation>
     </message>
     <message>
         <source>Copy schedule of previous week failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>複製上一週排班失敗！</translation>
     </message>
     <message>
         <source>Copy schedule from %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>從 %1 複製排班失敗！</translation>
     </message>
 </context>
 <context>
     <name>ZentorraSettings</name>
     <message>
         <source>Auto Generate Specified Date Schedule</source>
-        <translation type="unfinished">自動產生指定日期排班</translation>
+        <translation>自動產生指定日期排班</translation>
     </message>
     <message>
         <source>Date from:</source>
-        <translation type="unfinished"></translation>
+        <translation>開始日期：</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation type="unfinished">yyyy/M/d</translation>
+        <translation>M/d/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>
-        <translation type="unfinished"></translation>
+        <translation>週期天數：</translation>
     </message>
 </context>
 </TS>
