@@ -150,3 +150,14 @@ InfoMap holiday(const QString &name, const QString &date, int days)
     return m;
 }
 } // namespace Fixture
+
+namespace Fixture {
+void failScheduleReads(bool on)
+{
+    QSqlQuery query(getDatabase().db);
+    if (on)
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE t_schedule RENAME TO kv_test_schedule_aside")));
+    else
+        QVERIFY(query.exec(QStringLiteral("ALTER TABLE kv_test_schedule_aside RENAME TO t_schedule")));
+}
+} // namespace Fixture

@@ -38,3 +38,8 @@ namespace Fixture {
 // A holiday record of one or more days from date, not repeated.
 InfoMap holiday(const QString &name, const QString &date, int days = 1);
 } // namespace Fixture
+
+namespace Fixture {
+// Makes every read of schedule rows fail (the table is moved aside) and puts it back.
+void failScheduleReads(bool on);
+} // namespace Fixture
