@@ -119,12 +119,22 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
     m_vacations.clear();
     m_vacationIndex.clear();
 
-    if (m_employeeLockSchedule && !existing.isEmpty()) {
+    // Kept rows the generation did not produce go back unchanged: in customer
+    // mode all of them, otherwise those of the days the date list leaves out
+    // (a dated generation over working days only), which the range delete would
+    // otherwise take although the user chose to keep the existing schedule.
+    if (!existing.isEmpty()) {
+        QSet<QString> generatedDates;
+        generatedDates.reserve(dates.size());
+        for (const QDate &date : dates)
+            generatedDates.insert(date.toString(QStringLiteral("yyyy-MM-dd")));
         QSet<QString> produced;
         produced.reserve(result.size() + existing.size());
         for (const InfoMap &row : std::as_const(result))
             produced.insert(rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift)));
         for (const InfoMap &row : std::as_const(existing)) {
+            if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(kDate)))
+                continue;
             const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
             if (!produced.contains(key)) {
                 produced.insert(key);

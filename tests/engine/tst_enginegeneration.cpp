@@ -55,6 +55,7 @@ private slots:
     void holidaysStoreEmptyRows();
     void lockedEmployeeComesFirst();
     void keptRowsCountAndSurvive();
+    void keptScheduleOnLeftOutDaysSurvives();
     void designatedEmployeeInCustomerMode();
     void customerModeKeepsRowsNotProduced();
     void groupFilterLeavesOtherGroups();
@@ -239,6 +240,36 @@ void TestEngineGeneration::keptRowsCountAndSurvive()
     // Kept employees of the group count toward the fairness counters (three
     // places; the stranger is none of them), then two picks.
     QCOMPARE(engine.scheduleCounters().getValue(S + QStringLiteral("_ass")), QStringLiteral("5"));
+}
+
+void TestEngineGeneration::keptScheduleOnLeftOutDaysSurvives()
+{
+    Plan plan;
+    plan.groups = {group(G)};
+    plan.staffs = {staff(QStringLiteral("a"), G), staff(QStringLiteral("b"), G)};
+    plan.shifts = {shift(S), shift(T)};
+    plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1"))};
+    // Tuesday 2024-01-02 lies between the generated Monday and Wednesday.
+    plan.rows = {row(QStringLiteral("2024-01-02"), G, S, QStringLiteral("b")),
+                 row(QStringLiteral("2024-01-02"), G, T, QStringLiteral("a")),
+                 row(QStringLiteral("2024-01-03"), G, T, QStringLiteral("a"))};
+    QVERIFY(plan.save());
+
+    const QVector<QDate> mondayAndWednesday{d("2024-01-01"), d("2024-01-03")};
+    ScheduleEngine engine;
+    QVERIFY(engine.autoCreateSchedule(mondayAndWednesday, false));
+    // Kept: the left-out day stays as it was, rows of shifts without a permanent
+    // schedule included; on the generated days such rows still go.
+    QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QStringLiteral("b"));
+    QCOMPARE(stored(QStringLiteral("2024-01-02"), G, T), QStringLiteral("a"));
+    QCOMPARE(stored(QStringLiteral("2024-01-03"), G, T), QStringLiteral("<no row>"));
+    QCOMPARE(ids(stored(QStringLiteral("2024-01-01"), G, S)).size(), 1);
+    QCOMPARE(ids(stored(QStringLiteral("2024-01-03"), G, S)).size(), 1);
+
+    // Deleting the existing schedule clears every day of the range.
+    QVERIFY(engine.autoCreateSchedule(mondayAndWednesday, true));
+    QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QStringLiteral("<no row>"));
+    QCOMPARE(stored(QStringLiteral("2024-01-02"), G, T), QStringLiteral("<no row>"));
 }
 
 void TestEngineGeneration::designatedEmployeeInCustomerMode()
