@@ -196,6 +196,7 @@ private slots:
     void navigationButtonsMoveDateAndCycle_data();
     void navigationButtonsMoveDateAndCycle();
     void typedDateRebuildsCycle();
+    void keyboardDateEntryRebuildsCycle();
 
     void longerCycleWidensNewColumns_data();
     void longerCycleWidensNewColumns();
@@ -670,6 +671,24 @@ void TestScheduleTable::typedDateRebuildsCycle()
     QCOMPARE(columnHeaderTexts(table), weekHeaders);
     QCOMPARE(grid(table, Qt::EditRole).first(), QStringLiteral("D/L|||||L|"));
     QCOMPARE(table->rowHeight(0), 50);
+}
+
+void TestScheduleTable::keyboardDateEntryRebuildsCycle()
+{
+    storeWeek();
+    ZentorraMain w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QDateEdit *date = dateOf(w);
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(date, QStringLiteral("3/18/2024"));
+    QTest::keyClick(date, Qt::Key_Return);
+    QCOMPARE(date->date(), QDate(2024, 3, 18));
+    QCOMPARE(child<QLabel>(&w, QStringLiteral("label_weekday"))->text(), QStringLiteral("Monday"));
+    QCOMPARE(w.cycleDates().first(), QDate(2024, 3, 18));
+    QCOMPARE(tableOf(w)->horizontalHeaderItem(0)->foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(grid(tableOf(w), Qt::EditRole).at(1), QStringLiteral("D||||||"));
 }
 
 void TestScheduleTable::longerCycleWidensNewColumns_data()
