@@ -91,8 +91,14 @@ ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ze
 
     const QByteArray columns =
         QByteArray::fromBase64(readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
-    if (!columns.isEmpty())
-        ui->tableWidget->horizontalHeader()->restoreState(columns);
+    if (!columns.isEmpty()) {
+        QHeaderView *header = ui->tableWidget->horizontalHeader();
+        header->restoreState(columns);
+        // A state saved with a longer cycle brings sections without a date;
+        // a rebuild puts the header back in step with the columns.
+        if (header->count() != ui->tableWidget->columnCount())
+            on_refresh_schedule();
+    }
 
     checkUpdate();
 }

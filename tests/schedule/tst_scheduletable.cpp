@@ -823,10 +823,8 @@ void TestScheduleTable::headerStateOfAnotherCycleLength()
     ZentorraMain w;
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->columnCount(), days);
-    // The window restores the stored state after its first fill, and a state of more sections than
-    // the table has columns leaves phantom sections (a scroll range past the last date) until the
-    // next rebuild; the restore in the constructor would have to drop or trim such a state.
-    QEXPECT_FAIL("14 stored, 7 now", "header state of a longer cycle restored as it is", Continue);
+    // A stored state of more sections than the table has columns must not leave sections
+    // without a date (a scroll range past the last date).
     QCOMPARE(table->horizontalHeader()->count(), days);
     QCOMPARE(table->columnWidth(1), 120);
     QCOMPARE(table->horizontalHeaderItem(days - 1)->text(),
