@@ -182,7 +182,6 @@ private:
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
     void writeCounters();
-    bool storeScheduleRows(const RecordFilter &deleteFilter, const InfoList &rows);
     void cellTip(int row, int column, const QString &text) const;
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
                               const QStringList &newList);

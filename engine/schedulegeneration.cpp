@@ -146,7 +146,7 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    if (!storeScheduleRows(range, result)) {
+    if (!db.replaceScheduleInfo(range, result)) {
         Prompt::warn(m_parent, QCoreApplication::translate("ZentorraMain", "Save schedule information failed!"));
         return false;
     }
