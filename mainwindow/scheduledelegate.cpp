@@ -12,6 +12,18 @@
 
 #include <algorithm>
 
+namespace {
+// Whether a row of the table is an employee's (by person). The View menu moves the
+// tool bar's marks without rebuilding the table, so the rows shown decide.
+bool isPersonRow(const ZentorraMain *w, int row)
+{
+    const QString type = row >= 0 && row < w->rows.size() ? w->rows.at(row).getValue(QStringLiteral("type")) : QString();
+    if (type.isEmpty())
+        return w->toolBar->viewType() == 0;
+    return type == QLatin1String("personview");
+}
+} // namespace
+
 ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent) : QItemDelegate(parent)
 {
 }
@@ -35,7 +47,7 @@ QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     const QString group = w->rows.at(index.row()).getValue(QStringLiteral("groupname"));
     QList<QPair<QString, QString>> choices;
     InfoList list;
-    if (w->toolBar->viewType() == 0) {
+    if (isPersonRow(w, index.row())) {
         getDatabase().getPermanentSchedule(list, RecordFilter::byGroup(group));
         for (const InfoMap &schedule : list) {
             const QString shift = schedule.getValue(QStringLiteral("shiftname"));
@@ -68,7 +80,7 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         int maxHeight = table->height() - 40;
         if (table->horizontalScrollBar()->isVisible())
             maxHeight -= 20;
-        picker->loadList(selected, w->toolBar->viewType() != 0 ? StaffsSelect::Employees : StaffsSelect::Shifts,
+        picker->loadList(selected, isPersonRow(w, index.row()) ? StaffsSelect::Shifts : StaffsSelect::Employees,
                          QStringLiteral("-1"), maxHeight);
         w->editorHeight = picker->editorHeight;
         // The view placed the editor before it was loaded, with the height of the

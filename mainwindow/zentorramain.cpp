@@ -236,6 +236,11 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     if (!ui)
         return false;
     syncEngine();
+    // The View menu moves the tool bar's marks without rebuilding the table: the kind
+    // of the rows shown decides how the cell is read and stored.
+    const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
+    if (!rowType.isEmpty())
+        engine.setViewType(rowType == QLatin1String("personview") ? 0 : 1);
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
     return engine.updateCellSchedule(row, column, value, save, stored);

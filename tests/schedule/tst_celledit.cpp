@@ -1,6 +1,7 @@
 // Editing cells of the schedule table in the main window: the editor a cell
 // gets, validation while choosing (a tool tip under the cell), the commit and
 // what it stores.
+#include "appsettings.h"
 #include "prompt.h"
 #include "schedulefixture.h"
 #include "scheduledatabase.h"
@@ -9,6 +10,7 @@
 #include "toolbar.h"
 #include "zentorramain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
@@ -141,6 +143,8 @@ private slots:
     void refusedValueKeepsTheCell();
     void failedStoreKeepsTheCell_data();
     void failedStoreKeepsTheCell();
+    void viewMenuAloneChangesNoEditing_data();
+    void viewMenuAloneChangesNoEditing();
     void windowDestroyedWhileEditing_data();
     void windowDestroyedWhileEditing();
 
@@ -170,6 +174,7 @@ void TestCellEdit::initTestCase()
 void TestCellEdit::init()
 {
     Fixture::openPlan(QStringLiteral("celledit"));
+    writeSetting(SettingKeys::Columns, QString()); // no header state of an earlier window
     hideTips();
     m_prompts = std::make_unique<PromptRecorder>();
 }
@@ -460,10 +465,10 @@ void TestCellEdit::pickerNearTheBottomOpensUpwards()
     QTRY_COMPARE(table()->height(), 280);
     const int row = rowOf(QStringLiteral("x1")); // the last row
     QCOMPARE(row, table()->rowCount() - 1);
-    const QRect cellRect = table()->visualRect(indexOf(row, SunColumn));
 
     auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, SunColumn));
     QVERIFY(picker);
+    const QRect cellRect = table()->visualRect(indexOf(row, SunColumn));
     const int height = m_window->editorHeight;
     QCOMPARE(height, 3 * 20 + 10); // three shifts
     QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39); // it would not fit downwards
@@ -478,10 +483,10 @@ void TestCellEdit::pickerNeverStartsAboveTheViewport()
     table()->setFixedHeight(130);
     QTRY_COMPARE(table()->height(), 130);
     const int row = 1;
-    const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
 
     auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, WedColumn));
     QVERIFY(picker);
+    const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
     const int height = m_window->editorHeight;
     QVERIFY(height > cellRect.bottom() + 1); // opening upwards would start above the top
     QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39);
@@ -897,6 +902,65 @@ void TestCellEdit::failedStoreKeepsTheCell()
     refresh();
     QCOMPARE(tableCells(), shown);
     Fixture::failScheduleWrites(false);
+}
+
+void TestCellEdit::viewMenuAloneChangesNoEditing_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("texts"); // the editor's entries
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("persons shown, menu by schedule")
+        << 0 << false << "actionView_By_Schedule" << "a1" << QStringList{"", "D", "L"} << QStringList{"Day"}
+        << QStringList{rowText(Wed, Alpha, "Day", "a1")};
+    QTest::newRow("schedules shown, menu by person")
+        << 1 << false << "actionView_By_Person" << "Alpha/Day" << QStringList{"", "a1", "a2", "a3"}
+        << QStringList{"a2"} << QStringList{rowText(Wed, Alpha, "Day", "a2")};
+    QTest::newRow("customer mode, persons shown, menu by schedule")
+        << 0 << true << "actionView_By_Schedule" << "a1" << QStringList{"D", "L", "E'"} << QStringList{"Late"}
+        << QStringList{rowText(Wed, Alpha, "Late", "a1")};
+}
+
+// The View menu only moves the tool bar's check marks; until the table is rebuilt
+// its rows keep their kind, and editing a cell follows the rows shown.
+void TestCellEdit::viewMenuAloneChangesNoEditing()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, action);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, after);
+
+    openWindow(viewType, customerMode);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const QStringList headers = m_window->rowHeaders;
+    auto *menuAction = m_window->findChild<QAction *>(action);
+    QVERIFY(menuAction);
+    menuAction->trigger();
+    QCOMPARE(m_window->toolBar->viewType(), 1 - viewType);
+    QCOMPARE(m_window->rowHeaders, headers); // nothing rebuilt
+
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    QStringList shown;
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        shown = comboTexts(combo);
+    } else {
+        QListWidget *list = pickerList(editor);
+        for (int i = 0; i < list->count(); ++i)
+            shown << list->item(i)->text();
+    }
+    QCOMPARE(shown, texts);
+    choose(editor, choice);
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), after);
 }
 
 void TestCellEdit::windowDestroyedWhileEditing_data()
