@@ -143,6 +143,8 @@ private slots:
     void refusedValueKeepsTheCell();
     void failedStoreKeepsTheCell_data();
     void failedStoreKeepsTheCell();
+    void failedReadKeepsTheCell_data();
+    void failedReadKeepsTheCell();
     void viewMenuAloneChangesNoEditing_data();
     void viewMenuAloneChangesNoEditing();
     void windowDestroyedWhileEditing_data();
@@ -902,6 +904,43 @@ void TestCellEdit::failedStoreKeepsTheCell()
     refresh();
     QCOMPARE(tableCells(), shown);
     Fixture::failScheduleWrites(false);
+}
+
+void TestCellEdit::failedReadKeepsTheCell_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("by person") << 0 << "a1" << "Late";
+    QTest::newRow("by schedule") << 1 << "Alpha/Day" << "a2";
+}
+
+// The schedule rows cannot be read while the user chooses and commits: choosing
+// stays silent, the commit says so under the cell and changes nothing.
+void TestCellEdit::failedReadKeepsTheCell()
+{
+    QFETCH(int, viewType);
+    QFETCH(QString, rowKey);
+    QFETCH(QString, choice);
+
+    const QStringList stored{rowText(Wed, Alpha, "Day", "a1")};
+    storeRows(stored);
+    openWindow(viewType, false);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    const QString before = cell(row, WedColumn);
+
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    Fixture::failScheduleReads(true);
+    choose(editor, {choice});
+    QVERIFY(m_window->tipText.isEmpty());
+    commit(row, WedColumn);
+    QCOMPARE(m_window->tipText, QStringLiteral("Get schedule failed"));
+    verifyTipShown(QStringLiteral("Get schedule failed"));
+    Fixture::failScheduleReads(false);
+    QCOMPARE(Fixture::storedRows(), stored);
+    QCOMPARE(cell(row, WedColumn), before);
 }
 
 void TestCellEdit::viewMenuAloneChangesNoEditing_data()
