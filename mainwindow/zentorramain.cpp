@@ -312,15 +312,30 @@ bool ZentorraMain::copyDatabaseTo(const QString &target)
     if (QFileInfo::exists(target))
         return false;
     // VACUUM INTO writes a complete, consistent copy through SQLite itself, so pages still in
-    // the journal are included and a half-written file never looks like a plan.
+    // the journal are included. It writes to a name of our own beside the target, which is
+    // then renamed without replacing anything: a half-written copy never carries the chosen
+    // name, and cleaning up after a failure can only remove our own file.
+    const QFileInfo targetInfo(target);
+    QString partial;
+    for (int attempt = 0; attempt < 100 && partial.isEmpty(); ++attempt) {
+        const QString name = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
+                             + QStringLiteral(".part%1").arg(attempt);
+        if (!QFileInfo::exists(name))
+            partial = name;
+    }
+    if (partial.isEmpty())
+        return false;
     QSqlQuery query(store.db);
-    if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
+    if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+        return false;
+    query.addBindValue(partial);
+    if (!query.exec()) {
+        QFile::remove(partial); // whatever a failed VACUUM INTO left of its own copy
         return false;
     }
-    query.addBindValue(target);
-    if (query.exec())
+    if (QFile::rename(partial, target))
         return true;
-    QFile::remove(target);
+    QFile::remove(partial);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -349,6 +350,9 @@ private slots:
         QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
         QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QVERIFY(QFileInfo(target).absoluteDir()
+                    .entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 
         // Later saves go to the copy only.
         QVERIFY(getDatabase().saveGroupInfo({group(QStringLiteral("Copied"), QStringLiteral("C"))}));
@@ -395,6 +399,9 @@ private slots:
         QCOMPARE(fileBytes(target), before);
         if (kind == QLatin1String("missing"))
             QVERIFY(!QFileInfo::exists(target));
+        // Nothing of a half-made copy stays beside the target.
+        const QDir folder = QFileInfo(target).absoluteDir();
+        QVERIFY(folder.entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
     }
 
