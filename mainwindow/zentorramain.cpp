@@ -107,6 +107,13 @@ ZentorraMain::~ZentorraMain()
 {
     writeSetting(SettingKeys::Columns,
                  QString::fromLatin1(ui->tableWidget->horizontalHeader()->saveState().toBase64()));
+    // The table goes first, while the whole window still stands: its delegate calls back
+    // into the window. An editor still open is dropped, not committed.
+    if (QAbstractItemDelegate *delegate = ui->tableWidget->itemDelegate())
+        delegate->blockSignals(true);
+    delete ui->tableWidget;
+    ui->tableWidget = nullptr;
+    scheduleTable = nullptr;
     delete ui;
     ui = nullptr;
     if (mainWindow == this)
@@ -216,7 +223,7 @@ void ZentorraMain::adjustRowHeight(int row)
 
 bool ZentorraMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->tableWidget && event->type() == QEvent::Resize)
+    if (ui && watched == ui->tableWidget && event->type() == QEvent::Resize)
         fitScheduleColumns(ui->tableWidget);
     return false;
 }
