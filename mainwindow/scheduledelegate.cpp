@@ -7,7 +7,9 @@
 #include "zentorramain.h"
 
 #include <QComboBox>
+#include <QListWidget>
 #include <QScrollBar>
+#include <QSet>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -130,6 +132,16 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         // same values in another order are no change and must not rewrite the rows.
         QStringList chosen = values.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList held = index.data(Qt::UserRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Values the picker does not list (an employee removed since) cannot be
+        // unchecked; closing the picker untouched must not drop them.
+        if (const auto *list = picker->findChild<const QListWidget *>(QStringLiteral("lst_staffs"))) {
+            QSet<QString> listed;
+            for (int i = 0; i < list->count(); ++i)
+                listed.insert(list->item(i)->data(Qt::UserRole).toString());
+            held.erase(std::remove_if(held.begin(), held.end(),
+                                      [&listed](const QString &value) { return !listed.contains(value); }),
+                       held.end());
+        }
         std::sort(chosen.begin(), chosen.end());
         std::sort(held.begin(), held.end());
         if (chosen == held)

@@ -764,6 +764,9 @@ void TestCellEdit::unchangedPickerStoresNothing_data()
                                << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1;a3"),
                                               rowText(Wed, Alpha, "Late", "a1;a2")};
     QTest::newRow("by schedule") << 1 << "/Day" << QStringList{rowText(Wed, QString(), "Day", "n2;a1")};
+    // An id the picker cannot list (the employee is gone) is not dropped by closing it.
+    QTest::newRow("by schedule, unlisted id")
+        << 1 << "/Day" << QStringList{rowText(Wed, QString(), "Day", "n2;gone;a1")};
 }
 
 // The picker lists its entries in its own order, the cell in the store's: the same
