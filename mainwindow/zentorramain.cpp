@@ -232,6 +232,10 @@ void ZentorraMain::showCellTip(int row, int column, const QString &text)
 {
     editRow = row;
     editColumn = column;
+    // The tip stays with its own cell: committing with Tab opens the next cell's
+    // editor before the tip is shown.
+    tipRow = row;
+    tipColumn = column;
     tipText = text;
     QTimer::singleShot(50, this, &ZentorraMain::on_showtip);
 }
@@ -580,11 +584,11 @@ void ZentorraMain::on_actionViewType()
 
 void ZentorraMain::on_showtip()
 {
-    if (editRow < 0 || editColumn < 0)
+    if (tipRow < 0 || tipColumn < 0 || !ui || !ui->tableWidget)
         return;
     QTableWidget *table = ui->tableWidget;
-    const int x = table->columnViewportPosition(editColumn);
-    const int y = table->rowViewportPosition(editRow) + table->rowHeight(editRow);
+    const int x = table->columnViewportPosition(tipColumn);
+    const int y = table->rowViewportPosition(tipRow) + table->rowHeight(tipRow);
     QToolTip::showText(table->mapToGlobal(QPoint(x, y)), tipText);
 }
 

@@ -71,6 +71,8 @@ public:
     bool employeeLockSchedule = false;
     int editRow = -1;
     int editColumn = -1;
+    int tipRow = -1; // the cell the pending tip belongs to
+    int tipColumn = -1;
     QString tipText;
     Ui::ZentorraMain *ui = nullptr;
 

@@ -132,6 +132,7 @@ private slots:
     void choosingIsValidatedAtOnce_data();
     void choosingIsValidatedAtOnce();
     void latestTipShowsUnderItsCell();
+    void tipStaysWithItsCellWhenTheNextEditorOpens();
 
     void commitStores_data();
     void commitStores();
@@ -616,6 +617,19 @@ void TestCellEdit::latestTipShowsUnderItsCell()
     QCOMPARE(at.x(), anchor.x() + 2);
     QVERIFY2(at.y() >= anchor.y() && at.y() <= anchor.y() + 32,
              qPrintable(QStringLiteral("tip at %1, cell bottom at %2").arg(at.y()).arg(anchor.y())));
+}
+
+// Committing with Tab opens the next cell's editor before the tip of the committed
+// cell is shown; the tip still belongs under the committed cell.
+void TestCellEdit::tipStaysWithItsCellWhenTheNextEditorOpens()
+{
+    openWindow(0, false);
+    m_window->showCellTip(0, 1, QStringLiteral("failed"));
+    QVERIFY(openEditor(1, 2));
+    verifyTipShown(QStringLiteral("failed"));
+    const QPoint anchor =
+        table()->mapToGlobal(QPoint(table()->columnViewportPosition(1), table()->rowViewportPosition(0) + table()->rowHeight(0)));
+    QCOMPARE(visibleTip()->pos().x(), anchor.x() + 2);
 }
 
 // ---------------------------------------------------------------------------
