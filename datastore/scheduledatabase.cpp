@@ -628,6 +628,34 @@ bool ScheduleDatabase::getScheduleInfo(InfoList &list, const RecordFilter &filte
     return loadTable("t_schedule", "schedule", list, filter);
 }
 
+bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const RecordFilter &filter)
+{
+    rows.clear();
+    if (filter.isEmpty() || !filter.isValid())
+        return false;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT [date],[groupname],[shiftname],[staffs] FROM t_schedule")
+                       + filter.whereClause())) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    filter.bindValues(query);
+    if (!query.exec()) {
+        m_lastError = query.lastError().text();
+        return false;
+    }
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                     query.value(3).toString()});
+    if (query.lastError().isValid()) {
+        m_lastError = query.lastError().text();
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
 bool ScheduleDatabase::saveRows(const char *table, const SaveColumn *columns, int columnCount, const InfoList &list,
                                 QString *errorText)
 {

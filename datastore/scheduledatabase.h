@@ -5,6 +5,15 @@
 
 #include <QSqlDatabase>
 
+// One stored schedule row as plain texts, for readers that need no records.
+struct ScheduleRowText
+{
+    QString date;
+    QString groupName;
+    QString shiftName;
+    QString staffs;
+};
+
 // The one store object: the connection to the open plan and the four cached
 // lists the rest of the program reads directly. The caches are replaced only
 // by the loaders and savers below (and calcShiftHours adds "hours" to shifts).
@@ -47,6 +56,9 @@ public:
     bool getLockEmployee(InfoList &list, const RecordFilter &filter = RecordFilter());
     bool getAllLockEmployee(InfoList &list);
     bool getScheduleInfo(InfoList &list, const RecordFilter &filter); // an empty filter fails
+    // The same rows as texts, without building records: the schedule table reads
+    // thousands of them at every refresh. Replaces rows; an empty filter fails.
+    bool getScheduleRows(QVector<ScheduleRowText> &rows, const RecordFilter &filter);
 
     // Savers replace the whole table in one transaction; on failure nothing changes.
     bool saveGroupInfo(const InfoList &list, QString *errorText = nullptr);

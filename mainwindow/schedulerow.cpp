@@ -195,17 +195,17 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
     // Which records a run of rows shows: by person those of its group (every record
     // in customer mode), by schedule those of its group and shift (its shift alone in
     // customer mode).
-    auto runKey = [&](const InfoMap &m) -> QString {
+    auto runKey = [&](const QString &group, const QString &shift) -> QString {
         if (byPerson)
-            return customerMode ? QString() : m.getValue(kGroup);
+            return customerMode ? QString() : group;
         if (customerMode)
-            return m.getValue(kShift);
-        return m.getValue(kGroup) + QChar(0x1f) + m.getValue(kShift);
+            return shift;
+        return group + QChar(0x1f) + shift;
     };
 
     // One query for the whole table, narrowed to the group when every row belongs to one;
     // the records are then handed to the runs of rows by key.
-    InfoList records;
+    QVector<ScheduleRowText> records;
     QHash<QString, QVector<int>> recordsOfKey;
     if (rowCount > 0) {
         RecordFilter condition = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
@@ -221,10 +221,10 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
             if (oneGroup)
                 condition.equals(kGroup, firstGroup);
         }
-        if (!getDatabase().getScheduleInfo(records, condition))
+        if (!getDatabase().getScheduleRows(records, condition))
             return false;
         for (int i = 0; i < records.size(); ++i)
-            recordsOfKey[runKey(records.at(i))].append(i);
+            recordsOfKey[runKey(records.at(i).groupName, records.at(i).shiftName)].append(i);
     }
 
     // The rows' keys, read once.
@@ -260,7 +260,7 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
             while (runEnd < rowCount && rowGroup.at(runEnd) == currentGroup && rowShift.at(runEnd) == currentShift)
                 ++runEnd;
         }
-        const auto bucket = recordsOfKey.constFind(runKey(row));
+        const auto bucket = recordsOfKey.constFind(runKey(row.getValue(kGroup), row.getValue(kShift)));
         const QVector<int> &runRecords = bucket == recordsOfKey.constEnd() ? noRecords : bucket.value();
 
         // Cells of the run, row-major from r.
@@ -275,15 +275,15 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         }
 
         for (int recordIndex : runRecords) {
-            const InfoMap &record = records.at(recordIndex);
-            const auto found = columnOfDate.constFind(record.getValue(kDate));
+            const ScheduleRowText &record = records.at(recordIndex);
+            const auto found = columnOfDate.constFind(record.date);
             if (found == columnOfDate.constEnd())
                 continue;
             const int col = found.value();
-            const QString staffs = record.getValue(kStaffs);
+            const QString &staffs = record.staffs;
             const QStringList ids = staffs.isEmpty() ? QStringList() : staffs.split(QLatin1Char(';'));
             if (byPerson) {
-                const QString shiftName = record.getValue(kShift);
+                const QString &shiftName = record.shiftName;
                 QString abbreviation;
                 bool haveAbbreviation = false;
                 for (const QString &id : ids) {

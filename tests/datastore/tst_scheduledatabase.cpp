@@ -708,6 +708,17 @@ void TestScheduleDatabase::scheduleRowOperations()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().getValue("infotype"), QStringLiteral("schedule"));
     QCOMPARE(rows.first().getValue("staffs"), QStringLiteral("E005"));
+
+    // The plain-text reader gives the same rows and replaces what it was given.
+    QVector<ScheduleRowText> texts{{"old", "old", "old", "old"}};
+    QVERIFY(!db.getScheduleRows(texts, RecordFilter()));
+    QVERIFY(db.getScheduleRows(texts, RecordFilter::dateRange(QDate(2026, 5, 4), QDate(2026, 5, 5))
+                                          .equals(QStringLiteral("shiftname"), QStringLiteral("Early"))));
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts.at(0).date + texts.at(0).groupName + texts.at(0).shiftName + texts.at(0).staffs,
+             QStringLiteral("2026-05-04KitchenEarlyE006"));
+    QCOMPARE(texts.at(1).staffs, QStringLiteral("E005"));
+
     QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(QDate(2026, 5, 1), QDate(2026, 5, 31))));
     QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(QDate(2026, 5, 1), QDate(2026, 5, 31))));
     QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule"), QStringList{"0"});
