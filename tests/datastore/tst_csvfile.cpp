@@ -61,6 +61,8 @@ private slots:
     void roundTrip();
     void writeFailsOnBadPath();
     void columnSets();
+    void seedTemplatesReadBackExactly_data();
+    void seedTemplatesReadBackExactly();
 };
 
 void TestCsvFile::read_data()
@@ -224,6 +226,39 @@ void TestCsvFile::columnSets()
     QCOMPARE(SettingsCsvColumns::holidays().join(','), QStringLiteral("name,date,days,repeat,valid"));
     QCOMPARE(SettingsCsvColumns::vacations().join(','), QStringLiteral("staffids,date,days,valid,note"));
     QCOMPARE(SettingsCsvColumns::locks().join(','), QStringLiteral("staffids,date,valid,note"));
+}
+
+void TestCsvFile::seedTemplatesReadBackExactly_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("groups") << "groups_template.csv" << SettingsCsvColumns::groups();
+    QTest::newRow("employees") << "employees_template.csv" << SettingsCsvColumns::employees();
+    QTest::newRow("shifts") << "shifts_template.csv" << SettingsCsvColumns::shifts();
+    QTest::newRow("permanent schedules") << "permanentschedules_template.csv" << SettingsCsvColumns::permanentSchedules();
+    QTest::newRow("holidays") << "holidays_template.csv" << SettingsCsvColumns::holidays();
+}
+
+// The shipped templates are in the exchange form itself: read and written again they give
+// the same text, so no line holds a stray field (an unquoted comma in a note, say).
+void TestCsvFile::seedTemplatesReadBackExactly()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, keys);
+    const QString path = kvTestSourceDir() + QStringLiteral("/../../datas/") + file;
+    QFile original(path);
+    QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
+    const QString text = QString::fromUtf8(original.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+
+    InfoList records;
+    QVERIFY(readCsvFile(records, keys, path));
+    QVERIFY(!records.isEmpty());
+    const QString copy = kvTestHome() + QStringLiteral("/") + file;
+    QVERIFY(writeCsvFile(records, keys, copy));
+    QFile written(copy);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QString again = QString::fromUtf8(written.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QCOMPARE(again.trimmed(), text.trimmed());
 }
 
 QTEST_MAIN(TestCsvFile)
