@@ -15,8 +15,6 @@ const QString kType = QStringLiteral("type");
 const QString kGroup = QStringLiteral("groupname");
 const QString kShift = QStringLiteral("shiftname");
 const QString kId = QStringLiteral("id");
-const QString kDate = QStringLiteral("date");
-const QString kStaffs = QStringLiteral("staffs");
 const QString kNewline = QStringLiteral("\n");
 
 // Rows of one group next to each other show the group's abbreviation once.
