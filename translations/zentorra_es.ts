@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>d/M/yyyy</translation>
     </message>
     <message>
         <source>Date to:</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>d/M/yyyy</translation>
     </message>
     <message>
         <source>Copy days:</source>
@@ -532,7 +532,7 @@ del %1 al %2?</translation>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>d/M/yyyy</translation>
     </message>
     <message>
         <source>Cycle days:</source>

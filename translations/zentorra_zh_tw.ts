@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>yyyy/M/d</translation>
     </message>
     <message>
         <source>Date to:</source>
@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>yyyy/M/d</translation>
     </message>
     <message>
         <source>Copy days:</source>
@@ -532,7 +532,7 @@ from %1 to %2?</source>
     </message>
     <message>
         <source>M/d/yyyy</source>
-        <translation>M/d/yyyy</translation>
+        <translation>yyyy/M/d</translation>
     </message>
     <message>
         <source>Cycle days:</source>
