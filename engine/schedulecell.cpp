@@ -74,6 +74,20 @@ bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &valu
                 : validateShiftCell(row, column, group, shift, date, oldList, newList);
 }
 
+// The tip for a cell that would hold staffCount ids of the permanent schedule on
+// date: a holiday needs nobody, and more ids than the need are too many.
+void ScheduleEngine::tipOnNeed(int row, int column, const QDate &date, const InfoMap &schedule, int staffCount)
+{
+    loadHolidays();
+    if (isHoliday(date)) {
+        cellTip(row, column, tipHoliday());
+        return;
+    }
+    const int need = getDayStaffNum(schedule.getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
+    if (need < staffCount)
+        cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
+}
+
 bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &group, const QString &id,
                                           const QDate &date, const QStringList &newList)
 {
@@ -99,14 +113,7 @@ bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &gr
         }
         schedule = schedules.first();
     }
-    loadHolidays();
-    if (isHoliday(date)) {
-        cellTip(row, column, tipHoliday());
-    } else {
-        const int need = getDayStaffNum(schedule.getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
-        if (need < staff.size())
-            cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
-    }
+    tipOnNeed(row, column, date, schedule, int(staff.size()));
     return true;
 }
 
@@ -197,15 +204,7 @@ bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group
         cellTip(row, column, tipNoNeed());
         return true;
     }
-    loadHolidays();
-    if (isHoliday(date)) {
-        cellTip(row, column, tipHoliday());
-        return true;
-    }
-    const int need =
-        getDayStaffNum(schedules.first().getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
-    if (need < staff.size())
-        cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
+    tipOnNeed(row, column, date, schedules.first(), int(staff.size()));
     return true;
 }
 

@@ -183,6 +183,7 @@ private:
     void endRun();
     void writeCounters();
     void cellTip(int row, int column, const QString &text) const;
+    void tipOnNeed(int row, int column, const QDate &date, const InfoMap &schedule, int staffCount);
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
                               const QStringList &newList);
     bool saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
