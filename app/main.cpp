@@ -1,4 +1,4 @@
-#include "startup.h"
+#include "mainwindow/startup.h"
 
 int main(int argc, char *argv[])
 {

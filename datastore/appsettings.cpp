@@ -1,7 +1,7 @@
-#include "appsettings.h"
+#include "datastore/appsettings.h"
 
-#include "datapaths.h"
-#include "infomap.h"
+#include "datastore/datapaths.h"
+#include "datastore/infomap.h"
 
 #include <QSettings>
 

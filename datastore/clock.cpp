@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "datastore/clock.h"
 
 namespace {
 QDate &fixedToday()

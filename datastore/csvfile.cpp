@@ -1,4 +1,4 @@
-#include "csvfile.h"
+#include "datastore/csvfile.h"
 
 #include <QFile>
 #include <QStringConverter>

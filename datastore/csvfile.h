@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infomap.h"
+#include "datastore/infomap.h"
 
 // Comma-separated exchange file: header of key names, CR LF line ends.
 // Plain fields are raw texts. A value holding ",", a line break (CR or LF), or

@@ -1,4 +1,4 @@
-#include "datapaths.h"
+#include "datastore/datapaths.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "infomap.h"
+#include "datastore/infomap.h"
 
 #include <QDate>
 #include <QDomDocument>

@@ -1,7 +1,7 @@
-#include "lookups.h"
+#include "datastore/lookups.h"
 
-#include "clock.h"
-#include "scheduledatabase.h"
+#include "datastore/clock.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

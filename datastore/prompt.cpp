@@ -1,4 +1,4 @@
-#include "prompt.h"
+#include "datastore/prompt.h"
 
 #include <QFileDialog>
 

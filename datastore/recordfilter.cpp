@@ -1,4 +1,4 @@
-#include "recordfilter.h"
+#include "datastore/recordfilter.h"
 
 #include <QSqlQuery>
 

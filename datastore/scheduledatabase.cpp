@@ -1,9 +1,9 @@
-#include "scheduledatabase.h"
+#include "datastore/scheduledatabase.h"
 
-#include "appsettings.h"
-#include "csvfile.h"
-#include "datapaths.h"
-#include "prompt.h"
+#include "datastore/appsettings.h"
+#include "datastore/csvfile.h"
+#include "datastore/datapaths.h"
+#include "datastore/prompt.h"
 
 #include <QCoreApplication>
 #include <QFile>

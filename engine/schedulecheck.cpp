@@ -1,6 +1,6 @@
-#include "scheduleengine.h"
+#include "engine/scheduleengine.h"
 
-#include "scheduledatabase.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
 

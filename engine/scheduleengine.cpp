@@ -1,8 +1,8 @@
-#include "scheduleengine.h"
+#include "engine/scheduleengine.h"
 
-#include "appsettings.h"
-#include "clock.h"
-#include "scheduledatabase.h"
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
 

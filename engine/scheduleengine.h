@@ -1,7 +1,7 @@
 #pragma once
 
-#include "infomap.h"
-#include "recordfilter.h"
+#include "datastore/infomap.h"
+#include "datastore/recordfilter.h"
 
 #include <QDate>
 #include <QHash>

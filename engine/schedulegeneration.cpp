@@ -1,7 +1,7 @@
-#include "scheduleengine.h"
+#include "engine/scheduleengine.h"
 
-#include "prompt.h"
-#include "scheduledatabase.h"
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
 #include <QSet>

@@ -1,7 +1,7 @@
-#include "clearschedulesettings.h"
+#include "mainwindow/clearschedulesettings.h"
 #include "ui_clearschedulesettings.h"
 
-#include "prompt.h"
+#include "datastore/prompt.h"
 
 ClearScheduleSettings::ClearScheduleSettings(QWidget *parent, const QVector<QDate> &cycleDates)
     : QDialog(parent), ui(new Ui::ClearScheduleSettings)

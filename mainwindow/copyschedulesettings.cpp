@@ -1,7 +1,7 @@
-#include "copyschedulesettings.h"
+#include "mainwindow/copyschedulesettings.h"
 #include "ui_copyschedulesettings.h"
 
-#include "prompt.h"
+#include "datastore/prompt.h"
 
 CopyScheduleSettings::CopyScheduleSettings(QWidget *parent, const QVector<QDate> &cycleDates)
     : QDialog(parent), ui(new Ui::CopyScheduleSettings)

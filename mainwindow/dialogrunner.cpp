@@ -1,4 +1,4 @@
-#include "dialogrunner.h"
+#include "mainwindow/dialogrunner.h"
 
 #include <QDialog>
 

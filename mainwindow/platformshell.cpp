@@ -1,7 +1,7 @@
-#include "platformshell.h"
+#include "mainwindow/platformshell.h"
 
-#include "appsettings.h"
-#include "datapaths.h"
+#include "datastore/appsettings.h"
+#include "datastore/datapaths.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "scheduledelegate.h"
+#include "mainwindow/scheduledelegate.h"
 
-#include "lookups.h"
-#include "scheduledatabase.h"
-#include "staffsselect.h"
-#include "toolbar.h"
-#include "zentorramain.h"
+#include "datastore/lookups.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/staffsselect.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,7 +1,7 @@
-#include "schedulerow.h"
+#include "mainwindow/schedulerow.h"
 
-#include "lookups.h"
-#include "scheduledatabase.h"
+#include "datastore/lookups.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QBrush>
 #include <QCoreApplication>

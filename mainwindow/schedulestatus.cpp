@@ -1,8 +1,8 @@
-#include "schedulestatus.h"
+#include "mainwindow/schedulestatus.h"
 #include "ui_schedulestatus.h"
 
-#include "prompt.h"
-#include "zentorramain.h"
+#include "datastore/prompt.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QCoreApplication>
 

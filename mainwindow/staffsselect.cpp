@@ -1,8 +1,8 @@
-#include "staffsselect.h"
+#include "mainwindow/staffsselect.h"
 #include "ui_staffsselect.h"
 
-#include "lookups.h"
-#include "scheduledatabase.h"
+#include "datastore/lookups.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QListWidgetItem>
 

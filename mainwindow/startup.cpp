@@ -1,10 +1,10 @@
-#include "startup.h"
+#include "mainwindow/startup.h"
 
-#include "appsettings.h"
-#include "datapaths.h"
-#include "prompt.h"
-#include "scheduledatabase.h"
-#include "zentorramain.h"
+#include "datastore/appsettings.h"
+#include "datastore/datapaths.h"
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QApplication>
 #include <QLocale>

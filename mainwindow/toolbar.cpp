@@ -1,8 +1,8 @@
-#include "toolbar.h"
+#include "mainwindow/toolbar.h"
 
-#include "startup.h"
+#include "mainwindow/startup.h"
 #include "ui_toolbar.h"
-#include "zentorramain.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QButtonGroup>
 #include <QMenu>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "infomap.h"
-#include "scheduleengine.h"
+#include "datastore/infomap.h"
+#include "engine/scheduleengine.h"
 
 #include <QDate>
 #include <QMainWindow>

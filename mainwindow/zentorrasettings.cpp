@@ -1,4 +1,4 @@
-#include "zentorrasettings.h"
+#include "mainwindow/zentorrasettings.h"
 #include "ui_zentorrasettings.h"
 
 ZentorraSettings::ZentorraSettings(QWidget *parent, const QVector<QDate> &cycleDates)

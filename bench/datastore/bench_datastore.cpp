@@ -1,7 +1,7 @@
 // Storing a large employee table through the store, beside the same rows
 // written with a bare prepared statement of the SQLite C API. The figure that
 // matters is the ratio of the two, printed at the end.
-#include "scheduledatabase.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>

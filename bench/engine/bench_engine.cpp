@@ -1,8 +1,8 @@
 // Generation and storing of one year for a large plan, beside a bare prepared
 // insert of the same rows through the SQLite C API; and the check of one cycle.
 
-#include "scheduledatabase.h"
-#include "scheduleengine.h"
+#include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
 
 #include <QCoreApplication>
 #include <QDir>

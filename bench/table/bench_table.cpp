@@ -1,11 +1,11 @@
 // Refresh of the schedule table by person (cycle dates, rows, cells) for 1,000
 // employees over a 31-day cycle with a generated schedule, beside a bare fill of
 // the same texts into a QTableWidget. The ratio of the two is the figure.
-#include "appsettings.h"
-#include "clock.h"
-#include "scheduledatabase.h"
-#include "scheduleengine.h"
-#include "schedulerow.h"
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
+#include "mainwindow/schedulerow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
-#include "appsettings.h"
-#include "clock.h"
-#include "datapaths.h"
-#include "infomap.h"
-#include "lookups.h"
-#include "prompt.h"
-#include "scheduledatabase.h"
-#include "testsupport.h"
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/datapaths.h"
+#include "datastore/infomap.h"
+#include "datastore/lookups.h"
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
+#include "tests/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,11 +3,11 @@
 // Small plans for the engine tests: a fresh database file per test, filled
 // from records built in code.
 
-#include "appsettings.h"
-#include "infomap.h"
-#include "scheduledatabase.h"
-#include "scheduleengine.h"
-#include "testsupport.h"
+#include "datastore/appsettings.h"
+#include "datastore/infomap.h"
+#include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
+#include "tests/testsupport.h"
 
 #include <QDate>
 #include <QMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "infomap.h"
+#include "datastore/infomap.h"
 
 #include <QDate>
 #include <QString>

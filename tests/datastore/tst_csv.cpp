@@ -1,5 +1,5 @@
-#include "csvfile.h"
-#include "testsupport.h"
+#include "datastore/csvfile.h"
+#include "tests/testsupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,7 +245,7 @@ void TestCsvFile::seedTemplatesReadBackExactly()
 {
     QFETCH(QString, file);
     QFETCH(QStringList, keys);
-    const QString path = kvTestSourceDir() + QStringLiteral("/../../datas/") + file;
+    const QString path = kvTestSourceDir() + QStringLiteral("/../datas/") + file;
     QFile original(path);
     QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
     const QString text = QString::fromUtf8(original.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -262,4 +262,4 @@ void TestCsvFile::seedTemplatesReadBackExactly()
 }
 
 QTEST_MAIN(TestCsvFile)
-#include "tst_csvfile.moc"
+#include "tst_csv.moc"

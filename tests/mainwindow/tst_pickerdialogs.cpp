@@ -1,11 +1,11 @@
 // The staff picker and the three range dialogs, built directly.
-#include "clearschedulesettings.h"
-#include "copyschedulesettings.h"
-#include "prompt.h"
-#include "schedulefixture.h"
-#include "scheduledatabase.h"
-#include "staffsselect.h"
-#include "zentorrasettings.h"
+#include "mainwindow/clearschedulesettings.h"
+#include "mainwindow/copyschedulesettings.h"
+#include "datastore/prompt.h"
+#include "tests/mainwindow/schedulefixture.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/staffsselect.h"
+#include "mainwindow/zentorrasettings.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -296,4 +296,4 @@ void TestSchedulePieces::clearDialogRange()
 }
 
 QTEST_MAIN(TestSchedulePieces)
-#include "tst_schedulepieces.moc"
+#include "tst_pickerdialogs.moc"

@@ -1,8 +1,8 @@
-#include "prompt.h"
-#include "shellfixture.h"
-#include "startup.h"
-#include "testsupport.h"
-#include "zentorramain.h"
+#include "datastore/prompt.h"
+#include "tests/mainwindow/shellfixture.h"
+#include "mainwindow/startup.h"
+#include "tests/testsupport.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QAction>
 #include <QApplication>

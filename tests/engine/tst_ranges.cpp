@@ -1,4 +1,4 @@
-#include "enginefixture.h"
+#include "tests/engine/enginefixture.h"
 
 using namespace fx;
 
@@ -230,4 +230,4 @@ void TestEngineRanges::failedCopyKeepsTarget()
 }
 
 QTEST_GUILESS_MAIN(TestEngineRanges)
-#include "tst_engineranges.moc"
+#include "tst_ranges.moc"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "appsettings.h"
-#include "datapaths.h"
-#include "infomap.h"
-#include "scheduledatabase.h"
+#include "datastore/appsettings.h"
+#include "datastore/datapaths.h"
+#include "datastore/infomap.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QFile>
 #include <QString>

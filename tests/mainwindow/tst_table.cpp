@@ -1,13 +1,13 @@
 // The schedule table of the main window as a user sees it: rows and their headers for each
 // view and scope, the date columns, the cells of the stored schedule, row heights, date
 // navigation, column widths, and what the table shows after a failed read or command.
-#include "appsettings.h"
-#include "clock.h"
-#include "prompt.h"
-#include "scheduledatabase.h"
-#include "schedulefixture.h"
-#include "toolbar.h"
-#include "zentorramain.h"
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
+#include "tests/mainwindow/schedulefixture.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -917,4 +917,4 @@ void TestScheduleTable::failedCommandShowsStoredSchedule()
 }
 
 QTEST_MAIN(TestScheduleTable)
-#include "tst_scheduletable.moc"
+#include "tst_table.moc"

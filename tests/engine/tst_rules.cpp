@@ -1,4 +1,4 @@
-#include "enginefixture.h"
+#include "tests/engine/enginefixture.h"
 
 using namespace fx;
 
@@ -230,4 +230,4 @@ void TestEngineRules::findScheduleInfoMatchesAllThree()
 }
 
 QTEST_GUILESS_MAIN(TestEngineRules)
-#include "tst_enginerules.moc"
+#include "tst_rules.moc"

@@ -1,13 +1,13 @@
 // The generation menu's six commands and the check status strip, driven through the main window:
 // questions answered by the prompt recorder, range dialogs filled through the dialog runner's hook.
-#include "dialogrunner.h"
-#include "prompt.h"
-#include "schedulefixture.h"
-#include "scheduledatabase.h"
-#include "schedulestatus.h"
-#include "startup.h"
-#include "toolbar.h"
-#include "zentorramain.h"
+#include "mainwindow/dialogrunner.h"
+#include "datastore/prompt.h"
+#include "tests/mainwindow/schedulefixture.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/schedulestatus.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -1091,4 +1091,4 @@ void TestScheduleCommands::statusHiddenInCustomerMode()
 }
 
 QTEST_MAIN(TestScheduleCommands)
-#include "tst_schedulecommands.moc"
+#include "tst_commands.moc"

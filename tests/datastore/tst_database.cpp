@@ -1,9 +1,9 @@
-#include "appsettings.h"
-#include "csvfile.h"
-#include "datapaths.h"
-#include "prompt.h"
-#include "scheduledatabase.h"
-#include "testsupport.h"
+#include "datastore/appsettings.h"
+#include "datastore/csvfile.h"
+#include "datastore/datapaths.h"
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
+#include "tests/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -787,4 +787,4 @@ void TestScheduleDatabase::nestedTransactions()
 }
 
 QTEST_MAIN(TestScheduleDatabase)
-#include "tst_scheduledatabase.moc"
+#include "tst_database.moc"

@@ -1,9 +1,9 @@
-#include "schedulefixture.h"
+#include "tests/mainwindow/schedulefixture.h"
 
-#include "appsettings.h"
-#include "clock.h"
-#include "scheduledatabase.h"
-#include "testsupport.h"
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/scheduledatabase.h"
+#include "tests/testsupport.h"
 
 #include <QSqlQuery>
 #include <QTest>

@@ -6,8 +6,8 @@
 //
 // To write expected.csv anew after an intended change, run the test with
 // KV_WRITE_EXPECTED=1 and read the differences before committing them.
-#include "csvfile.h"
-#include "enginefixture.h"
+#include "datastore/csvfile.h"
+#include "tests/engine/enginefixture.h"
 
 #include <QDir>
 #include <QSettings>
@@ -20,7 +20,7 @@ const QStringList kRowKeys{QStringLiteral("date"), QStringLiteral("groupname"), 
 
 QString plansFolder()
 {
-    return kvTestSourceDir() + QStringLiteral("/../data/plans");
+    return kvTestSourceDir() + QStringLiteral("/data/plans");
 }
 
 // Reads an optional exchange file of the case; a missing file is an empty list.
@@ -136,4 +136,4 @@ private slots:
 };
 
 QTEST_MAIN(TestEnginePlans)
-#include "tst_engineplans.moc"
+#include "tst_plans.moc"

@@ -1,14 +1,14 @@
 // Editing cells of the schedule table in the main window: the editor a cell
 // gets, validation while choosing (a tool tip under the cell), the commit and
 // what it stores.
-#include "appsettings.h"
-#include "prompt.h"
-#include "schedulefixture.h"
-#include "scheduledatabase.h"
-#include "staffsselect.h"
-#include "startup.h"
-#include "toolbar.h"
-#include "zentorramain.h"
+#include "datastore/appsettings.h"
+#include "datastore/prompt.h"
+#include "tests/mainwindow/schedulefixture.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/staffsselect.h"
+#include "mainwindow/startup.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QAction>
 #include <QApplication>

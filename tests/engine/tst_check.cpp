@@ -1,4 +1,4 @@
-#include "enginefixture.h"
+#include "tests/engine/enginefixture.h"
 
 using namespace fx;
 
@@ -218,4 +218,4 @@ void TestEngineCheck::groupFilterAndNoneGroup()
 }
 
 QTEST_GUILESS_MAIN(TestEngineCheck)
-#include "tst_enginecheck.moc"
+#include "tst_check.moc"

@@ -1,6 +1,6 @@
-#include "enginefixture.h"
+#include "tests/engine/enginefixture.h"
 
-#include "prompt.h"
+#include "datastore/prompt.h"
 
 #include <QSet>
 
@@ -515,4 +515,4 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
 }
 
 QTEST_GUILESS_MAIN(TestEngineGeneration)
-#include "tst_enginegeneration.moc"
+#include "tst_generation.moc"

@@ -1,11 +1,11 @@
-#include "clock.h"
-#include "platformshell.h"
-#include "prompt.h"
-#include "shellfixture.h"
-#include "startup.h"
-#include "testsupport.h"
-#include "toolbar.h"
-#include "zentorramain.h"
+#include "datastore/clock.h"
+#include "mainwindow/platformshell.h"
+#include "datastore/prompt.h"
+#include "tests/mainwindow/shellfixture.h"
+#include "mainwindow/startup.h"
+#include "tests/testsupport.h"
+#include "mainwindow/toolbar.h"
+#include "mainwindow/zentorramain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -723,4 +723,4 @@ private slots:
 };
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
+#include "tst_window.moc"

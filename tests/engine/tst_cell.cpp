@@ -1,4 +1,4 @@
-#include "enginefixture.h"
+#include "tests/engine/enginefixture.h"
 
 using namespace fx;
 
@@ -233,4 +233,4 @@ void TestEngineCell::cellOutsideTheTable()
 }
 
 QTEST_GUILESS_MAIN(TestEngineCell)
-#include "tst_enginecell.moc"
+#include "tst_cell.moc"
