@@ -47,7 +47,8 @@ QList<Row> parseRows(const QString &text)
                 // unquoted value that happens to start with a quote.
                 const qsizetype after = j + 1;
                 if (after == n || text.at(after) == QLatin1Char(',') || text.at(after) == QLatin1Char('\n')
-                    || (text.at(after) == QLatin1Char('\r') && (after + 1 == n || text.at(after + 1) == QLatin1Char('\n'))))
+                    || (text.at(after) == QLatin1Char('\r')
+                        && (after + 1 == n || text.at(after + 1) == QLatin1Char('\n'))))
                     return j;
                 return -1;
             }
@@ -171,7 +172,7 @@ QStringList groups()
 
 QStringList employees()
 {
-    return {QStringLiteral("fname"), QStringLiteral("lname"), QStringLiteral("id"),
+    return {QStringLiteral("fname"),     QStringLiteral("lname"),    QStringLiteral("id"),
             QStringLiteral("groupname"), QStringLiteral("phonenum"), QStringLiteral("note")};
 }
 

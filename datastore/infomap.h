@@ -51,12 +51,12 @@ int indexOfNoCase(const QStringList &list, const QString &text);
 
 // Employee ids in one text: ";" between them when stored, "\n" inside table cells.
 namespace StaffSelection {
-QStringList split(const QString &stored);           // stored form -> values (empty text -> empty list)
-QString join(const QStringList &values);            // values -> stored form
-QStringList splitCell(const QString &cell);         // cell form -> values
-QString joinCell(const QStringList &values);        // values -> cell form
-QString toCell(const QString &stored);              // p;q -> p\nq
-QString fromCell(const QString &cell);              // p\nq -> p;q
+QStringList split(const QString &stored);                  // stored form -> values (empty text -> empty list)
+QString join(const QStringList &values);                   // values -> stored form
+QStringList splitCell(const QString &cell);                // cell form -> values
+QString joinCell(const QStringList &values);               // values -> cell form
+QString toCell(const QString &stored);                     // p;q -> p\nq
+QString fromCell(const QString &cell);                     // p\nq -> p;q
 bool containsId(const QString &stored, const QString &id); // case-insensitive, as indexOfNoCase
 } // namespace StaffSelection
 
@@ -74,18 +74,18 @@ bool containsDay(const QString &text, int weekday);
 // Monday first ("2;2;2;2;2;1;1"), or, in the XML form, a date pattern.
 struct DayStaffNum
 {
-    bool datePattern = false;   // attribute "t": 0 counts, 1 date pattern
+    bool datePattern = false; // attribute "t": 0 counts, 1 date pattern
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
-    QString startDate;          // "sdt", yyyy-MM-dd
-    QString endDate;            // "edt", yyyy-MM-dd
-    QList<int> weeks;           // "week", 1..5
-    QList<int> weekdays;        // "dayweek", 1..7
+    QString startDate;   // "sdt", yyyy-MM-dd
+    QString endDate;     // "edt", yyyy-MM-dd
+    QList<int> weeks;    // "week", 1..5
+    QList<int> weekdays; // "dayweek", 1..7
 
     // Reads either form; a plain text with missing or non-numeric parts gives 0 for them.
     static DayStaffNum parse(const QString &text);
     // Employees needed on that date.
     int neededOn(const class QDate &date) const;
-    QString countsText() const;   // "a;b;c;d;e;f;g"
+    QString countsText() const; // "a;b;c;d;e;f;g"
     QString toPlainText() const { return countsText(); }
-    QString toXmlString() const;  // the "dt" element of the chosen form
+    QString toXmlString() const; // the "dt" element of the chosen form
 };

@@ -9,7 +9,8 @@ PromptRecorder *&activeRecorder()
     return recorder;
 }
 
-void record(PromptRecorder::Kind kind, const QString &text, QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
+void record(PromptRecorder::Kind kind, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 {
     PromptRecorder::Entry entry;

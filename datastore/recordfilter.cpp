@@ -26,8 +26,8 @@ bool RecordFilter::isPlainIdentifier(const QString &column)
         return false;
     for (qsizetype i = 0; i < column.size(); ++i) {
         const QChar c = column.at(i);
-        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-                            || c == QLatin1Char('_');
+        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                            || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || c == QLatin1Char('_');
         const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
         if (!letter && !(digit && i > 0))
             return false;
@@ -97,7 +97,9 @@ RecordFilter RecordFilter::validOnDate(const QDate &date)
 
 RecordFilter RecordFilter::dateRange(const QDate &first, const QDate &last)
 {
-    return RecordFilter().atLeast(QStringLiteral("date"), dateText(first)).atMost(QStringLiteral("date"), dateText(last));
+    return RecordFilter()
+        .atLeast(QStringLiteral("date"), dateText(first))
+        .atMost(QStringLiteral("date"), dateText(last));
 }
 
 RecordFilter RecordFilter::dateRangeInGroup(const QDate &first, const QDate &last, const QString &groupName)

@@ -35,9 +35,9 @@ struct TableLayout
 // Column order of each table: readers take the columns by position.
 const LoadColumn groupLayout[] = {
     {"name", ColumnKind::Text}, {"abbreviation", ColumnKind::Text}, {"note", ColumnKind::Text}};
-const LoadColumn staffLayout[] = {{"id", ColumnKind::Text},        {"fname", ColumnKind::Text},
-                                  {"lname", ColumnKind::Text},     {"groupname", ColumnKind::Text},
-                                  {"phonenum", ColumnKind::Text},  {"note", ColumnKind::Text}};
+const LoadColumn staffLayout[] = {{"id", ColumnKind::Text},       {"fname", ColumnKind::Text},
+                                  {"lname", ColumnKind::Text},    {"groupname", ColumnKind::Text},
+                                  {"phonenum", ColumnKind::Text}, {"note", ColumnKind::Text}};
 const LoadColumn shiftLayout[] = {{"name", ColumnKind::Text},
                                   {"abbreviation", ColumnKind::Text},
                                   {"starttm", ColumnKind::Text},
@@ -73,10 +73,10 @@ constexpr TableLayout layout(const char *table, const LoadColumn (&columns)[N])
 }
 
 const TableLayout tableLayouts[] = {
-    layout("t_groupinfo", groupLayout),        layout("t_staffinfo", staffLayout),
-    layout("t_shiftinfo", shiftLayout),        layout("t_permanentschedule", permanentLayout),
-    layout("t_holidayinfo", holidayLayout),    layout("t_vacationinfo", vacationLayout),
-    layout("t_lock_employee", lockLayout),     layout("t_schedule", scheduleLayout),
+    layout("t_groupinfo", groupLayout),     layout("t_staffinfo", staffLayout),
+    layout("t_shiftinfo", shiftLayout),     layout("t_permanentschedule", permanentLayout),
+    layout("t_holidayinfo", holidayLayout), layout("t_vacationinfo", vacationLayout),
+    layout("t_lock_employee", lockLayout),  layout("t_schedule", scheduleLayout),
 };
 
 const TableLayout *findLayout(const char *table)
@@ -115,9 +115,9 @@ const char createSchedule[] = "CREATE TABLE [t_schedule] ([date] DATE NOT NULL O
                               "primary key (date,groupname,shiftname))";
 const char createVersion[] = "CREATE TABLE [t_version] ([version] NCHAR(20))";
 
-const char *const ownTables[] = {"t_groupinfo",     "t_staffinfo", "t_shiftinfo", "t_permanentschedule",
-                                 "t_holidayinfo",   "t_vacationinfo", "t_lock_employee", "t_schedule",
-                                 "t_version"};
+const char *const ownTables[] = {"t_groupinfo",         "t_staffinfo",   "t_shiftinfo",
+                                 "t_permanentschedule", "t_holidayinfo", "t_vacationinfo",
+                                 "t_lock_employee",     "t_schedule",    "t_version"};
 
 QVariant columnValue(const QSqlQuery &query, int index, int fieldCount)
 {
@@ -719,9 +719,8 @@ bool ScheduleDatabase::saveRows(const char *table, const SaveColumn *columns, in
 
 bool ScheduleDatabase::saveGroupInfo(const InfoList &list, QString *errorText)
 {
-    static const SaveColumn columns[] = {{"name", SaveColumn::Text, 0},
-                                         {"abbreviation", SaveColumn::Text, 0},
-                                         {"note", SaveColumn::Text, 0}};
+    static const SaveColumn columns[] = {
+        {"name", SaveColumn::Text, 0}, {"abbreviation", SaveColumn::Text, 0}, {"note", SaveColumn::Text, 0}};
     if (!saveRows("t_groupinfo", columns, 3, list, errorText))
         return false;
     groups = list;
@@ -730,9 +729,9 @@ bool ScheduleDatabase::saveGroupInfo(const InfoList &list, QString *errorText)
 
 bool ScheduleDatabase::saveStaffInfo(const InfoList &list)
 {
-    static const SaveColumn columns[] = {{"id", SaveColumn::Text, 0},        {"fname", SaveColumn::Text, 0},
-                                         {"lname", SaveColumn::Text, 0},     {"groupname", SaveColumn::Text, 0},
-                                         {"phonenum", SaveColumn::Text, 0},  {"note", SaveColumn::Text, 0}};
+    static const SaveColumn columns[] = {{"id", SaveColumn::Text, 0},       {"fname", SaveColumn::Text, 0},
+                                         {"lname", SaveColumn::Text, 0},    {"groupname", SaveColumn::Text, 0},
+                                         {"phonenum", SaveColumn::Text, 0}, {"note", SaveColumn::Text, 0}};
     if (!saveRows("t_staffinfo", columns, 6, list, nullptr))
         return false;
     staffs = list;

@@ -97,7 +97,8 @@ private:
     bool writeVersion(const QString &version);
     bool loadTable(const char *table, const char *infotype, InfoList &list, const RecordFilter &filter);
     bool execSimple(const QString &sql);
-    bool seedTable(const QString &templateName, const QStringList &columns, bool (ScheduleDatabase::*saver)(const InfoList &));
+    bool seedTable(const QString &templateName, const QStringList &columns,
+                   bool (ScheduleDatabase::*saver)(const InfoList &));
     bool upgradeFrom100();
 
     QString m_lastError;

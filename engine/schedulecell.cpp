@@ -117,8 +117,8 @@ bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &gr
     return true;
 }
 
-bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group, const QString &id,
-                                      const QDate &date, const QStringList &oldList, const QStringList &newList)
+bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
+                                      const QStringList &oldList, const QStringList &newList)
 {
     // Moving an employee between shifts is one change: the removals from the
     // old shifts and the additions to the new ones are stored together or not at all.
@@ -168,7 +168,8 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
             return finish();
         staff.append(id);
         target.setValue(kStaffs, staff.join(QLatin1Char(';')));
-        const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
+        const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target})
+                                        : db.updateScheduleInfo(InfoList{target});
         if (!ok)
             return fail(tipSaveFailed());
     }
@@ -208,8 +209,8 @@ bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group
     return true;
 }
 
-bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, const QString &shift,
-                                   const QDate &date, const QStringList &oldList, const QStringList &newList)
+bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
+                                   const QStringList &oldList, const QStringList &newList)
 {
     ScheduleDatabase &db = getDatabase();
     InfoList found;

@@ -69,8 +69,8 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
         if (!loaded || group != loadedGroup) {
             rows.clear();
             rowIndex.clear();
-            if (!db.getScheduleInfo(rows, RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(),
-                                                                         group)))
+            if (!db.getScheduleInfo(rows,
+                                    RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(), group)))
                 rows.clear();
             for (int i = 0; i < rows.size(); ++i) {
                 const InfoMap &row = rows.at(i);
@@ -104,8 +104,9 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                         staff.clear();
                         staffChanged = true;
                     } else if (add(QCoreApplication::translate(
-                                       "ZentorraMain", "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
-                                                       "Do not require employees,don't assign employees work for that day")
+                                       "ZentorraMain",
+                                       "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
+                                       "Do not require employees,don't assign employees work for that day")
                                        .arg(dateText, groupText, shift))) {
                         return messages;
                     }

@@ -229,7 +229,8 @@ int ScheduleEngine::indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list
 int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const QString &id)
 {
     for (int i = 0; i < local.size(); ++i) {
-        if (local.at(i).getValue(QStringLiteral("groupname")) == group && local.at(i).getValue(QStringLiteral("id")) == id)
+        if (local.at(i).getValue(QStringLiteral("groupname")) == group
+            && local.at(i).getValue(QStringLiteral("id")) == id)
             return i;
     }
     for (const InfoMap &staff : getDatabase().staffs) {

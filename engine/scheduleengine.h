@@ -25,10 +25,10 @@ using CheckMessages = QStringList;
 // and the places held per shift.
 struct EmployeeWorkRecord
 {
-    InfoMap staff;              // the StaffRecord as loaded
-    QString id;                 // staff "id"
-    QVector<int> dayMarks;      // per date index: slot of the shift held, -1 = none
-    QVector<int> assigned;      // per shift slot: places held (shift + "_ass")
+    InfoMap staff;                               // the StaffRecord as loaded
+    QString id;                                  // staff "id"
+    QVector<int> dayMarks;                       // per date index: slot of the shift held, -1 = none
+    QVector<int> assigned;                       // per shift slot: places held (shift + "_ass")
     QVector<QPair<qint64, qint64>> vacationDays; // julian day ranges of the valid vacations naming the id
 };
 
@@ -72,51 +72,59 @@ public:
     ScheduleEngine();
 
     // ---- inputs from the window ----
-    void setCurrentDate(const QDate &date);              // date of date_current; default today()
+    void setCurrentDate(const QDate &date); // date of date_current; default today()
     QDate currentDate() const { return m_currentDate; }
-    void setViewType(int viewType);                      // 0 by person, 1 by schedule
+    void setViewType(int viewType); // 0 by person, 1 by schedule
     int viewType() const { return m_viewType; }
-    void setViewScope(int scope);                        // 0 all groups, 1 one group, 2 one person, -1 none
+    void setViewScope(int scope); // 0 all groups, 1 one group, 2 one person, -1 none
     int viewScope() const { return m_viewScope; }
-    void setSelectedGroup(const QString &group);         // cmb_group: "" for "<None>" or no item
+    void setSelectedGroup(const QString &group); // cmb_group: "" for "<None>" or no item
     QString selectedGroup() const { return m_selectedGroup; }
-    void setSelectedPerson(const QString &id);           // cmb_person's text
+    void setSelectedPerson(const QString &id); // cmb_person's text
     QString selectedPerson() const { return m_selectedPerson; }
-    void setRows(const InfoList &rows);                  // one ScheduleRow per table row
+    void setRows(const InfoList &rows); // one ScheduleRow per table row
     const InfoList &rows() const { return m_rows; }
-    void setEmployeeLockSchedule(bool on);               // customer mode
+    void setEmployeeLockSchedule(bool on); // customer mode
     bool employeeLockSchedule() const { return m_employeeLockSchedule; }
     void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
-    void setParentWidget(QWidget *parent);               // parent of the engine's own warnings
+    void setParentWidget(QWidget *parent);                // parent of the engine's own warnings
     QWidget *parentWidget() const { return m_parent; }
 
     // ---- working state ----
     const CycleDates &cycleDates() const { return m_cycleDates; }
-    void setCycleDates(const CycleDates &dates);         // replaces the cycle (tests, special callers)
+    void setCycleDates(const CycleDates &dates); // replaces the cycle (tests, special callers)
     const InfoList &holidays() const { return m_holidays; }
     const InfoList &vacations() const { return m_vacations; }
     const InfoMap &scheduleCounters() const { return m_scheduleCounters; } // of the last group generated
     const QVector<int> &employeeOrder() const { return m_employeeOrder; }  // of the last group generated
 
     // ---- random draws: one generator per process, fixed start state ----
-    static int randomDraw();                             // next draw, 0..32767
-    static void resetRandom();                           // back to the start state (tests)
+    static int randomDraw();   // next draw, 0..32767
+    static void resetRandom(); // back to the start state (tests)
 
     // ---- rules and cycle ----
-    void updateCycleDates();                             // recomputes cycleDates from the current date and the options
+    // Recomputes cycleDates from the current date and the options.
+    void updateCycleDates();
+    // First matching ScheduleRecord copy, else empty.
     static InfoMap findScheduleInfo(const InfoList &rows, const QString &group, const QString &shift,
-                                    const QString &dateText); // first matching ScheduleRecord copy, else empty
+                                    const QString &dateText);
+    // Match or new record; index -1 when new.
     static InfoMap findOrCreateScheduleInfo(const QString &dateText, const QString &group, const QString &shift,
-                                            const InfoList &rows, int *index); // match or new record; index -1 when new
-    static int indexOfInfoById(const InfoList &list, const QString &id);               // first "id" match, else -1
-    static int indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list, const QString &id); // same over work records
-    static int findOrAddStaff(InfoList &local, const QString &group, const QString &id); // position in local, copying from the staff cache; -1 unknown
+                                            const InfoList &rows, int *index);
+    // First "id" match, else -1.
+    static int indexOfInfoById(const InfoList &list, const QString &id);
+    // Same over work records.
+    static int indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list, const QString &id);
+    // Position in local, copying from the staff cache; -1 unknown.
+    static int findOrAddStaff(InfoList &local, const QString &group, const QString &id);
     bool isStaffOnVacation(const QDate &date, const QString &id) const; // over vacations()
-    bool isHoliday(const QDate &date) const;             // over holidays()
-    static int getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex); // employees needed; dayIndex 0 Monday .. 6 Sunday
-    bool loadHolidays();                                 // holidays := the valid holidays
-    bool loadVacations();                                // vacations := the valid vacations
-    bool groupFilterActive() const { return m_viewScope == 1 || m_viewScope == 2; } // scope restricts to selectedGroup()
+    bool isHoliday(const QDate &date) const;                            // over holidays()
+    // Employees needed; dayIndex 0 Monday .. 6 Sunday.
+    static int getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex);
+    bool loadHolidays();  // holidays := the valid holidays
+    bool loadVacations(); // vacations := the valid vacations
+    // Scope restricts to selectedGroup().
+    bool groupFilterActive() const { return m_viewScope == 1 || m_viewScope == 2; }
     RecordFilter rangeFilter(const QDate &first, const QDate &last) const; // date range plus the group filter
 
     // ---- automatic generation ----
@@ -134,7 +142,7 @@ public:
     bool isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over, bool secondRound) const;
 
     // ---- check and repair ----
-    CheckMessages checkSchedule(bool repair);            // check (at most 10 messages) or repair the cycle
+    CheckMessages checkSchedule(bool repair); // check (at most 10 messages) or repair the cycle
 
     // ---- manual cell assignment ----
     // Validates (save false) or stores (save true) the new "\n"-joined value of a table cell;
@@ -142,7 +150,7 @@ public:
     bool updateCellSchedule(int row, int column, const QString &value, bool save, const QString &storedValue);
 
     // ---- clearing and copying ----
-    RangeResult clearSchedule(const QDate &from, const QDate &to); // deletes from..to for the scope
+    RangeResult clearSchedule(const QDate &from, const QDate &to);               // deletes from..to for the scope
     static bool copyRangesOverlap(const QDate &from, const QDate &to, int days); // the two ranges share a day
     // Copies from..from+days-1 onto to..to+days-1 for the scope in one transaction. Overlap: nothing.
     // confirmEmptySource is asked when the source has no row; false ends with Declined.
@@ -156,7 +164,7 @@ private:
         int demand = 0;
         int assigned = 0;
         int num = 0;
-        float ave = 0.0f;   // as read back from its six-digit text
+        float ave = 0.0f; // as read back from its six-digit text
         bool hasAve = false;
         int intShare = 0;
         int over = 0;
@@ -168,7 +176,7 @@ private:
         bool datePattern = false;
         QDate first;
         QDate last;
-        bool week[6] = {false, false, false, false, false, false};                // 1..5
+        bool week[6] = {false, false, false, false, false, false};                  // 1..5
         bool dayweek[8] = {false, false, false, false, false, false, false, false}; // 1..7
         int counts[7] = {0, 0, 0, 0, 0, 0, 0};
 

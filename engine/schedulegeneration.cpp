@@ -313,7 +313,8 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             if (cell.resultPos >= 0)
                 cell.staff = result.at(cell.resultPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             else if (cell.existingPos >= 0)
-                cell.staff = existing.at(cell.existingPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                cell.staff =
+                    existing.at(cell.existingPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         }
         return cell;
     };

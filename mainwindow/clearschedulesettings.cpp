@@ -4,7 +4,8 @@
 #include "datastore/prompt.h"
 
 ClearScheduleSettings::ClearScheduleSettings(QWidget *parent, const QVector<QDate> &cycleDates)
-    : QDialog(parent), ui(new Ui::ClearScheduleSettings)
+    : QDialog(parent)
+    , ui(new Ui::ClearScheduleSettings)
 {
     ui->setupUi(this);
     if (!cycleDates.isEmpty()) {

@@ -4,7 +4,8 @@
 #include "datastore/prompt.h"
 
 CopyScheduleSettings::CopyScheduleSettings(QWidget *parent, const QVector<QDate> &cycleDates)
-    : QDialog(parent), ui(new Ui::CopyScheduleSettings)
+    : QDialog(parent)
+    , ui(new Ui::CopyScheduleSettings)
 {
     ui->setupUi(this);
     if (!cycleDates.isEmpty()) {

@@ -11,6 +11,6 @@ class DialogRunner
 public:
     using Hook = std::function<int(QDialog &dialog)>;
 
-    static int exec(QDialog &dialog); // the dialog's result
+    static int exec(QDialog &dialog);      // the dialog's result
     static void setHook(const Hook &hook); // an empty hook restores exec()
 };

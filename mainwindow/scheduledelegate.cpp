@@ -19,14 +19,16 @@ namespace {
 // tool bar's marks without rebuilding the table, so the rows shown decide.
 bool isPersonRow(const ZentorraMain *w, int row)
 {
-    const QString type = row >= 0 && row < w->rows.size() ? w->rows.at(row).getValue(QStringLiteral("type")) : QString();
+    const QString type = row >= 0 && row < w->rows.size() ? w->rows.at(row).getValue(QStringLiteral("type"))
+                                                          : QString();
     if (type.isEmpty())
         return w->toolBar->viewType() == 0;
     return type == QLatin1String("personview");
 }
 } // namespace
 
-ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent) : QItemDelegate(parent)
+ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent)
+    : QItemDelegate(parent)
 {
 }
 
@@ -92,8 +94,7 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         updateEditorGeometry(picker, option, index);
         w->editRow = index.row();
         w->editColumn = index.column();
-        connect(picker, &StaffsSelect::staffChanged, this, &ScheduleDelegate::comboxStaffChanged,
-                Qt::UniqueConnection);
+        connect(picker, &StaffsSelect::staffChanged, this, &ScheduleDelegate::comboxStaffChanged, Qt::UniqueConnection);
         return;
     }
 

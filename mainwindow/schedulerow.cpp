@@ -141,10 +141,11 @@ void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
 
 QString scheduleColumnHeader(const QDate &date)
 {
-    static const char *const names[] = {QT_TRANSLATE_NOOP("ZentorraMain", "Mon"), QT_TRANSLATE_NOOP("ZentorraMain", "Tue"),
-                                        QT_TRANSLATE_NOOP("ZentorraMain", "Wed"), QT_TRANSLATE_NOOP("ZentorraMain", "Thu"),
-                                        QT_TRANSLATE_NOOP("ZentorraMain", "Fri"), QT_TRANSLATE_NOOP("ZentorraMain", "Sat"),
-                                        QT_TRANSLATE_NOOP("ZentorraMain", "Sun")};
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("ZentorraMain", "Mon"), QT_TRANSLATE_NOOP("ZentorraMain", "Tue"),
+        QT_TRANSLATE_NOOP("ZentorraMain", "Wed"), QT_TRANSLATE_NOOP("ZentorraMain", "Thu"),
+        QT_TRANSLATE_NOOP("ZentorraMain", "Fri"), QT_TRANSLATE_NOOP("ZentorraMain", "Sat"),
+        QT_TRANSLATE_NOOP("ZentorraMain", "Sun")};
     const int weekday = date.dayOfWeek();
     const QString day = weekday >= 1 && weekday <= 7 ? QCoreApplication::translate("ZentorraMain", names[weekday - 1])
                                                      : QString();

@@ -24,10 +24,10 @@ InfoMap shift(const QString &shiftName);
 // What the rows depend on, read from the tool bar and the two combo boxes.
 struct ScheduleRowFilter
 {
-    int viewType = 0;  // 0 by person, 1 by schedule
-    int scope = 0;     // 0 all groups, 1 one group, 2 one person
-    QString group;     // the selected group ("" for <None> or no current item)
-    QString person;    // the selected employee id (scope 2)
+    int viewType = 0; // 0 by person, 1 by schedule
+    int scope = 0;    // 0 all groups, 1 one group, 2 one person
+    QString group;    // the selected group ("" for <None> or no current item)
+    QString person;   // the selected employee id (scope 2)
     bool customerMode = false;
 };
 

@@ -11,7 +11,9 @@ const char *const successImage = "<img src=':/res/success.ico'/>";
 const char *const errorImage = "<img src=':/res/error.ico'/>";
 } // namespace
 
-ScheduleStatus::ScheduleStatus(QWidget *parent) : QWidget(parent), ui(new Ui::ScheduleStatus)
+ScheduleStatus::ScheduleStatus(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ScheduleStatus)
 {
     ui->setupUi(this);
     ui->schedule_iconTip->setTextFormat(Qt::RichText);
@@ -52,9 +54,9 @@ void ScheduleStatus::on_btn_repairSchedule_clicked()
 {
     if (!mainWindow)
         return;
-    const QMessageBox::StandardButton answer =
-        Prompt::ask(this, tr("Need to allocate staff automatically?"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Need to allocate staff automatically?"),
+                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                           QMessageBox::Yes);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
 

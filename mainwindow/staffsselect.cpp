@@ -51,7 +51,10 @@ QVector<Entry> readEntries(int kind, const QString &group)
 } // namespace
 
 StaffsSelect::StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSeparated)
-    : QWidget(parent), ui(new Ui::StaffsSelect), singleSelect(singleSelect), newlineSeparated(newlineSeparated)
+    : QWidget(parent)
+    , ui(new Ui::StaffsSelect)
+    , singleSelect(singleSelect)
+    , newlineSeparated(newlineSeparated)
 {
     ui->setupUi(this);
     if (singleSelect)

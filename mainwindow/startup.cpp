@@ -25,9 +25,9 @@ namespace Startup {
 
 const QStringList &languageCodes()
 {
-    static const QStringList codes{QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"),
-                                   QStringLiteral("ja"), QStringLiteral("pl"), QStringLiteral("ru"),
-                                   QStringLiteral("es"), QStringLiteral("it"), QStringLiteral("zh_cn"),
+    static const QStringList codes{QStringLiteral("en"),   QStringLiteral("de"), QStringLiteral("fr"),
+                                   QStringLiteral("ja"),   QStringLiteral("pl"), QStringLiteral("ru"),
+                                   QStringLiteral("es"),   QStringLiteral("it"), QStringLiteral("zh_cn"),
                                    QStringLiteral("zh_tw")};
     return codes;
 }

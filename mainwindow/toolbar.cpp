@@ -1,13 +1,15 @@
 #include "mainwindow/toolbar.h"
 
 #include "mainwindow/startup.h"
-#include "ui_toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "ui_toolbar.h"
 
 #include <QButtonGroup>
 #include <QMenu>
 
-ToolBar::ToolBar(QWidget *parent) : QWidget(parent), ui(new Ui::ToolBar)
+ToolBar::ToolBar(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::ToolBar)
 {
     kvInitGuiResources();
     ui->setupUi(this);

@@ -4,35 +4,37 @@
 #include "datastore/clock.h"
 #include "datastore/datapaths.h"
 #include "datastore/lookups.h"
-#include "mainwindow/platformshell.h"
-#include "mainwindow/dialogrunner.h"
-#include "mainwindow/clearschedulesettings.h"
-#include "mainwindow/copyschedulesettings.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/clearschedulesettings.h"
+#include "mainwindow/copyschedulesettings.h"
+#include "mainwindow/dialogrunner.h"
+#include "mainwindow/platformshell.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulerow.h"
 #include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
-#include "ui_zentorramain.h"
 #include "mainwindow/zentorrasettings.h"
+#include "ui_zentorramain.h"
 
 #include <QActionGroup>
 #include <QEvent>
-#include <QTableWidget>
-#include <QTimer>
-#include <QToolTip>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolTip>
 
 ZentorraMain *mainWindow = nullptr;
 
-ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::ZentorraMain)
+ZentorraMain::ZentorraMain(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::ZentorraMain)
 {
     kvInitGuiResources();
     ui->setupUi(this);
@@ -67,8 +69,8 @@ ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ze
     employeeLockSchedule = readSetting(SettingKeys::EmployeeLockSchedule, false).toBool();
     ui->statusBar->setVisible(!employeeLockSchedule);
 
-    for (QToolButton *button : {ui->btn_preyear, ui->btn_premonth, ui->btn_preweek, ui->btn_nextyear,
-                                ui->btn_nextmonth, ui->btn_nextweek})
+    for (QToolButton *button :
+         {ui->btn_preyear, ui->btn_premonth, ui->btn_preweek, ui->btn_nextyear, ui->btn_nextmonth, ui->btn_nextweek})
         connect(button, &QToolButton::clicked, this, &ZentorraMain::on_dateOper);
     connect(ui->actionReports, &QAction::triggered, this, &ZentorraMain::on_reports_clicked);
     for (QAction *action : {ui->actionView_By_Person, ui->actionView_By_Schedule, ui->actionView_All,
@@ -89,8 +91,8 @@ ZentorraMain::ZentorraMain(QWidget *parent) : QMainWindow(parent), ui(new Ui::Ze
     constructing = false;
     on_refresh_schedule();
 
-    const QByteArray columns =
-        QByteArray::fromBase64(readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
+    const QByteArray columns = QByteArray::fromBase64(
+        readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
     if (!columns.isEmpty()) {
         QHeaderView *header = ui->tableWidget->horizontalHeader();
         header->restoreState(columns);
@@ -272,7 +274,8 @@ bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteEx
 void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
 {
     const QString question = tr("Are you sure to clear existing schedule\nfrom %1 to %2?")
-                                 .arg(from.toString(QStringLiteral("M/d/yyyy")), to.toString(QStringLiteral("M/d/yyyy")));
+                                 .arg(from.toString(QStringLiteral("M/d/yyyy")),
+                                      to.toString(QStringLiteral("M/d/yyyy")));
     if (Prompt::ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::No)
         return;
     syncEngine();
@@ -302,17 +305,15 @@ void ZentorraMain::copySchedule(const QDate &from, const QDate &to, int days, bo
         on_refresh_schedule();
 }
 
-void ZentorraMain::checkUpdate()
-{
-}
+void ZentorraMain::checkUpdate() {}
 
 QString ZentorraMain::aboutText()
 {
     const QString name = QCoreApplication::applicationName();
     // The line comes from config.ini; shown as text, never as markup.
-    return QStringLiteral("<p>") + name + QStringLiteral("<br><br>") + PlatformShell::aboutLine().toHtmlEscaped() +
-           QStringLiteral("\n\n") + tr("Version") + QStringLiteral(": ") + QCoreApplication::applicationVersion() +
-           QStringLiteral("</p>");
+    return QStringLiteral("<p>") + name + QStringLiteral("<br><br>") + PlatformShell::aboutLine().toHtmlEscaped()
+           + QStringLiteral("\n\n") + tr("Version") + QStringLiteral(": ") + QCoreApplication::applicationVersion()
+           + QStringLiteral("</p>");
 }
 
 bool ZentorraMain::copyDatabaseTo(const QString &target)
@@ -415,9 +416,7 @@ void ZentorraMain::on_action_Website_triggered()
     PlatformShell::openUrl(QUrl(PlatformShell::webSite()));
 }
 
-void ZentorraMain::on_action_Update_triggered()
-{
-}
+void ZentorraMain::on_action_Update_triggered() {}
 
 void ZentorraMain::on_action_About_triggered()
 {
@@ -454,9 +453,9 @@ void ZentorraMain::on_date_current_dateChanged(const QDate &date)
 
 void ZentorraMain::on_auto_schedule()
 {
-    const QMessageBox::StandardButton answer =
-        Prompt::ask(this, tr("Delete existing schedule?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    QMessageBox::Yes);
+    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Delete existing schedule?"),
+                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                           QMessageBox::Yes);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
     autoCreateSchedule(engine.cycleDates(), answer == QMessageBox::Yes);
@@ -468,9 +467,9 @@ void ZentorraMain::on_auto_date_schedule()
     ZentorraSettings dialog(this, engine.cycleDates());
     if (DialogRunner::exec(dialog) != QDialog::Accepted)
         return;
-    const QMessageBox::StandardButton answer =
-        Prompt::ask(this, tr("Delete existing schedule?"), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                    QMessageBox::Yes);
+    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Delete existing schedule?"),
+                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                           QMessageBox::Yes);
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
 
@@ -528,9 +527,7 @@ void ZentorraMain::on_refresh_schedule()
     fillScheduleTable();
 }
 
-void ZentorraMain::on_reports_clicked()
-{
-}
+void ZentorraMain::on_reports_clicked() {}
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
@@ -592,9 +589,7 @@ void ZentorraMain::on_showtip()
     QToolTip::showText(table->mapToGlobal(QPoint(x, y)), tipText);
 }
 
-void ZentorraMain::ifUpdate()
-{
-}
+void ZentorraMain::ifUpdate() {}
 
 void ZentorraMain::on_select_language()
 {

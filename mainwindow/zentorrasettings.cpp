@@ -2,7 +2,8 @@
 #include "ui_zentorrasettings.h"
 
 ZentorraSettings::ZentorraSettings(QWidget *parent, const QVector<QDate> &cycleDates)
-    : QDialog(parent), ui(new Ui::ZentorraSettings)
+    : QDialog(parent)
+    , ui(new Ui::ZentorraSettings)
 {
     ui->setupUi(this);
     if (!cycleDates.isEmpty()) {

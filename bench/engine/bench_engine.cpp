@@ -68,7 +68,8 @@ bool buildPlan()
             if (e % 10 == 3) {
                 InfoMap v;
                 v.setValue(QStringLiteral("staffids"), id);
-                v.setValue(QStringLiteral("date"), kFirst.addDays((g * 7 + e) % 300).toString(QStringLiteral("yyyy-MM-dd")));
+                v.setValue(QStringLiteral("date"),
+                           kFirst.addDays((g * 7 + e) % 300).toString(QStringLiteral("yyyy-MM-dd")));
                 v.setValue(QStringLiteral("days"), QStringLiteral("14"));
                 v.setValue(QStringLiteral("valid"), QStringLiteral("1"));
                 vacations.append(v);
@@ -154,7 +155,8 @@ void BM_BareSqliteInsert(benchmark::State &state)
     std::vector<Row> rows;
     for (const InfoMap &r : std::as_const(g_generatedRows))
         rows.push_back({r.getValue(QStringLiteral("date")).toUtf8(), r.getValue(QStringLiteral("groupname")).toUtf8(),
-                        r.getValue(QStringLiteral("shiftname")).toUtf8(), r.getValue(QStringLiteral("staffs")).toUtf8()});
+                        r.getValue(QStringLiteral("shiftname")).toUtf8(),
+                        r.getValue(QStringLiteral("staffs")).toUtf8()});
     double total = 0;
     int runs = 0;
     for (auto _ : state) {

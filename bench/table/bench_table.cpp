@@ -64,17 +64,25 @@ Plan &plan()
     const char *shiftNames[] = {"Early", "Middle", "Night"};
     const char *shiftAbbr[] = {"E", "M", "N"};
     for (int s = 0; s < 3; ++s)
-        shifts.append(record({{"infotype", "shift"}, {"name", shiftNames[s]}, {"abbreviation", shiftAbbr[s]},
+        shifts.append(record({{"infotype", "shift"},
+                              {"name", shiftNames[s]},
+                              {"abbreviation", shiftAbbr[s]},
                               {"starttm", QStringLiteral("%1:00").arg(6 + s * 8, 2, 10, QLatin1Char('0'))},
                               {"endtm", QStringLiteral("%1:00").arg((14 + s * 8) % 24, 2, 10, QLatin1Char('0'))}}));
     for (int g = 0; g < kGroups; ++g) {
         const QString name = QStringLiteral("Group %1").arg(g + 1);
-        groups.append(record({{"infotype", "group"}, {"name", name}, {"abbreviation", QStringLiteral("G%1").arg(g + 1)}}));
+        groups.append(
+            record({{"infotype", "group"}, {"name", name}, {"abbreviation", QStringLiteral("G%1").arg(g + 1)}}));
         for (int e = 0; e < kStaffPerGroup; ++e)
-            staffs.append(record({{"infotype", "staff"}, {"id", QStringLiteral("E%1-%2").arg(g + 1).arg(e + 1)},
-                                  {"fname", "F"}, {"lname", "L"}, {"groupname", name}}));
+            staffs.append(record({{"infotype", "staff"},
+                                  {"id", QStringLiteral("E%1-%2").arg(g + 1).arg(e + 1)},
+                                  {"fname", "F"},
+                                  {"lname", "L"},
+                                  {"groupname", name}}));
         for (int s = 0; s < 3; ++s)
-            schedules.append(record({{"infotype", "permanentschedule"}, {"groupname", name}, {"shiftname", shiftNames[s]},
+            schedules.append(record({{"infotype", "permanentschedule"},
+                                     {"groupname", name},
+                                     {"shiftname", shiftNames[s]},
                                      {"daystaffnum", QStringLiteral("12;12;12;12;12;8;8")}}));
     }
     if (!store.saveGroupInfo(groups) || !store.saveShiftInfo(shifts) || !store.saveStaffInfo(staffs)

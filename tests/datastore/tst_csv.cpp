@@ -82,17 +82,17 @@ void TestCsvFile::read_data()
     QTest::newRow("blank lines everywhere")
         << QByteArray("\r\n\r\nname,note\r\n\r\nA,a\r\n\r\n\r\nB,b\r\n\r\n") << twoKeys
         << Records{row({{"name", "A"}, {"note", "a"}}), row({{"name", "B"}, {"note", "b"}})};
-    QTest::newRow("short line leaves keys absent") << QByteArray("name,note\r\nA\r\n") << twoKeys
-                                                   << Records{row({{"name", "A"}})};
-    QTest::newRow("long line ignores extra field") << QByteArray("name,note\r\nA,a,extra\r\n") << twoKeys
-                                                   << Records{row({{"name", "A"}, {"note", "a"}})};
+    QTest::newRow("short line leaves keys absent")
+        << QByteArray("name,note\r\nA\r\n") << twoKeys << Records{row({{"name", "A"}})};
+    QTest::newRow("long line ignores extra field")
+        << QByteArray("name,note\r\nA,a,extra\r\n") << twoKeys << Records{row({{"name", "A"}, {"note", "a"}})};
     QTest::newRow("no wanted key in header") << QByteArray("x,y\r\n1,2\r\n") << twoKeys << Records{};
     QTest::newRow("LF line ends") << QByteArray("name,note\nA,a\nB,b") << twoKeys
                                   << Records{row({{"name", "A"}, {"note", "a"}}), row({{"name", "B"}, {"note", "b"}})};
-    QTest::newRow("CR inside a line stays") << QByteArray("name,note\r\nA\rB,a\r\n") << twoKeys
-                                            << Records{row({{"name", "A\rB"}, {"note", "a"}})};
-    QTest::newRow("empty fields are present") << QByteArray("name,note\r\n,\r\n") << twoKeys
-                                              << Records{row({{"name", ""}, {"note", ""}})};
+    QTest::newRow("CR inside a line stays")
+        << QByteArray("name,note\r\nA\rB,a\r\n") << twoKeys << Records{row({{"name", "A\rB"}, {"note", "a"}})};
+    QTest::newRow("empty fields are present")
+        << QByteArray("name,note\r\n,\r\n") << twoKeys << Records{row({{"name", ""}, {"note", ""}})};
     QTest::newRow("no trimming") << QByteArray("name,note\r\n a , b \r\n") << twoKeys
                                  << Records{row({{"name", " a "}, {"note", " b "}})};
     QTest::newRow("quoted comma") << QByteArray("name,note\r\n\"a,b\",x\r\n") << twoKeys
@@ -101,17 +101,19 @@ void TestCsvFile::read_data()
                                        << Records{row({{"name", "one\r\ntwo"}, {"note", "x"}})};
     QTest::newRow("quoted last field") << QByteArray("name,note\r\nx,\"say \"\"hi\"\"\"\r\n") << twoKeys
                                        << Records{row({{"name", "x"}, {"note", "say \"hi\""}})};
-    QTest::newRow("quote inside a plain field") << QByteArray("name,note\r\na\"b,c\r\n") << twoKeys
-                                                << Records{row({{"name", "a\"b"}, {"note", "c"}})};
-    QTest::newRow("opening quote never closed") << QByteArray("name,note\r\n\"abc,def\r\n") << twoKeys
-                                                << Records{row({{"name", "\"abc"}, {"note", "def"}})};
-    QTest::newRow("closing quote not at field end") << QByteArray("name,note\r\n\"ab\"c,d\r\n") << twoKeys
-                                                    << Records{row({{"name", "\"ab\"c"}, {"note", "d"}})};
+    QTest::newRow("quote inside a plain field")
+        << QByteArray("name,note\r\na\"b,c\r\n") << twoKeys << Records{row({{"name", "a\"b"}, {"note", "c"}})};
+    QTest::newRow("opening quote never closed")
+        << QByteArray("name,note\r\n\"abc,def\r\n") << twoKeys << Records{row({{"name", "\"abc"}, {"note", "def"}})};
+    QTest::newRow("closing quote not at field end")
+        << QByteArray("name,note\r\n\"ab\"c,d\r\n") << twoKeys << Records{row({{"name", "\"ab\"c"}, {"note", "d"}})};
     QTest::newRow("unquoted xml ending in a line break")
-        << QByteArray("groupname,shiftname,daystaffnum\r\nG,S,<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n\r\nH,T,1;2;3;4;5;6;7\r\n")
+        << QByteArray(
+               "groupname,shiftname,daystaffnum\r\nG,S,<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n\r\nH,T,1;2;3;4;5;6;7\r\n")
         << SettingsCsvColumns::permanentSchedules()
-        << Records{row({{"groupname", "G"}, {"shiftname", "S"}, {"daystaffnum", "<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>"}}),
-                   row({{"groupname", "H"}, {"shiftname", "T"}, {"daystaffnum", "1;2;3;4;5;6;7"}})};
+        << Records{
+               row({{"groupname", "G"}, {"shiftname", "S"}, {"daystaffnum", "<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>"}}),
+               row({{"groupname", "H"}, {"shiftname", "T"}, {"daystaffnum", "1;2;3;4;5;6;7"}})};
 }
 
 void TestCsvFile::read()
@@ -149,16 +151,16 @@ void TestCsvFile::writeExactBytes_data()
     QTest::newRow("empty list writes the header alone") << Records{} << QByteArray("name,note\r\n");
     QTest::newRow("missing key writes an empty field")
         << Records{row({{"name", "A"}}), row({{"note", "n"}})} << QByteArray("name,note\r\nA,\r\n,n\r\n");
-    QTest::newRow("other keys are not written") << Records{row({{"name", "A"}, {"infotype", "group"}})}
-                                                << QByteArray("name,note\r\nA,\r\n");
+    QTest::newRow("other keys are not written")
+        << Records{row({{"name", "A"}, {"infotype", "group"}})} << QByteArray("name,note\r\nA,\r\n");
     QTest::newRow("plain values stay unquoted") << Records{row({{"name", "O'Brien \"Bob\""}, {"note", "a;b"}})}
                                                 << QByteArray("name,note\r\nO'Brien \"Bob\",a;b\r\n");
     QTest::newRow("comma is quoted") << Records{row({{"name", "a,b"}, {"note", "x"}})}
                                      << QByteArray("name,note\r\n\"a,b\",x\r\n");
-    QTest::newRow("line break is quoted") << Records{row({{"name", "x"}, {"note", "one\ntwo"}})}
-                                          << QByteArray("name,note\r\nx,\"one\ntwo\"\r\n");
-    QTest::newRow("leading quote is quoted") << Records{row({{"name", "\"q\" x"}, {"note", ""}})}
-                                             << QByteArray("name,note\r\n\"\"\"q\"\" x\",\r\n");
+    QTest::newRow("line break is quoted")
+        << Records{row({{"name", "x"}, {"note", "one\ntwo"}})} << QByteArray("name,note\r\nx,\"one\ntwo\"\r\n");
+    QTest::newRow("leading quote is quoted")
+        << Records{row({{"name", "\"q\" x"}, {"note", ""}})} << QByteArray("name,note\r\n\"\"\"q\"\" x\",\r\n");
 }
 
 void TestCsvFile::writeExactBytes()
@@ -191,7 +193,8 @@ void TestCsvFile::roundTrip_data()
     QTest::newRow("inner quote") << QStringLiteral("5\" tall");
     QTest::newRow("apostrophe and semicolon") << QStringLiteral("O'Brien; ' OR '1'='1");
     QTest::newRow("non-ASCII") << QStringLiteral("Zoë Åström");
-    QTest::newRow("day staff xml") << QStringLiteral("<dt t=\"1\" sdt=\"2026-01-01\" edt=\"2026-12-31\" week=\"1;3\" dayweek=\"1;5\"/>\n");
+    QTest::newRow("day staff xml") << QStringLiteral(
+        "<dt t=\"1\" sdt=\"2026-01-01\" edt=\"2026-12-31\" week=\"1;3\" dayweek=\"1;5\"/>\n");
     QTest::newRow("spaces") << QStringLiteral("  padded  ");
 }
 
@@ -235,7 +238,8 @@ void TestCsvFile::seedTemplatesReadBackExactly_data()
     QTest::newRow("groups") << "groups_template.csv" << SettingsCsvColumns::groups();
     QTest::newRow("employees") << "employees_template.csv" << SettingsCsvColumns::employees();
     QTest::newRow("shifts") << "shifts_template.csv" << SettingsCsvColumns::shifts();
-    QTest::newRow("permanent schedules") << "permanentschedules_template.csv" << SettingsCsvColumns::permanentSchedules();
+    QTest::newRow("permanent schedules") << "permanentschedules_template.csv"
+                                         << SettingsCsvColumns::permanentSchedules();
     QTest::newRow("holidays") << "holidays_template.csv" << SettingsCsvColumns::holidays();
 }
 

@@ -78,8 +78,9 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-const QStringList allTables{"t_groupinfo",   "t_staffinfo",    "t_shiftinfo",     "t_permanentschedule", "t_holidayinfo",
-                            "t_vacationinfo", "t_lock_employee", "t_schedule",      "t_version"};
+const QStringList allTables{"t_groupinfo",         "t_staffinfo",   "t_shiftinfo",
+                            "t_permanentschedule", "t_holidayinfo", "t_vacationinfo",
+                            "t_lock_employee",     "t_schedule",    "t_version"};
 
 const QStringList templateFiles{"groups_template.csv", "employees_template.csv", "shifts_template.csv",
                                 "permanentschedules_template.csv", "holidays_template.csv"};
@@ -91,7 +92,8 @@ QStringList currentSchema()
         "CREATE TABLE [t_groupinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL, [abbreviation] NVARCHAR(40), "
         "[note] NVARCHAR(400), primary key(name))",
         "CREATE TABLE [t_staffinfo] ([id] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[fname] NVARCHAR(100),"
-        "[lname] NVARCHAR(100),[groupname] NVARCHAR(100),[phonenum] NVARCHAR(40),[note] NVARCHAR(400), primary key(id))",
+        "[lname] NVARCHAR(100),[groupname] NVARCHAR(100),[phonenum] NVARCHAR(40),[note] NVARCHAR(400), primary "
+        "key(id))",
         "CREATE TABLE [t_shiftinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[abbreviation] NVARCHAR(40),"
         "[starttm] CHAR(5),[endtm] CHAR(5), primary key(name))",
         "CREATE TABLE [t_holidayinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[date] DATE,[days] SMALLINT(1),"
@@ -194,7 +196,8 @@ void TestScheduleDatabase::newFileIsCreatedAndSeeded()
     QVERIFY(readCsvFile(groups, SettingsCsvColumns::groups(), datas + "groups_template.csv"));
     QVERIFY(readCsvFile(staffs, SettingsCsvColumns::employees(), datas + "employees_template.csv"));
     QVERIFY(readCsvFile(shifts, SettingsCsvColumns::shifts(), datas + "shifts_template.csv"));
-    QVERIFY(readCsvFile(permanent, SettingsCsvColumns::permanentSchedules(), datas + "permanentschedules_template.csv"));
+    QVERIFY(
+        readCsvFile(permanent, SettingsCsvColumns::permanentSchedules(), datas + "permanentschedules_template.csv"));
     QVERIFY(readCsvFile(holidays, SettingsCsvColumns::holidays(), datas + "holidays_template.csv"));
     QCOMPARE(groups.size(), 3);
     QVERIFY(staffs.size() >= 12);
@@ -309,8 +312,10 @@ void TestScheduleDatabase::failedUpgradeRestoresRows()
     // and give the old table with both rows back.
     const QString path = kvNewDatabasePath(QStringLiteral("oldbad"));
     QStringList build = currentSchema();
-    build << "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100),[daystaffnum] NTEXT)"
-          << "CREATE TABLE [t_version] ([version] NCHAR(20))" << "INSERT INTO t_version VALUES ('1.00')"
+    build << "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100),[daystaffnum] "
+             "NTEXT)"
+          << "CREATE TABLE [t_version] ([version] NCHAR(20))"
+          << "INSERT INTO t_version VALUES ('1.00')"
           << "INSERT INTO t_permanentschedule VALUES ('Old Group', 'Day', '1;1;1;1;1;1;1')"
           << "INSERT INTO t_permanentschedule VALUES ('Old Group', 'Day', '2;2;2;2;2;2;2')";
     QCOMPARE(rawQuery(path, build), QStringList());
@@ -450,13 +455,20 @@ void TestScheduleDatabase::failedSaveKeepsTableAndCache_data()
 {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("key");
-    QTest::newRow("groups") << "t_groupinfo" << "name";
-    QTest::newRow("employees") << "t_staffinfo" << "id";
-    QTest::newRow("shifts") << "t_shiftinfo" << "name";
-    QTest::newRow("permanent schedules") << "t_permanentschedule" << "shiftname";
-    QTest::newRow("holidays") << "t_holidayinfo" << "name";
-    QTest::newRow("vacations") << "t_vacationinfo" << "staffids";
-    QTest::newRow("locks") << "t_lock_employee" << "staffids";
+    QTest::newRow("groups") << "t_groupinfo"
+                            << "name";
+    QTest::newRow("employees") << "t_staffinfo"
+                               << "id";
+    QTest::newRow("shifts") << "t_shiftinfo"
+                            << "name";
+    QTest::newRow("permanent schedules") << "t_permanentschedule"
+                                         << "shiftname";
+    QTest::newRow("holidays") << "t_holidayinfo"
+                              << "name";
+    QTest::newRow("vacations") << "t_vacationinfo"
+                               << "staffids";
+    QTest::newRow("locks") << "t_lock_employee"
+                           << "staffids";
 }
 
 void TestScheduleDatabase::failedSaveKeepsTableAndCache()
@@ -464,7 +476,8 @@ void TestScheduleDatabase::failedSaveKeepsTableAndCache()
     QFETCH(QString, table);
     QFETCH(QString, key);
     ScheduleDatabase &db = getDatabase();
-    QVERIFY(db.saveVacationInfo({record({{"staffids", "E001"}, {"date", "2026-02-02"}, {"days", "3"}, {"valid", "1"}})}));
+    QVERIFY(
+        db.saveVacationInfo({record({{"staffids", "E001"}, {"date", "2026-02-02"}, {"days", "3"}, {"valid", "1"}})}));
     QVERIFY(db.saveLockEmployee({record({{"staffids", "E002"}, {"date", "2026-02-03"}, {"valid", "1"}})}));
     const QStringList rowsBefore = rawRows(m_plan, "SELECT * FROM " + table);
     QVERIFY(!rowsBefore.isEmpty());
@@ -556,8 +569,8 @@ void TestScheduleDatabase::valuesAreBound()
     QCOMPARE(found.size(), 1);
 
     const QDate date(2026, 4, 1);
-    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-04-01", value, value, value),
-                                   scheduleRow("2026-04-01", "Other", value, "plain")}));
+    QVERIFY(db.insertScheduleInfo(
+        {scheduleRow("2026-04-01", value, value, value), scheduleRow("2026-04-01", "Other", value, "plain")}));
     InfoList cell;
     QVERIFY(db.getScheduleInfo(cell, RecordFilter::cell(date, value, value)));
     QCOMPARE(cell.size(), 1);
@@ -622,8 +635,8 @@ void TestScheduleDatabase::numericColumnsAndDefaults()
 void TestScheduleDatabase::lockShiftNameIsNeverStored()
 {
     ScheduleDatabase &db = getDatabase();
-    QVERIFY(db.saveLockEmployee({record({{"staffids", "E003"}, {"date", "2026-03-02"}, {"shiftname", "Early"},
-                                         {"note", "doctor"}, {"valid", "1"}})}));
+    QVERIFY(db.saveLockEmployee({record(
+        {{"staffids", "E003"}, {"date", "2026-03-02"}, {"shiftname", "Early"}, {"note", "doctor"}, {"valid", "1"}})}));
     QCOMPARE(rawRows(m_plan, "SELECT * FROM t_lock_employee"), QStringList{"E003|2026-03-02||doctor|1"});
     InfoList locks;
     QVERIFY(db.getLockEmployee(locks, RecordFilter::validOnDate(QDate(2026, 3, 2))));
@@ -694,8 +707,8 @@ void TestScheduleDatabase::scheduleRowOperations()
                                    scheduleRow("2026-05-04", "Kitchen", "Late", "E007"),
                                    scheduleRow("2026-05-05", "Kitchen", "Early", "E005")}));
     // A batch with one existing cell writes nothing.
-    QVERIFY(!db.insertScheduleInfo({scheduleRow("2026-05-06", "Kitchen", "Early", "E008"),
-                                    scheduleRow("2026-05-04", "Kitchen", "Late", "E008")}));
+    QVERIFY(!db.insertScheduleInfo(
+        {scheduleRow("2026-05-06", "Kitchen", "Early", "E008"), scheduleRow("2026-05-04", "Kitchen", "Late", "E008")}));
     QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule WHERE date='2026-05-06'"), QStringList{"0"});
 
     QVERIFY(db.updateScheduleInfo({scheduleRow("2026-05-04", "Kitchen", "Early", "E006"),
@@ -734,9 +747,9 @@ void TestScheduleDatabase::replaceIsAllOrNothing()
                                    scheduleRow("2026-06-01", "Front Desk", "Early", "E001")}));
     const QStringList before = rawRows(m_plan, "SELECT * FROM t_schedule");
 
-    QVERIFY(!db.replaceScheduleInfo(RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
-                                    {scheduleRow("2026-06-01", "Kitchen", "Late", "E008"),
-                                     scheduleRow("2026-06-01", "Kitchen", "Late", "E008")}));
+    QVERIFY(!db.replaceScheduleInfo(
+        RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
+        {scheduleRow("2026-06-01", "Kitchen", "Late", "E008"), scheduleRow("2026-06-01", "Kitchen", "Late", "E008")}));
     QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"), before);
     QVERIFY(!db.replaceScheduleInfo(RecordFilter(), {}));
 

@@ -29,8 +29,8 @@ InfoMap record(std::initializer_list<std::pair<const char *, const char *>> entr
 
 InfoMap shift(const char *name, const char *abbreviation, const char *start, const char *end)
 {
-    return record({{"infotype", "shift"}, {"name", name}, {"abbreviation", abbreviation}, {"starttm", start},
-                   {"endtm", end}});
+    return record(
+        {{"infotype", "shift"}, {"name", name}, {"abbreviation", abbreviation}, {"starttm", start}, {"endtm", end}});
 }
 
 // Gives German weekday names in the general context, as an installed translation would.
@@ -303,7 +303,8 @@ void TestRecords::dayStaffNumPattern()
 {
     QFETCH(QDate, date);
     QFETCH(int, needed);
-    const QString text = QStringLiteral("<dt t=\"1\" sdt=\"2026-03-01\" edt=\"2026-03-31\" week=\"1;5\" dayweek=\"1;7\"/>\n");
+    const QString text = QStringLiteral(
+        "<dt t=\"1\" sdt=\"2026-03-01\" edt=\"2026-03-31\" week=\"1;5\" dayweek=\"1;7\"/>\n");
     const DayStaffNum need = DayStaffNum::parse(text);
     QVERIFY(need.datePattern);
     QCOMPARE(need.neededOn(date), needed);
@@ -486,7 +487,8 @@ void TestRecords::sortSchedulesByShiftStart()
     std::sort(list.begin(), list.end(), infoLessThan);
     QStringList order;
     for (const InfoMap &entry : list)
-        order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ') + entry.getValue(QStringLiteral("shiftname"));
+        order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ')
+                     + entry.getValue(QStringLiteral("shiftname"));
     QCOMPARE(order, (QStringList{"2026-03-01 Night", "2026-03-02 Gone", "2026-03-02 Early", "2026-03-02 Night"}));
 
     const InfoMap other = record({{"infotype", "vacation"}, {"date", "1"}});
@@ -535,10 +537,10 @@ void TestRecords::settingDefaults()
 {
     QFETCH(int, index);
     QFETCH(QVariant, expected);
-    const SettingKey keys[] = {SettingKeys::Language,     SettingKeys::Columns,     SettingKeys::AutoUpdate,
-                               SettingKeys::LastDb,       SettingKeys::ShowFromWeek, SettingKeys::CycleDays,
-                               SettingKeys::Use24h,       SettingKeys::WorkWeek,    SettingKeys::EmployeeLockSchedule,
-                               SettingKeys::PrintPdf,     SettingKeys::PrintConfigure, SettingKeys::PageMargins,
+    const SettingKey keys[] = {SettingKeys::Language,  SettingKeys::Columns,        SettingKeys::AutoUpdate,
+                               SettingKeys::LastDb,    SettingKeys::ShowFromWeek,   SettingKeys::CycleDays,
+                               SettingKeys::Use24h,    SettingKeys::WorkWeek,       SettingKeys::EmployeeLockSchedule,
+                               SettingKeys::PrintPdf,  SettingKeys::PrintConfigure, SettingKeys::PageMargins,
                                SettingKeys::HelpViewer};
     const SettingKey key = keys[index];
     QVERIFY(!settingExists(key));
@@ -564,8 +566,8 @@ void TestRecords::settingWrittenIsReadBack()
     QVERIFY2(text.contains(QLatin1String("[Options]")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("show%20from%20week=-1")), qPrintable(text));
 
-    for (const SettingKey &key : {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins,
-                                  SettingKeys::Language}) {
+    for (const SettingKey &key :
+         {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins, SettingKeys::Language}) {
         QSettings settings(getDataPath(0), QSettings::IniFormat);
         if (key.group)
             settings.beginGroup(QString::fromLatin1(key.group));

@@ -75,7 +75,8 @@ inline InfoMap holiday(const QString &name, const QString &date, int days, int r
 
 inline InfoMap vacation(const QString &ids, const QString &date, int days)
 {
-    return rec("vacation", {{"staffids", ids}, {"date", date}, {"days", QString::number(days)}, {"valid", QStringLiteral("1")}});
+    return rec("vacation",
+               {{"staffids", ids}, {"date", date}, {"days", QString::number(days)}, {"valid", QStringLiteral("1")}});
 }
 
 inline InfoMap lock(const QString &id, const QString &date)

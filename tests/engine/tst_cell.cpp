@@ -68,7 +68,8 @@ void TestEngineCell::init()
     plan.staffs = {staff(QStringLiteral("a"), G), staff(QStringLiteral("b"), G), staff(QStringLiteral("c"), G)};
     plan.shifts = {shift(S), shift(T), shift(Z), shift(QStringLiteral("U"))};
     plan.schedules = {schedule(G, S, QStringLiteral("2;2;2;2;2;2;2")), schedule(G, T, QStringLiteral("1;1;1;1;1;1;1")),
-                      schedule(G, Z, QStringLiteral("0;0;0;0;0;0;0")), schedule(G, QStringLiteral("U"), QStringLiteral("1;1;1;1;1;1;1"))};
+                      schedule(G, Z, QStringLiteral("0;0;0;0;0;0;0")),
+                      schedule(G, QStringLiteral("U"), QStringLiteral("1;1;1;1;1;1;1"))};
     plan.holidays = {holiday(QStringLiteral("h"), QStringLiteral("2024-01-02"), 1, 0)};
     QVERIFY(plan.save());
     m_tips.clear();
@@ -139,10 +140,14 @@ void TestEngineCell::employeeValidation_data()
     QTest::addColumn<QString>("tip");
 
     QTest::newRow("fits") << 0 << "T" << QString();
-    QTest::newRow("enough") << 0 << "S" << "Already assigned enough employees for this shift of that day";
-    QTest::newRow("no need") << 0 << "Z" << "Don't need any employees for this shift of that day";
-    QTest::newRow("no permanent schedule") << 0 << "X" << "Don't need any employees for this shift of that day";
-    QTest::newRow("holiday") << 1 << "T" << "Don't need any employees, that day is during the holidays";
+    QTest::newRow("enough") << 0 << "S"
+                            << "Already assigned enough employees for this shift of that day";
+    QTest::newRow("no need") << 0 << "Z"
+                             << "Don't need any employees for this shift of that day";
+    QTest::newRow("no permanent schedule") << 0 << "X"
+                                           << "Don't need any employees for this shift of that day";
+    QTest::newRow("holiday") << 1 << "T"
+                             << "Don't need any employees, that day is during the holidays";
     QTest::newRow("already there") << 0 << "U" << QString();
     QTest::newRow("empty") << 0 << "" << QString();
 }
@@ -201,12 +206,20 @@ void TestEngineCell::shiftValidation_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("tip");
 
-    QTest::newRow("need met") << "T" << 0 << "a" << "b" << QString();
-    QTest::newRow("enough") << "T" << 0 << "a" << "a\nb" << "Already assigned enough employees for this shift of that day";
-    QTest::newRow("no need") << "Z" << 0 << "" << "b" << "Don't need any employees for this shift of that day";
-    QTest::newRow("no permanent schedule") << "X" << 0 << "" << "b"
+    QTest::newRow("need met") << "T" << 0 << "a"
+                              << "b" << QString();
+    QTest::newRow("enough") << "T" << 0 << "a"
+                            << "a\nb"
+                            << "Already assigned enough employees for this shift of that day";
+    QTest::newRow("no need") << "Z" << 0 << ""
+                             << "b"
+                             << "Don't need any employees for this shift of that day";
+    QTest::newRow("no permanent schedule") << "X" << 0 << ""
+                                           << "b"
                                            << "Don't need any employees for this shift of that day";
-    QTest::newRow("holiday") << "T" << 1 << "" << "b" << "Don't need any employees, that day is during the holidays";
+    QTest::newRow("holiday") << "T" << 1 << ""
+                             << "b"
+                             << "Don't need any employees, that day is during the holidays";
 }
 
 void TestEngineCell::shiftValidation()

@@ -27,7 +27,8 @@ QString missingText(const QString &shiftName, const QString &id)
 }
 QString vacationText(const QString &shiftName, const QString &id)
 {
-    return prefix(D, G, shiftName) + QStringLiteral(",Employee [%1] is during the vacations, can't be assigned").arg(id);
+    return prefix(D, G, shiftName)
+           + QStringLiteral(",Employee [%1] is during the vacations, can't be assigned").arg(id);
 }
 QString secondText(const QString &shiftName, const QString &id)
 {
@@ -35,12 +36,15 @@ QString secondText(const QString &shiftName, const QString &id)
 }
 QString noNeedText(const QString &shiftName)
 {
-    return prefix(D, G, shiftName) + QStringLiteral(". Do not require employees,don't assign employees work for that day");
+    return prefix(D, G, shiftName)
+           + QStringLiteral(". Do not require employees,don't assign employees work for that day");
 }
 QString countText(const QString &date, const QString &groupName, const QString &shiftName, int need, int count)
 {
     return prefix(date, groupName, shiftName)
-           + QStringLiteral(",Need %1 employees work, %2 employees were assigned work for that day,").arg(need).arg(count)
+           + QStringLiteral(",Need %1 employees work, %2 employees were assigned work for that day,")
+                 .arg(need)
+                 .arg(count)
            + (count < need ? QStringLiteral("less than need") : QStringLiteral("more than need"));
 }
 
@@ -122,18 +126,19 @@ void TestEngineCheck::problems_data()
     QTest::newRow("not in the group") << InfoList{row(D, G, S, QStringLiteral("a;x"))} << false << QString()
                                       << QStringList{missingText(S, QStringLiteral("x"))}
                                       << QStringList{countText(D, G, S, 2, 1)} << QStringList{QStringLiteral("S=a")};
-    QTest::newRow("second placement")
-        << InfoList{row(D, G, S, QStringLiteral("a;b")), row(D, G, T, QStringLiteral("a"))} << false << QString()
-        << QStringList{secondText(T, QStringLiteral("a")), noNeedText(T)} << QStringList{}
-        << QStringList{QStringLiteral("S=a;b")};
+    QTest::newRow("second placement") << InfoList{row(D, G, S, QStringLiteral("a;b")),
+                                                  row(D, G, T, QStringLiteral("a"))}
+                                      << false << QString()
+                                      << QStringList{secondText(T, QStringLiteral("a")), noNeedText(T)} << QStringList{}
+                                      << QStringList{QStringLiteral("S=a;b")};
     QTest::newRow("more than need") << InfoList{row(D, G, S, QStringLiteral("a;b;c"))} << false << QString()
                                     << QStringList{countText(D, G, S, 2, 3)} << QStringList{}
                                     << QStringList{QStringLiteral("S=a;b")};
     QTest::newRow("on vacation") << InfoList{row(D, G, S, QStringLiteral("a"))} << false << QStringLiteral("a")
                                  << QStringList{vacationText(S, QStringLiteral("a")), countText(D, G, S, 2, 1)}
                                  << QStringList{countText(D, G, S, 2, 0)} << QStringList{};
-    QTest::newRow("no need") << InfoList{row(D, G, S, QStringLiteral("a;c")), row(D, G, T, QStringLiteral("b"))} << false
-                             << QString() << QStringList{noNeedText(T)} << QStringList{}
+    QTest::newRow("no need") << InfoList{row(D, G, S, QStringLiteral("a;c")), row(D, G, T, QStringLiteral("b"))}
+                             << false << QString() << QStringList{noNeedText(T)} << QStringList{}
                              << QStringList{QStringLiteral("S=a;c")};
     QTest::newRow("correct") << InfoList{row(D, G, S, QStringLiteral("c;a"))} << false << QString() << QStringList{}
                              << QStringList{} << QStringList{QStringLiteral("S=c;a")};
@@ -211,8 +216,9 @@ void TestEngineCheck::groupFilterAndNoneGroup()
     const QString none = prefix(D, QStringLiteral("<None>"), S);
     QCOMPARE(engine.checkSchedule(false),
              (CheckMessages{none + QStringLiteral(",Employee [a] doesn't exist,don't assign the employee"),
-                            none + QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that "
-                                                  "day,more than need")}));
+                            none
+                                + QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that "
+                                                 "day,more than need")}));
     engine.setViewScope(0);
     QCOMPARE(engine.checkSchedule(false).size(), 3);
 }

@@ -199,7 +199,8 @@ void TestEngineGeneration::lockedEmployeeComesFirst()
                    shift(T, QStringLiteral("14:00"), QStringLiteral("22:00"))};
     // Three places a day for three employees: everybody works every day.
     plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1")), schedule(G, T, QStringLiteral("2;2;2;2;2;2;2"))};
-    plan.locks = {lock(QStringLiteral("c"), QStringLiteral("2024-01-01")), lock(QStringLiteral("c"), QStringLiteral("2024-01-02")),
+    plan.locks = {lock(QStringLiteral("c"), QStringLiteral("2024-01-01")),
+                  lock(QStringLiteral("c"), QStringLiteral("2024-01-02")),
                   lock(QStringLiteral("x"), QStringLiteral("2024-01-01"))};
     QVERIFY(plan.save());
 
@@ -408,7 +409,7 @@ void TestEngineGeneration::failedStoreKeepsOldSchedule()
     QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Save schedule information failed!")});
     QCOMPARE(recorder.entries.first().kind, PromptRecorder::Warning);
     QCOMPARE(storedRows(), (QMap<QString, QString>{{QStringLiteral("2024-01-01|G|S"), QStringLiteral("old1")},
-                                                    {QStringLiteral("2024-01-02|G|S"), QStringLiteral("old2")}}));
+                                                   {QStringLiteral("2024-01-02|G|S"), QStringLiteral("old2")}}));
 }
 
 void TestEngineGeneration::invariantsOnTwoMonthPlan()
@@ -463,8 +464,8 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
                                                                 date.dayOfWeek() - 1);
                 if (!rules.isHoliday(date))
                     demand[shiftNames.at(s)] += need;
-                for (const QString &id : ids(rows.value(t(date) + QLatin1Char('|') + groupName + QLatin1Char('|')
-                                                        + shiftNames.at(s))))
+                for (const QString &id :
+                     ids(rows.value(t(date) + QLatin1Char('|') + groupName + QLatin1Char('|') + shiftNames.at(s))))
                     ++held[shiftNames.at(s)][id];
             }
 
@@ -472,8 +473,8 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
             QSet<QString> placed;
             for (int s = 0; s < shiftNames.size(); ++s) {
                 const QString key = t(date) + QLatin1Char('|') + groupName + QLatin1Char('|') + shiftNames.at(s);
-                const int need =
-                    ScheduleEngine::getDayStaffNum(needs.at((s + g) % needs.size()), date, date.dayOfWeek() - 1);
+                const int need = ScheduleEngine::getDayStaffNum(needs.at((s + g) % needs.size()), date,
+                                                                date.dayOfWeek() - 1);
                 if (need == 0) {
                     QVERIFY2(!rows.contains(key), qPrintable(key));
                     continue;
@@ -497,8 +498,8 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
             for (int s = 0; s < shiftNames.size(); ++s) {
                 const QString &shiftName = shiftNames.at(s);
                 const QString key = t(date) + QLatin1Char('|') + groupName + QLatin1Char('|') + shiftName;
-                const int need =
-                    ScheduleEngine::getDayStaffNum(needs.at((s + g) % needs.size()), date, date.dayOfWeek() - 1);
+                const int need = ScheduleEngine::getDayStaffNum(needs.at((s + g) % needs.size()), date,
+                                                                date.dayOfWeek() - 1);
                 if (need == 0 || rules.isHoliday(date) || ids(rows.value(key)).size() >= need)
                     continue;
                 ++shortRows;

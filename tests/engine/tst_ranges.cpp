@@ -142,7 +142,8 @@ void TestEngineRanges::copyForwardAndBack()
     QFETCH(int, from);
     QFETCH(int, to);
     // An extra row in the target that the source does not have must go.
-    QVERIFY(getDatabase().insertScheduleInfo({row(t(QDate(2024, 1, to + 2)), G, QStringLiteral("X"), QStringLiteral("z"))}));
+    QVERIFY(getDatabase().insertScheduleInfo(
+        {row(t(QDate(2024, 1, to + 2)), G, QStringLiteral("X"), QStringLiteral("z"))}));
     ScheduleEngine engine;
     const RangeResult result = engine.copySchedule(QDate(2024, 1, from), QDate(2024, 1, to), 7, false);
     QVERIFY(result.ok());

@@ -211,13 +211,16 @@ void TestEngineRules::findOrAddStaffStaysInGroup()
 
 void TestEngineRules::findScheduleInfoMatchesAllThree()
 {
-    const InfoList rows{row(QStringLiteral("2024-01-01"), QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("a")),
-                        row(QStringLiteral("2024-01-01"), QStringLiteral("G"), QStringLiteral("T"), QStringLiteral("b"))};
-    QCOMPARE(ScheduleEngine::findScheduleInfo(rows, QStringLiteral("G"), QStringLiteral("T"), QStringLiteral("2024-01-01"))
-                 .getValue(QStringLiteral("staffs")),
-             QStringLiteral("b"));
-    QVERIFY(ScheduleEngine::findScheduleInfo(rows, QStringLiteral("g"), QStringLiteral("T"), QStringLiteral("2024-01-01"))
-                .isEmpty());
+    const InfoList rows{
+        row(QStringLiteral("2024-01-01"), QStringLiteral("G"), QStringLiteral("S"), QStringLiteral("a")),
+        row(QStringLiteral("2024-01-01"), QStringLiteral("G"), QStringLiteral("T"), QStringLiteral("b"))};
+    QCOMPARE(
+        ScheduleEngine::findScheduleInfo(rows, QStringLiteral("G"), QStringLiteral("T"), QStringLiteral("2024-01-01"))
+            .getValue(QStringLiteral("staffs")),
+        QStringLiteral("b"));
+    QVERIFY(
+        ScheduleEngine::findScheduleInfo(rows, QStringLiteral("g"), QStringLiteral("T"), QStringLiteral("2024-01-01"))
+            .isEmpty());
     int index = 7;
     const InfoMap created = ScheduleEngine::findOrCreateScheduleInfo(QStringLiteral("2024-01-02"), QStringLiteral("G"),
                                                                      QStringLiteral("S"), rows, &index);

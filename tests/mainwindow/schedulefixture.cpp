@@ -79,18 +79,22 @@ void openPlan(const QString &name)
     QString path = kvNewDatabasePath(name);
     ScheduleDatabase &store = getDatabase();
     QVERIFY(store.openDatabase(path));
-    QVERIFY(store.saveGroupInfo({group(QStringLiteral("Alpha"), QStringLiteral("A")), group(NightGroup, QStringLiteral("N'")),
+    QVERIFY(store.saveGroupInfo({group(QStringLiteral("Alpha"), QStringLiteral("A")),
+                                 group(NightGroup, QStringLiteral("N'")),
                                  group(QStringLiteral("Omega"), QStringLiteral("O"))}));
-    QVERIFY(store.saveShiftInfo({shift(QStringLiteral("Day"), QStringLiteral("D"), QStringLiteral("08:00"), QStringLiteral("16:00")),
-                                 shift(QStringLiteral("Late"), QStringLiteral("L"), QStringLiteral("16:00"), QStringLiteral("23:00")),
-                                 shift(EveShift, QStringLiteral("E'"), QStringLiteral("18:00"), QStringLiteral("22:00"))}));
-    QVERIFY(store.saveStaffInfo({staff(QStringLiteral("a1"), QStringLiteral("Alpha")), staff(QStringLiteral("a2"), QStringLiteral("Alpha")),
-                                 staff(QStringLiteral("a3"), QStringLiteral("Alpha")), staff(QStringLiteral("n1"), NightGroup),
-                                 staff(QStringLiteral("n2"), NightGroup), staff(QStringLiteral("o1"), QStringLiteral("Omega")),
-                                 staff(QStringLiteral("x1"), QString())}));
-    QVERIFY(store.savePermanentSchedule({schedule(QStringLiteral("Alpha"), QStringLiteral("Day"), QStringLiteral("1;1;1;1;1;1;1")),
-                                         schedule(QStringLiteral("Alpha"), QStringLiteral("Late"), QStringLiteral("1;1;1;1;1;0;0")),
-                                         schedule(NightGroup, EveShift, QStringLiteral("1;1;1;1;1;1;1"))}));
+    QVERIFY(store.saveShiftInfo(
+        {shift(QStringLiteral("Day"), QStringLiteral("D"), QStringLiteral("08:00"), QStringLiteral("16:00")),
+         shift(QStringLiteral("Late"), QStringLiteral("L"), QStringLiteral("16:00"), QStringLiteral("23:00")),
+         shift(EveShift, QStringLiteral("E'"), QStringLiteral("18:00"), QStringLiteral("22:00"))}));
+    QVERIFY(store.saveStaffInfo(
+        {staff(QStringLiteral("a1"), QStringLiteral("Alpha")), staff(QStringLiteral("a2"), QStringLiteral("Alpha")),
+         staff(QStringLiteral("a3"), QStringLiteral("Alpha")), staff(QStringLiteral("n1"), NightGroup),
+         staff(QStringLiteral("n2"), NightGroup), staff(QStringLiteral("o1"), QStringLiteral("Omega")),
+         staff(QStringLiteral("x1"), QString())}));
+    QVERIFY(store.savePermanentSchedule(
+        {schedule(QStringLiteral("Alpha"), QStringLiteral("Day"), QStringLiteral("1;1;1;1;1;1;1")),
+         schedule(QStringLiteral("Alpha"), QStringLiteral("Late"), QStringLiteral("1;1;1;1;1;0;0")),
+         schedule(NightGroup, EveShift, QStringLiteral("1;1;1;1;1;1;1"))}));
     QVERIFY(store.saveHolidayInfo({}));
     QVERIFY(store.saveVacationInfo({}));
     QVERIFY(store.saveLockEmployee({}));

@@ -17,8 +17,8 @@ namespace Fixture {
 extern const QString NightGroup; // "Night's Watch"
 extern const QString EveShift;   // "Eve's; DROP"
 
-void initEnvironment();                      // once in initTestCase
-void openPlan(const QString &name);          // a fresh database with the plan above
+void initEnvironment();             // once in initTestCase
+void openPlan(const QString &name); // a fresh database with the plan above
 void setOptions(int showFromWeek, int cycleDays, const QString &workWeek, bool customerMode = false);
 
 InfoMap group(const QString &name, const QString &abbreviation);

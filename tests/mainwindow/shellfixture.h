@@ -38,8 +38,8 @@ inline bool makePlan(const QString &path, const InfoList &groups, const InfoList
 {
     QString p = path;
     ScheduleDatabase &store = getDatabase();
-    return store.openDatabase(p) && store.saveGroupInfo(groups) && store.saveStaffInfo(staffs) &&
-           store.savePermanentSchedule(InfoList());
+    return store.openDatabase(p) && store.saveGroupInfo(groups) && store.saveStaffInfo(staffs)
+           && store.savePermanentSchedule(InfoList());
 }
 
 inline void removeConfig()

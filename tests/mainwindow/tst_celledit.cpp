@@ -3,12 +3,12 @@
 // what it stores.
 #include "datastore/appsettings.h"
 #include "datastore/prompt.h"
-#include "tests/mainwindow/schedulefixture.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/staffsselect.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/mainwindow/schedulefixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -328,7 +328,8 @@ void TestCellEdit::noEditor()
     QFETCH(QString, rowKey);
 
     InfoList schedules = getDatabase().permanentSchedules;
-    schedules.append(Fixture::schedule(QStringLiteral("Vacant"), QStringLiteral("Day"), QStringLiteral("1;1;1;1;1;1;1")));
+    schedules.append(
+        Fixture::schedule(QStringLiteral("Vacant"), QStringLiteral("Day"), QStringLiteral("1;1;1;1;1;1;1")));
     QVERIFY(getDatabase().savePermanentSchedule(schedules));
     openWindow(viewType, customerMode);
 
@@ -365,11 +366,11 @@ void TestCellEdit::comboOffersTheRowsChoices_data()
     const QStringList nightIds{QString(), QStringLiteral("n1"), QStringLiteral("n2")};
 
     QTest::newRow("by person, empty cell") << 0 << "a1" << QStringList() << alphaShiftTexts << alphaShiftValues << 0;
-    QTest::newRow("by person, one shift") << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Late", "a2;a1")}
-                                          << alphaShiftTexts << alphaShiftValues << 2;
-    QTest::newRow("by person, two shifts") << 0 << "a1"
-                                           << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
-                                           << alphaShiftTexts << alphaShiftValues << -1;
+    QTest::newRow("by person, one shift")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Late", "a2;a1")} << alphaShiftTexts << alphaShiftValues << 2;
+    QTest::newRow("by person, two shifts")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
+        << alphaShiftTexts << alphaShiftValues << -1;
     QTest::newRow("by person, shift no longer offered")
         << 0 << "a1" << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1")} << alphaShiftTexts << alphaShiftValues
         << -1;
@@ -377,10 +378,10 @@ void TestCellEdit::comboOffersTheRowsChoices_data()
         << 0 << "n2" << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n1;n2")}
         << QStringList{QString(), QStringLiteral("E'")} << QStringList{QString(), Fixture::EveShift} << 1;
     QTest::newRow("by schedule, empty cell") << 1 << "Alpha/Day" << QStringList() << alphaIds << alphaIds << 0;
-    QTest::newRow("by schedule, one employee") << 1 << "Alpha/Late" << QStringList{rowText(Wed, Alpha, "Late", "a3")}
-                                               << alphaIds << alphaIds << 3;
-    QTest::newRow("by schedule, two employees") << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
-                                                << alphaIds << alphaIds << -1;
+    QTest::newRow("by schedule, one employee")
+        << 1 << "Alpha/Late" << QStringList{rowText(Wed, Alpha, "Late", "a3")} << alphaIds << alphaIds << 3;
+    QTest::newRow("by schedule, two employees")
+        << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")} << alphaIds << alphaIds << -1;
     QTest::newRow("by schedule, group with an apostrophe")
         << 1 << Fixture::NightGroup + "/" + Fixture::EveShift
         << QStringList{rowText(Wed, Fixture::NightGroup, Fixture::EveShift, "n2")} << nightIds << nightIds << 2;
@@ -420,10 +421,9 @@ void TestCellEdit::pickerOpensWithTheCellsValues_data()
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("by person: every shift") << 0 << "a1"
-                                            << QStringList{rowText(Wed, Alpha, "Day", "a1"),
-                                                           rowText(Wed, Alpha, Fixture::EveShift, "a2;a1")}
-                                            << QStringList{"D", "L", "E'"} << "Day\n" + Fixture::EveShift;
+    QTest::newRow("by person: every shift")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, Fixture::EveShift, "a2;a1")}
+        << QStringList{"D", "L", "E'"} << "Day\n" + Fixture::EveShift;
     QTest::newRow("by schedule: every employee")
         << 1 << "/" + Fixture::EveShift << QStringList{rowText(Wed, QString(), Fixture::EveShift, "n2;a1")}
         << QStringList{"a1", "a2", "a3", "n1", "n2", "o1", "x1"} << "a1\nn2";
@@ -473,7 +473,7 @@ void TestCellEdit::pickerNearTheBottomOpensUpwards()
     QVERIFY(picker);
     const QRect cellRect = table()->visualRect(indexOf(row, SunColumn));
     const int height = m_window->editorHeight;
-    QCOMPARE(height, 3 * 20 + 10); // three shifts
+    QCOMPARE(height, 3 * 20 + 10);                                  // three shifts
     QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39); // it would not fit downwards
     // It ends on the row's bottom edge (the grid line included).
     const int rowBottom = cellRect.top() + table()->rowHeight(row) - 1;
@@ -548,8 +548,8 @@ void TestCellEdit::choosingIsValidatedAtOnce_data()
     QTest::newRow("by person, apostrophes, fits")
         << 0 << false << "n1" << WedColumn << QStringList() << QStringList{Fixture::EveShift} << QString();
     QTest::newRow("by schedule, replacing the one listed")
-        << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1")}
-        << QStringList{"a2"} << QString();
+        << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{"a2"}
+        << QString();
     QTest::newRow("by schedule, nobody needed on Sundays")
         << 1 << false << "Alpha/Late" << SunColumn << QStringList() << QStringList{"a3"} << tipNoNeed();
     QTest::newRow("by schedule, apostrophes, holiday")
@@ -611,8 +611,8 @@ void TestCellEdit::latestTipShowsUnderItsCell()
     verifyTipShown(QStringLiteral("second"));
 
     // Under the cell: its left edge and bottom edge, as positions in the table widget.
-    const QPoint anchor =
-        table()->mapToGlobal(QPoint(table()->columnViewportPosition(2), table()->rowViewportPosition(1) + table()->rowHeight(1)));
+    const QPoint anchor = table()->mapToGlobal(
+        QPoint(table()->columnViewportPosition(2), table()->rowViewportPosition(1) + table()->rowHeight(1)));
     const QPoint at = visibleTip()->pos();
     QCOMPARE(at.x(), anchor.x() + 2);
     QVERIFY2(at.y() >= anchor.y() && at.y() <= anchor.y() + 32,
@@ -627,8 +627,8 @@ void TestCellEdit::tipStaysWithItsCellWhenTheNextEditorOpens()
     m_window->showCellTip(0, 1, QStringLiteral("failed"));
     QVERIFY(openEditor(1, 2));
     verifyTipShown(QStringLiteral("failed"));
-    const QPoint anchor =
-        table()->mapToGlobal(QPoint(table()->columnViewportPosition(1), table()->rowViewportPosition(0) + table()->rowHeight(0)));
+    const QPoint anchor = table()->mapToGlobal(
+        QPoint(table()->columnViewportPosition(1), table()->rowViewportPosition(0) + table()->rowHeight(0)));
     QCOMPARE(visibleTip()->pos().x(), anchor.x() + 2);
 }
 
@@ -669,15 +669,16 @@ void TestCellEdit::commitStores_data()
     QTest::newRow("by schedule, two replaced by one")
         << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
         << QStringList{"a3"} << QStringList{rowText(Wed, Alpha, "Day", "a3")} << "a3|a3" << -1;
-    QTest::newRow("by schedule, cleared") << 1 << false << "Alpha/Day" << WedColumn
-                                          << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{""}
-                                          << QStringList() << "|" << -1;
+    QTest::newRow("by schedule, cleared")
+        << 1 << false << "Alpha/Day" << WedColumn << QStringList{rowText(Wed, Alpha, "Day", "a1")} << QStringList{""}
+        << QStringList() << "|" << -1;
     QTest::newRow("by schedule, apostrophes, replaced")
         << 1 << false << night + "/" + eve << WedColumn << QStringList{rowText(Wed, night, eve, "n1")}
         << QStringList{"n2"} << QStringList{rowText(Wed, night, eve, "n2")} << "n2|n2" << -1;
     QTest::newRow("customer mode, by person, three shifts")
         << 0 << true << "a1" << WedColumn << QStringList() << QStringList{"Day", "Late", eve}
-        << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, eve, "a1"), rowText(Wed, Alpha, "Late", "a1")}
+        << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, eve, "a1"),
+                       rowText(Wed, Alpha, "Late", "a1")}
         << "D\nL\nE'|Day\nLate\n" + eve << 3 * 20 + 10;
     QTest::newRow("customer mode, by person, one of two kept")
         << 0 << true << "a1" << WedColumn
@@ -729,13 +730,13 @@ void TestCellEdit::commitWithoutAChoiceKeepsTheCell_data()
     QTest::addColumn<QStringList>("stored");
     QTest::addColumn<QString>("cellText");
 
-    QTest::newRow("by person, two shifts") << 0 << "a1"
-                                           << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
-                                           << "D\nL|Day\nLate";
+    QTest::newRow("by person, two shifts")
+        << 0 << "a1" << QStringList{rowText(Wed, Alpha, "Day", "a1"), rowText(Wed, Alpha, "Late", "a1")}
+        << "D\nL|Day\nLate";
     QTest::newRow("by person, shift no longer offered")
         << 0 << "a1" << QStringList{rowText(Wed, Alpha, Fixture::EveShift, "a1")} << "E'|" + Fixture::EveShift;
-    QTest::newRow("by schedule, two employees") << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")}
-                                                << "a1\na2|a1\na2";
+    QTest::newRow("by schedule, two employees")
+        << 1 << "Alpha/Day" << QStringList{rowText(Wed, Alpha, "Day", "a1;a2")} << "a1\na2|a1\na2";
 }
 
 // A cell whose content the combo cannot show opens with no item current; leaving
@@ -813,7 +814,8 @@ void TestCellEdit::unchangedPickerStoresNothing()
 void TestCellEdit::shiftsSharingAnAbbreviationStayApart()
 {
     InfoList shifts = getDatabase().shifts;
-    shifts.append(Fixture::shift(QStringLiteral("Dusk"), QStringLiteral("D"), QStringLiteral("17:00"), QStringLiteral("21:00")));
+    shifts.append(
+        Fixture::shift(QStringLiteral("Dusk"), QStringLiteral("D"), QStringLiteral("17:00"), QStringLiteral("21:00")));
     QVERIFY(getDatabase().saveShiftInfo(shifts));
     InfoList schedules = getDatabase().permanentSchedules;
     schedules.append(Fixture::schedule(Alpha, QStringLiteral("Dusk"), QStringLiteral("1;1;1;1;1;1;1")));
@@ -928,8 +930,10 @@ void TestCellEdit::failedReadKeepsTheCell_data()
     QTest::addColumn<int>("viewType");
     QTest::addColumn<QString>("rowKey");
     QTest::addColumn<QString>("choice");
-    QTest::newRow("by person") << 0 << "a1" << "Late";
-    QTest::newRow("by schedule") << 1 << "Alpha/Day" << "a2";
+    QTest::newRow("by person") << 0 << "a1"
+                               << "Late";
+    QTest::newRow("by schedule") << 1 << "Alpha/Day"
+                                 << "a2";
 }
 
 // The schedule rows cannot be read while the user chooses and commits: choosing
@@ -971,14 +975,15 @@ void TestCellEdit::viewMenuAloneChangesNoEditing_data()
     QTest::addColumn<QStringList>("after");
 
     QTest::newRow("persons shown, menu by schedule")
-        << 0 << false << "actionView_By_Schedule" << "a1" << QStringList{"", "D", "L"} << QStringList{"Day"}
-        << QStringList{rowText(Wed, Alpha, "Day", "a1")};
+        << 0 << false << "actionView_By_Schedule"
+        << "a1" << QStringList{"", "D", "L"} << QStringList{"Day"} << QStringList{rowText(Wed, Alpha, "Day", "a1")};
     QTest::newRow("schedules shown, menu by person")
-        << 1 << false << "actionView_By_Person" << "Alpha/Day" << QStringList{"", "a1", "a2", "a3"}
-        << QStringList{"a2"} << QStringList{rowText(Wed, Alpha, "Day", "a2")};
+        << 1 << false << "actionView_By_Person"
+        << "Alpha/Day" << QStringList{"", "a1", "a2", "a3"} << QStringList{"a2"}
+        << QStringList{rowText(Wed, Alpha, "Day", "a2")};
     QTest::newRow("customer mode, persons shown, menu by schedule")
-        << 0 << true << "actionView_By_Schedule" << "a1" << QStringList{"D", "L", "E'"} << QStringList{"Late"}
-        << QStringList{rowText(Wed, Alpha, "Late", "a1")};
+        << 0 << true << "actionView_By_Schedule"
+        << "a1" << QStringList{"D", "L", "E'"} << QStringList{"Late"} << QStringList{rowText(Wed, Alpha, "Late", "a1")};
 }
 
 // The View menu only moves the tool bar's check marks; until the table is rebuilt

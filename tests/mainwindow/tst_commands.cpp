@@ -1,13 +1,13 @@
 // The generation menu's six commands and the check status strip, driven through the main window:
 // questions answered by the prompt recorder, range dialogs filled through the dialog runner's hook.
-#include "mainwindow/dialogrunner.h"
 #include "datastore/prompt.h"
-#include "tests/mainwindow/schedulefixture.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/dialogrunner.h"
 #include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/mainwindow/schedulefixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -124,7 +124,8 @@ QStringList storedShownRows(ZentorraMain &w)
 {
     QSet<QString> keys;
     for (const InfoMap &row : std::as_const(w.rows))
-        keys.insert(row.getValue(QStringLiteral("groupname")) + QLatin1Char('|') + row.getValue(QStringLiteral("shiftname")));
+        keys.insert(row.getValue(QStringLiteral("groupname")) + QLatin1Char('|')
+                    + row.getValue(QStringLiteral("shiftname")));
     QStringList shown;
     const QStringList stored = storedBetween(w.cycleDates().first(), w.cycleDates().last());
     for (const QString &row : stored) {
@@ -242,7 +243,8 @@ class TestScheduleCommands : public QObject
     // Monday 11 .. Sunday 17 March 2024, the cycle of the fixed today.
     const QDate m_first{2024, 3, 11};
     const QDate m_last{2024, 3, 17};
-    const QStringList m_otherWeeks{QStringLiteral("2024-03-04|Alpha|Day|a2"), QStringLiteral("2024-03-18|Alpha|Day|a1")};
+    const QStringList m_otherWeeks{QStringLiteral("2024-03-04|Alpha|Day|a2"),
+                                   QStringLiteral("2024-03-18|Alpha|Day|a1")};
 
 private slots:
     void initTestCase();
@@ -328,7 +330,8 @@ void TestScheduleCommands::autoScheduleAnswers()
 
     // A row of a group without permanent schedule and a row with too many ids in the cycle,
     // rows of the weeks around it.
-    const QStringList before = {QStringLiteral("2024-03-04|Alpha|Day|a2"), QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
+    const QStringList before = {QStringLiteral("2024-03-04|Alpha|Day|a2"),
+                                QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                                 QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(before);
     ZentorraMain w;
@@ -381,8 +384,8 @@ void TestScheduleCommands::autoScheduleKeepsExistingWithNo()
 
 void TestScheduleCommands::autoScheduleOneGroupLeavesOthers()
 {
-    const QString nightRow = QStringLiteral("2024-03-12|") + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift +
-                             QStringLiteral("|n1;n2");
+    const QString nightRow = QStringLiteral("2024-03-12|") + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
+                             + QStringLiteral("|n1;n2");
     storeRows({nightRow, QStringLiteral("2024-03-13|Omega|Day|o1")});
     ZentorraMain w;
     showBySchedule(w);
@@ -419,7 +422,8 @@ void TestScheduleCommands::customerModeGeneration()
         {Fixture::schedule(kAlpha, kDay, QStringLiteral("1;1;1;1;1;1;1"), QStringLiteral("a2")),
          Fixture::schedule(kAlpha, kLate, QStringLiteral("1;1;1;1;1;0;0")),
          Fixture::schedule(Fixture::NightGroup, Fixture::EveShift, QStringLiteral("1;1;1;1;1;1;1"))}));
-    const QStringList survivors = {QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-16|Alpha|Late|a1")};
+    const QStringList survivors = {QStringLiteral("2024-03-13|Omega|Day|o1"),
+                                   QStringLiteral("2024-03-16|Alpha|Late|a1")};
     storeRows(survivors);
     ZentorraMain w;
     PromptRecorder prompts;
@@ -459,8 +463,8 @@ void TestScheduleCommands::autoDateScheduleWorkWeek_data()
         monWedFri << monday.addDays(7 * week) << monday.addDays(7 * week + 2) << monday.addDays(7 * week + 4);
     QTest::newRow("Mon Wed Fri, two weeks") << QStringLiteral("1,3,5") << monday << 14 << monWedFri;
     QTest::newRow("every day, two weeks") << QStringLiteral("1,2,3,4,5,6,7") << monday << 14 << daysFrom(monday, 14);
-    QTest::newRow("weekend from a Friday") << QStringLiteral("6,7") << QDate(2024, 3, 22) << 4
-                                           << QVector<QDate>{QDate(2024, 3, 23), QDate(2024, 3, 24)};
+    QTest::newRow("weekend from a Friday")
+        << QStringLiteral("6,7") << QDate(2024, 3, 22) << 4 << QVector<QDate>{QDate(2024, 3, 23), QDate(2024, 3, 24)};
 }
 
 void TestScheduleCommands::autoDateScheduleWorkWeek()
@@ -473,7 +477,8 @@ void TestScheduleCommands::autoDateScheduleWorkWeek()
     Fixture::setOptions(0, 7, workWeek);
     // Inside the period's span every calendar day is replaced; outside it nothing changes.
     const QDate spanEnd = dates.last();
-    const QStringList outside = {QStringLiteral("2024-03-13|Alpha|Day|a1"), dateText(spanEnd.addDays(1)) + QStringLiteral("|Alpha|Day|a2")};
+    const QStringList outside = {QStringLiteral("2024-03-13|Alpha|Day|a1"),
+                                 dateText(spanEnd.addDays(1)) + QStringLiteral("|Alpha|Day|a2")};
     storeRows(outside);
     storeRows({dateText(dates.first()) + QStringLiteral("|Alpha|Day|a1;a2;a3"),
                dateText(dates.first().addDays(1)) + QStringLiteral("|Alpha|Day|a1;a2;a3")});
@@ -530,7 +535,8 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
 {
     // A period with no day of the work week generates and deletes nothing and reports nothing.
     Fixture::setOptions(0, 7, QStringLiteral("6,7"));
-    const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"), QStringLiteral("2024-03-15|Alpha|Day|a1")};
+    const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
+                                QStringLiteral("2024-03-15|Alpha|Day|a1")};
     storeRows(before);
     ZentorraMain w;
     DialogScript script;
@@ -598,7 +604,8 @@ void TestScheduleCommands::copyPreviousCycleAnswers()
     QFETCH(int, answer);
     QFETCH(bool, copied);
 
-    const QStringList source = {QStringLiteral("2024-03-04|Alpha|Day|a1"), QStringLiteral("2024-03-10|Alpha|Day|a2;a3")};
+    const QStringList source = {QStringLiteral("2024-03-04|Alpha|Day|a1"),
+                                QStringLiteral("2024-03-10|Alpha|Day|a2;a3")};
     const QStringList target = {QStringLiteral("2024-03-11|Alpha|Late|a3"), QStringLiteral("2024-03-17|Omega|Day|o1")};
     const QStringList later = {QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(source + target + later);
@@ -614,8 +621,9 @@ void TestScheduleCommands::copyPreviousCycleAnswers()
     QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::No);
     if (copied) {
         QCOMPARE(Fixture::storedRows(),
-                 (source + QStringList{QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-17|Alpha|Day|a2;a3")} +
-                  later));
+                 (source
+                  + QStringList{QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-17|Alpha|Day|a2;a3")}
+                  + later));
     } else {
         QCOMPARE(Fixture::storedRows(), source + target + later);
     }
@@ -676,15 +684,17 @@ void TestScheduleCommands::copyPreviousCycleOneGroup()
 {
     const QString night = Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift;
     storeRows({QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
-               QStringLiteral("2024-03-12|Alpha|Day|a3"), QStringLiteral("2024-03-13|") + night + QStringLiteral("|n2")});
+               QStringLiteral("2024-03-12|Alpha|Day|a3"),
+               QStringLiteral("2024-03-13|") + night + QStringLiteral("|n2")});
     ZentorraMain w;
     selectOneGroup(w, Fixture::NightGroup);
     PromptRecorder prompts;
     prompts.queueAnswer(QMessageBox::Yes);
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
-    QCOMPARE(Fixture::storedRows(),
-             (QStringList{QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
-                          QStringLiteral("2024-03-12|Alpha|Day|a3"), QStringLiteral("2024-03-12|") + night + QStringLiteral("|n1")}));
+    QCOMPARE(Fixture::storedRows(), (QStringList{QStringLiteral("2024-03-05|Alpha|Day|a1"),
+                                                 QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
+                                                 QStringLiteral("2024-03-12|Alpha|Day|a3"),
+                                                 QStringLiteral("2024-03-12|") + night + QStringLiteral("|n1")}));
 }
 
 void TestScheduleCommands::copySpecifiedCycle()
@@ -747,8 +757,8 @@ void TestScheduleCommands::clearScheduleAnswers()
     QFETCH(bool, cleared);
 
     const QStringList cycle = {QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-13|Omega|Day|o1"),
-                               QStringLiteral("2024-03-17|") + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift +
-                                   QStringLiteral("|n2")};
+                               QStringLiteral("2024-03-17|") + Fixture::NightGroup + QLatin1Char('|')
+                                   + Fixture::EveShift + QStringLiteral("|n2")};
     storeRows(m_otherWeeks + cycle);
     ZentorraMain w;
     showBySchedule(w);
@@ -757,7 +767,8 @@ void TestScheduleCommands::clearScheduleAnswers()
         prompts.queueAnswer(QMessageBox::StandardButton(answer));
     runMenuEntry(w, QStringLiteral("Clear Schedule"));
 
-    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?")});
+    QCOMPARE(prompts.texts(),
+             QStringList{QStringLiteral("Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?")});
     QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::No);
     QStringList expected = m_otherWeeks;
@@ -796,7 +807,8 @@ void TestScheduleCommands::clearSpecifiedDate()
     runMenuEntry(w, QStringLiteral("Clear Specified Date Schedule"));
 
     QCOMPARE(script.seen, QStringList{QStringLiteral("ClearScheduleSettings")});
-    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Are you sure to clear existing schedule\nfrom 3/12/2024 to 3/19/2024?")});
+    QCOMPARE(prompts.texts(),
+             QStringList{QStringLiteral("Are you sure to clear existing schedule\nfrom 3/12/2024 to 3/19/2024?")});
     QCOMPARE(Fixture::storedRows(),
              (QStringList{QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-20|Alpha|Day|a3")}));
 }
@@ -821,8 +833,9 @@ void TestScheduleCommands::failedCommandsKeepStoredRows_data()
                            << QStringList{"Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?",
                                           "Clear schedule failed!"};
     QTest::newRow("clear chosen") << QStringLiteral("Clear Specified Date Schedule") << QStringList{"Yes"}
-                                  << QStringList{"Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?",
-                                                 "Clear schedule failed!"};
+                                  << QStringList{
+                                         "Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?",
+                                         "Clear schedule failed!"};
 }
 
 void TestScheduleCommands::failedCommandsKeepStoredRows()
@@ -863,16 +876,21 @@ void TestScheduleCommands::failedCommandsKeepStoredRows()
 // (too many on the 11th, an employee of another group on the 12th, nobody on the 13th).
 QStringList TestScheduleCommands::seedNightProblems()
 {
-    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift + QLatin1Char('|');
-    storeRows({QStringLiteral("2024-03-11") + night + QStringLiteral("n1;n2"), QStringLiteral("2024-03-12") + night + QStringLiteral("o1"),
-               QStringLiteral("2024-03-14") + night + QStringLiteral("n1"), QStringLiteral("2024-03-15") + night + QStringLiteral("n2"),
-               QStringLiteral("2024-03-16") + night + QStringLiteral("n1"), QStringLiteral("2024-03-17") + night + QStringLiteral("n2")});
+    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
+                          + QLatin1Char('|');
+    storeRows({QStringLiteral("2024-03-11") + night + QStringLiteral("n1;n2"),
+               QStringLiteral("2024-03-12") + night + QStringLiteral("o1"),
+               QStringLiteral("2024-03-14") + night + QStringLiteral("n1"),
+               QStringLiteral("2024-03-15") + night + QStringLiteral("n2"),
+               QStringLiteral("2024-03-16") + night + QStringLiteral("n1"),
+               QStringLiteral("2024-03-17") + night + QStringLiteral("n2")});
     const QString where = QStringLiteral("Group:[Night's Watch]Shift:[Eve's; DROP]");
-    return {QStringLiteral("Date:[2024-03-11]") + where +
-                QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that day,more than need"),
-            QStringLiteral("Date:[2024-03-12]") + where + QStringLiteral(",Employee [o1] doesn't exist,don't assign the employee"),
-            QStringLiteral("Date:[2024-03-13]") + where +
-                QStringLiteral(",Need 1 employees work, 0 employees were assigned work for that day,less than need")};
+    return {QStringLiteral("Date:[2024-03-11]") + where
+                + QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that day,more than need"),
+            QStringLiteral("Date:[2024-03-12]") + where
+                + QStringLiteral(",Employee [o1] doesn't exist,don't assign the employee"),
+            QStringLiteral("Date:[2024-03-13]") + where
+                + QStringLiteral(",Need 1 employees work, 0 employees were assigned work for that day,less than need")};
 }
 
 void TestScheduleCommands::checkCorrectCycle()
@@ -965,7 +983,8 @@ void TestScheduleCommands::repairAnswers()
     QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::Yes);
 
-    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift + QLatin1Char('|');
+    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
+                          + QLatin1Char('|');
     const QStringList after = Fixture::storedRows();
     if (answer == QMessageBox::Cancel) {
         QCOMPARE(after, before);
@@ -979,9 +998,10 @@ void TestScheduleCommands::repairAnswers()
                                      QStringLiteral("2024-03-16") + night + QStringLiteral("n1"),
                                      QStringLiteral("2024-03-17") + night + QStringLiteral("n2")}));
         const QString where = QStringLiteral("Group:[Night's Watch]Shift:[Eve's; DROP]");
-        const QStringList left = {QStringLiteral("Date:[2024-03-12]") + where +
-                                      QStringLiteral(",Need 1 employees work, 0 employees were assigned work for that day,less than need"),
-                                  problems.last()};
+        const QStringList left = {
+            QStringLiteral("Date:[2024-03-12]") + where
+                + QStringLiteral(",Need 1 employees work, 0 employees were assigned work for that day,less than need"),
+            problems.last()};
         QCOMPARE(text->text(), left.first());
         QCOMPARE(text->toolTip(), left.join(QStringLiteral("\r\n")));
         QVERIFY(repair->isEnabled());
@@ -1004,7 +1024,8 @@ void TestScheduleCommands::repairAnswers()
 void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
 {
     // Only a surplus id: the repair trims it, nothing is left short, so Yes runs no generation.
-    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift + QLatin1Char('|');
+    const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
+                          + QLatin1Char('|');
     QStringList rows;
     for (int i = 0; i < 7; ++i)
         rows << dateText(m_first.addDays(i)) + night + (i % 2 ? QStringLiteral("n2") : QStringLiteral("n1"));

@@ -1,11 +1,11 @@
 // The staff picker and the three range dialogs, built directly.
+#include "datastore/prompt.h"
+#include "datastore/scheduledatabase.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "datastore/prompt.h"
-#include "tests/mainwindow/schedulefixture.h"
-#include "datastore/scheduledatabase.h"
 #include "mainwindow/staffsselect.h"
 #include "mainwindow/zentorrasettings.h"
+#include "tests/mainwindow/schedulefixture.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -40,7 +40,10 @@ private slots:
 
 private:
     static QVector<QDate> cycleFrom(const QDate &first, int days);
-    static QListWidget *list(StaffsSelect &picker) { return picker.findChild<QListWidget *>(QStringLiteral("lst_staffs")); }
+    static QListWidget *list(StaffsSelect &picker)
+    {
+        return picker.findChild<QListWidget *>(QStringLiteral("lst_staffs"));
+    }
 };
 
 QVector<QDate> TestSchedulePieces::cycleFrom(const QDate &first, int days)
@@ -70,13 +73,14 @@ void TestSchedulePieces::pickerListsKinds_data()
 
     QTest::newRow("all employees") << 0 << "-1" << QStringList{"a1", "a2", "a3", "n1", "n2", "o1", "x1"}
                                    << QStringList{"a1", "a2", "a3", "n1", "n2", "o1", "x1"};
-    QTest::newRow("employees of a group with an apostrophe") << 0 << Fixture::NightGroup << QStringList{"n1", "n2"}
-                                                             << QStringList{"n1", "n2"};
-    QTest::newRow("permanent schedules of a group") << 1 << "Alpha" << QStringList{"D", "L"} << QStringList{"Day", "Late"};
-    QTest::newRow("all permanent schedules") << 1 << "-1" << QStringList{"D", "L", "E'"}
-                                             << QStringList{"Day", "Late", Fixture::EveShift};
-    QTest::newRow("shifts, group not used") << 2 << "Omega" << QStringList{"D", "L", "E'"}
-                                            << QStringList{"Day", "Late", Fixture::EveShift};
+    QTest::newRow("employees of a group with an apostrophe")
+        << 0 << Fixture::NightGroup << QStringList{"n1", "n2"} << QStringList{"n1", "n2"};
+    QTest::newRow("permanent schedules of a group")
+        << 1 << "Alpha" << QStringList{"D", "L"} << QStringList{"Day", "Late"};
+    QTest::newRow("all permanent schedules")
+        << 1 << "-1" << QStringList{"D", "L", "E'"} << QStringList{"Day", "Late", Fixture::EveShift};
+    QTest::newRow("shifts, group not used")
+        << 2 << "Omega" << QStringList{"D", "L", "E'"} << QStringList{"Day", "Late", Fixture::EveShift};
 }
 
 void TestSchedulePieces::pickerListsKinds()
@@ -142,7 +146,8 @@ void TestSchedulePieces::pickerSizing()
 
 void TestSchedulePieces::pickerIgnoresEmptyParts()
 {
-    QVERIFY(getDatabase().saveStaffInfo({Fixture::staff("4", "G"), Fixture::staff("5", "G"), Fixture::staff("6", "G")}));
+    QVERIFY(
+        getDatabase().saveStaffInfo({Fixture::staff("4", "G"), Fixture::staff("5", "G"), Fixture::staff("6", "G")}));
     StaffsSelect picker(nullptr, false, true);
     picker.loadList(QStringLiteral("\n5\n"), 0, QStringLiteral("-1"), 0);
     QCOMPARE(picker.getSelected(true), QStringLiteral("5"));

@@ -1,8 +1,8 @@
 #include "datastore/prompt.h"
-#include "tests/mainwindow/shellfixture.h"
 #include "mainwindow/startup.h"
-#include "tests/testsupport.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/mainwindow/shellfixture.h"
+#include "tests/testsupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,35 +27,52 @@ private slots:
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("2.09.01"));
     }
 
-    void init()
-    {
-        removeConfig();
-    }
+    void init() { removeConfig(); }
 
     void localeRule_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("de_DE") << "de_DE" << "de";
-        QTest::newRow("de_AT") << "de_AT" << "de";
-        QTest::newRow("fr_CA") << "fr_CA" << "fr";
-        QTest::newRow("ja_JP") << "ja_JP" << "ja";
-        QTest::newRow("pl_PL") << "pl_PL" << "pl";
-        QTest::newRow("ru_RU") << "ru_RU" << "ru";
-        QTest::newRow("es_MX") << "es_MX" << "es";
-        QTest::newRow("it_CH") << "it_CH" << "it";
-        QTest::newRow("zh_CN") << "zh_CN" << "zh_cn";
-        QTest::newRow("zh_SG") << "zh_SG" << "zh_cn";
-        QTest::newRow("zh_HK") << "zh_HK" << "zh_tw";
-        QTest::newRow("zh_MO") << "zh_MO" << "zh_tw";
-        QTest::newRow("zh_TW") << "zh_TW" << "zh_tw";
-        QTest::newRow("case does not matter") << "DE_de" << "de";
-        QTest::newRow("Zh_hk") << "Zh_hk" << "zh_tw";
-        QTest::newRow("en_US") << "en_US" << "";
-        QTest::newRow("pt_BR") << "pt_BR" << "";
-        QTest::newRow("nl_NL") << "nl_NL" << "";
-        QTest::newRow("C") << "C" << "";
-        QTest::newRow("zh alone") << "zh" << "";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "de";
+        QTest::newRow("de_AT") << "de_AT"
+                               << "de";
+        QTest::newRow("fr_CA") << "fr_CA"
+                               << "fr";
+        QTest::newRow("ja_JP") << "ja_JP"
+                               << "ja";
+        QTest::newRow("pl_PL") << "pl_PL"
+                               << "pl";
+        QTest::newRow("ru_RU") << "ru_RU"
+                               << "ru";
+        QTest::newRow("es_MX") << "es_MX"
+                               << "es";
+        QTest::newRow("it_CH") << "it_CH"
+                               << "it";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh_cn";
+        QTest::newRow("zh_SG") << "zh_SG"
+                               << "zh_cn";
+        QTest::newRow("zh_HK") << "zh_HK"
+                               << "zh_tw";
+        QTest::newRow("zh_MO") << "zh_MO"
+                               << "zh_tw";
+        QTest::newRow("zh_TW") << "zh_TW"
+                               << "zh_tw";
+        QTest::newRow("case does not matter") << "DE_de"
+                                              << "de";
+        QTest::newRow("Zh_hk") << "Zh_hk"
+                               << "zh_tw";
+        QTest::newRow("en_US") << "en_US"
+                               << "";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "";
+        QTest::newRow("nl_NL") << "nl_NL"
+                               << "";
+        QTest::newRow("C") << "C"
+                           << "";
+        QTest::newRow("zh alone") << "zh"
+                                  << "";
     }
 
     void localeRule()
@@ -71,17 +88,28 @@ private slots:
         QTest::addColumn<QVariant>("stored"); // invalid: key absent
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("absent, German system") << QVariant() << "de_DE" << "de";
-        QTest::newRow("0, zh_SG") << QVariant(0) << "zh_SG" << "zh_cn";
-        QTest::newRow("English on a German system") << QVariant(1) << "de_DE" << "";
-        QTest::newRow("German") << QVariant(2) << "en_US" << "de";
-        QTest::newRow("French") << QVariant(3) << "en_US" << "fr";
-        QTest::newRow("Italian") << QVariant(8) << "de_DE" << "it";
-        QTest::newRow("simplified Chinese") << QVariant(9) << "en_US" << "zh_cn";
-        QTest::newRow("traditional Chinese") << QVariant(10) << "en_US" << "zh_tw";
-        QTest::newRow("11") << QVariant(11) << "de_DE" << "";
-        QTest::newRow("-1") << QVariant(-1) << "de_DE" << "";
-        QTest::newRow("not a number follows the system") << QVariant(QStringLiteral("abc")) << "ru_RU" << "ru";
+        QTest::newRow("absent, German system") << QVariant() << "de_DE"
+                                               << "de";
+        QTest::newRow("0, zh_SG") << QVariant(0) << "zh_SG"
+                                  << "zh_cn";
+        QTest::newRow("English on a German system") << QVariant(1) << "de_DE"
+                                                    << "";
+        QTest::newRow("German") << QVariant(2) << "en_US"
+                                << "de";
+        QTest::newRow("French") << QVariant(3) << "en_US"
+                                << "fr";
+        QTest::newRow("Italian") << QVariant(8) << "de_DE"
+                                 << "it";
+        QTest::newRow("simplified Chinese") << QVariant(9) << "en_US"
+                                            << "zh_cn";
+        QTest::newRow("traditional Chinese") << QVariant(10) << "en_US"
+                                             << "zh_tw";
+        QTest::newRow("11") << QVariant(11) << "de_DE"
+                            << "";
+        QTest::newRow("-1") << QVariant(-1) << "de_DE"
+                            << "";
+        QTest::newRow("not a number follows the system") << QVariant(QStringLiteral("abc")) << "ru_RU"
+                                                         << "ru";
     }
 
     void storedLanguageChoosesCode()

@@ -5,9 +5,9 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "tests/mainwindow/schedulefixture.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/mainwindow/schedulefixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,11 +20,11 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace
-{
+namespace {
 const QString kNone = QStringLiteral("<None>");
 
-template <typename T> T *child(QObject *parent, const QString &name)
+template <typename T>
+T *child(QObject *parent, const QString &name)
 {
     T *found = parent->findChild<T *>(name);
     if (!found)
@@ -637,8 +637,8 @@ void TestScheduleTable::navigationButtonsMoveDateAndCycle()
     QCOMPARE(w.cycleDates().size(), 7);
     QCOMPARE(w.cycleDates().first(), cycleStart);
     QCOMPARE(table->horizontalHeaderItem(0)->text(),
-             cycleStart.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\n') +
-                 QLocale::c().dayName(cycleStart.dayOfWeek(), QLocale::ShortFormat));
+             cycleStart.toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\n')
+                 + QLocale::c().dayName(cycleStart.dayOfWeek(), QLocale::ShortFormat));
     const int column = int(w.cycleDates().indexOf(target));
     QCOMPARE(column, int(cycleStart.daysTo(target)));
     QCOMPARE(table->horizontalHeaderItem(column)->foreground().color(), QColor(255, 0, 0));
@@ -828,8 +828,8 @@ void TestScheduleTable::headerStateOfAnotherCycleLength()
     QCOMPARE(table->horizontalHeader()->count(), days);
     QCOMPARE(table->columnWidth(1), 120);
     QCOMPARE(table->horizontalHeaderItem(days - 1)->text(),
-             QDate(2024, 3, 10 + days).toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\n') +
-                 QLocale::c().dayName(QDate(2024, 3, 10 + days).dayOfWeek(), QLocale::ShortFormat));
+             QDate(2024, 3, 10 + days).toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('\n')
+                 + QLocale::c().dayName(QDate(2024, 3, 10 + days).dayOfWeek(), QLocale::ShortFormat));
     QCOMPARE(grid(table, Qt::EditRole).first(), firstRow);
     // The next rebuild puts the header in step with the columns.
     child<QToolButton>(w.toolBar, QStringLiteral("btn_refreshSchedule"))->click();

@@ -1,11 +1,11 @@
 #include "datastore/clock.h"
-#include "mainwindow/platformshell.h"
 #include "datastore/prompt.h"
-#include "tests/mainwindow/shellfixture.h"
+#include "mainwindow/platformshell.h"
 #include "mainwindow/startup.h"
-#include "tests/testsupport.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/mainwindow/shellfixture.h"
+#include "tests/testsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -92,12 +92,14 @@ private slots:
         Startup::setApplicationIdentity();
         m_planA = kvNewDatabasePath(QStringLiteral("planA"));
         m_planB = kvNewDatabasePath(QStringLiteral("planB"));
-        m_groupsA = {group(QStringLiteral("Alpha"), QStringLiteral("A")), group(QStringLiteral("Beta"), QStringLiteral("B"))};
+        m_groupsA = {group(QStringLiteral("Alpha"), QStringLiteral("A")),
+                     group(QStringLiteral("Beta"), QStringLiteral("B"))};
         m_staffsA = {staff(QStringLiteral("a1"), QStringLiteral("Alpha")), staff(QStringLiteral("n1"), QString()),
                      staff(QStringLiteral("b1"), QStringLiteral("Beta")), staff(QStringLiteral("n2"), QString())};
-        QVERIFY(makePlan(m_planB, {group(QStringLiteral("Gamma"), QStringLiteral("G")),
-                                   group(QStringLiteral("Delta"), QStringLiteral("D"))},
-                         {staff(QStringLiteral("g1"), QStringLiteral("Gamma")), staff(QStringLiteral("x1"), QString())}));
+        QVERIFY(makePlan(
+            m_planB,
+            {group(QStringLiteral("Gamma"), QStringLiteral("G")), group(QStringLiteral("Delta"), QStringLiteral("D"))},
+            {staff(QStringLiteral("g1"), QStringLiteral("Gamma")), staff(QStringLiteral("x1"), QString())}));
         setToday(QDate(2026, 3, 11));
     }
 
@@ -135,9 +137,11 @@ private slots:
         QCOMPARE(child<QDateEdit>(&w, "date_current")->date(), QDate(2026, 3, 11));
         QCOMPARE(child<QLabel>(&w, "label_weekday")->text(), QStringLiteral("Wednesday"));
         auto *groups = child<QComboBox>(&w, "cmb_group");
-        QCOMPARE(comboItems(groups), (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(comboItems(groups),
+                 (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(groups->currentIndex(), 0);
-        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), (QStringList{QStringLiteral("n1"), QStringLiteral("n2")}));
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")),
+                 (QStringList{QStringLiteral("n1"), QStringLiteral("n2")}));
         QVERIFY(!child<QAction>(&w, "action_Update")->isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-default"));
         QCOMPARE(w.scheduleTable, child<QTableWidget>(&w, "tableWidget"));
@@ -260,9 +264,9 @@ private slots:
         QAction *action = child<QAction>(&w, qPrintable(languageActionNames.at(picked)));
         action->trigger();
         action->trigger(); // the same choice again says nothing more
-        const QStringList expected =
-            notice ? QStringList{QStringLiteral("Language change will take effect after the restart of the software.")}
-                   : QStringList();
+        const QStringList expected = notice ? QStringList{QStringLiteral(
+                                         "Language change will take effect after the restart of the software.")}
+                                            : QStringList();
         QCOMPARE(prompts.texts(), expected);
         if (notice)
             QCOMPARE(prompts.entries.first().kind, PromptRecorder::Information);
@@ -297,7 +301,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("warnings");
         QTest::newRow("cancelled") << QString() << QStringList();
-        QTest::newRow("not a plan") << QStringLiteral("garbage") << QStringList{QStringLiteral("Open database failed!")};
+        QTest::newRow("not a plan") << QStringLiteral("garbage")
+                                    << QStringList{QStringLiteral("Open database failed!")};
     }
 
     void openDatabaseCancelledOrRefused()
@@ -350,7 +355,8 @@ private slots:
         QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
         QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-        QVERIFY(QFileInfo(target).absoluteDir()
+        QVERIFY(QFileInfo(target)
+                    .absoluteDir()
                     .entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden)
                     .isEmpty());
 
@@ -502,11 +508,12 @@ private slots:
         QStringList texts;
         for (QAction *a : entries)
             texts << (a->isSeparator() ? QStringLiteral("--") : a->text());
-        QCOMPARE(texts, (QStringList{QStringLiteral("Auto Generate Schedule"),
-                                     QStringLiteral("Auto Generate Specified Date Schedule"),
-                                     QStringLiteral("Copy Previous Cycle Schedule"),
-                                     QStringLiteral("Copy Specified Cycle Schedule"), QStringLiteral("--"),
-                                     QStringLiteral("Clear Schedule"), QStringLiteral("Clear Specified Date Schedule")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Auto Generate Schedule"),
+                              QStringLiteral("Auto Generate Specified Date Schedule"),
+                              QStringLiteral("Copy Previous Cycle Schedule"),
+                              QStringLiteral("Copy Specified Cycle Schedule"), QStringLiteral("--"),
+                              QStringLiteral("Clear Schedule"), QStringLiteral("Clear Specified Date Schedule")}));
         for (QAction *a : entries)
             QVERIFY(a->shortcut().isEmpty());
         // Every button shows a 32 x 32 icon from the resources and no text.
@@ -593,18 +600,19 @@ private slots:
                 names << (a->isSeparator() ? QStringLiteral("--") : a->objectName());
             return names;
         };
-        QCOMPARE(entries("menuFile"), (QStringList{QStringLiteral("actionOpen_Database"),
-                                                   QStringLiteral("actionSave_Database"), QStringLiteral("--"),
-                                                   QStringLiteral("actionExit")}));
+        QCOMPARE(entries("menuFile"),
+                 (QStringList{QStringLiteral("actionOpen_Database"), QStringLiteral("actionSave_Database"),
+                              QStringLiteral("--"), QStringLiteral("actionExit")}));
         QCOMPARE(entries("menu_View"),
-                 (QStringList{QStringLiteral("actionReports"), QStringLiteral("--"), QStringLiteral("actionView_By_Person"),
-                              QStringLiteral("actionView_By_Schedule"), QStringLiteral("--"),
-                              QStringLiteral("actionView_All"), QStringLiteral("actionView_One_Group"),
-                              QStringLiteral("actionView_One_Person")}));
-        QCOMPARE(entries("menuSettings"),
-                 (QStringList{QStringLiteral("actionGroup_Settings"), QStringLiteral("actionStaff_Settings"),
-                              QStringLiteral("actionShift_Settings"), QStringLiteral("actionPermanentSchedule_Settings"),
-                              QStringLiteral("actionHoliday_Settings"), QStringLiteral("actionOptions_Settings")}));
+                 (QStringList{QStringLiteral("actionReports"), QStringLiteral("--"),
+                              QStringLiteral("actionView_By_Person"), QStringLiteral("actionView_By_Schedule"),
+                              QStringLiteral("--"), QStringLiteral("actionView_All"),
+                              QStringLiteral("actionView_One_Group"), QStringLiteral("actionView_One_Person")}));
+        QCOMPARE(
+            entries("menuSettings"),
+            (QStringList{QStringLiteral("actionGroup_Settings"), QStringLiteral("actionStaff_Settings"),
+                         QStringLiteral("actionShift_Settings"), QStringLiteral("actionPermanentSchedule_Settings"),
+                         QStringLiteral("actionHoliday_Settings"), QStringLiteral("actionOptions_Settings")}));
         QCOMPARE(entries("menuLanguage"), languageActionNames);
         QCOMPARE(entries("menuHelp"), (QStringList{QStringLiteral("action_Help"), QStringLiteral("action_Update"),
                                                    QStringLiteral("action_Website"), QStringLiteral("action_About")}));
