@@ -25,7 +25,7 @@ class SettingsFile
 {
 public:
     explicit SettingsFile(const SettingKey &key)
-        : m_settings(getDataPath(0), QSettings::IniFormat)
+        : m_settings(getDataPath(ConfigFile), QSettings::IniFormat)
         , m_grouped(key.group != nullptr)
     {
         if (m_grouped)
@@ -55,7 +55,7 @@ QVariant settingDefault(const SettingKey &key)
     if (sameKey(key, AutoUpdate))
         return true;
     if (sameKey(key, LastDb))
-        return getDataPath(1) + QStringLiteral("/default.db");
+        return getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
     if (sameKey(key, ShowFromWeek))
         return 0;
     if (sameKey(key, CycleDays))

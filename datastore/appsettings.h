@@ -5,7 +5,7 @@
 #include <QVariant>
 
 // Every key of config.ini with its group and default, in one place.
-// Each read or write opens its own QSettings on getDataPath(0), so a value
+// Each read or write opens its own QSettings on getDataPath(ConfigFile), so a value
 // written by one part is seen by the next reader.
 struct SettingKey
 {

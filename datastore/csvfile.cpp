@@ -1,5 +1,7 @@
 #include "datastore/csvfile.h"
 
+#include "datastore/recordtables.h"
+
 #include <QFile>
 #include <QStringConverter>
 
@@ -167,39 +169,36 @@ bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &
 namespace SettingsCsvColumns {
 QStringList groups()
 {
-    return {QStringLiteral("name"), QStringLiteral("abbreviation"), QStringLiteral("note")};
+    return RecordTables::table(RecordKind::Group).csvColumns;
 }
 
 QStringList employees()
 {
-    return {QStringLiteral("fname"),     QStringLiteral("lname"),    QStringLiteral("id"),
-            QStringLiteral("groupname"), QStringLiteral("phonenum"), QStringLiteral("note")};
+    return RecordTables::table(RecordKind::Staff).csvColumns;
 }
 
 QStringList shifts()
 {
-    return {QStringLiteral("name"), QStringLiteral("abbreviation"), QStringLiteral("starttm"), QStringLiteral("endtm")};
+    return RecordTables::table(RecordKind::Shift).csvColumns;
 }
 
 QStringList permanentSchedules()
 {
-    return {QStringLiteral("groupname"), QStringLiteral("shiftname"), QStringLiteral("daystaffnum")};
+    return RecordTables::table(RecordKind::PermanentSchedule).csvColumns;
 }
 
 QStringList holidays()
 {
-    return {QStringLiteral("name"), QStringLiteral("date"), QStringLiteral("days"), QStringLiteral("repeat"),
-            QStringLiteral("valid")};
+    return RecordTables::table(RecordKind::Holiday).csvColumns;
 }
 
 QStringList vacations()
 {
-    return {QStringLiteral("staffids"), QStringLiteral("date"), QStringLiteral("days"), QStringLiteral("valid"),
-            QStringLiteral("note")};
+    return RecordTables::table(RecordKind::Vacation).csvColumns;
 }
 
 QStringList locks()
 {
-    return {QStringLiteral("staffids"), QStringLiteral("date"), QStringLiteral("valid"), QStringLiteral("note")};
+    return RecordTables::table(RecordKind::Lock).csvColumns;
 }
 } // namespace SettingsCsvColumns

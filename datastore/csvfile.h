@@ -10,6 +10,7 @@
 bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path);
 bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path);
 
+// The exchange file columns of each kind (the record tables' csvColumns).
 namespace SettingsCsvColumns {
 QStringList groups();             // name, abbreviation, note
 QStringList employees();          // fname, lname, id, groupname, phonenum, note

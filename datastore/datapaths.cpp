@@ -15,19 +15,18 @@ QString ensureFolder(const QString &folder)
 }
 } // namespace
 
-QString getDataPath(int kind)
+QString getDataPath(DataFolder kind)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     switch (kind) {
-    case 0:
+    case ConfigFile:
         return ensureFolder(base + QStringLiteral("/ConfigData")) + QStringLiteral("/config.ini");
-    case 1:
+    case ScheduleDatas:
         return ensureFolder(base + QStringLiteral("/ScheduleDatas"));
-    case 2:
+    case SettingDatas:
         return ensureFolder(base + QStringLiteral("/SettingDatas"));
-    default:
-        return QString();
     }
+    return QString();
 }
 
 QString getAppDirPath()

@@ -1,6 +1,7 @@
 #include "datastore/lookups.h"
 
 #include "datastore/clock.h"
+#include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
@@ -24,7 +25,7 @@ QString shiftStartTime(const QString &shiftName)
     InfoMap shift;
     if (!getShiftInfoByName(shiftName, shift))
         return QString();
-    return shift.getValue(QStringLiteral("starttm"));
+    return shift.getValue(Keys::StartTime);
 }
 
 // -1, 0, 1 like a three-way compare of two ordinal texts.
@@ -50,7 +51,7 @@ int indexOfDate(const QVector<QDate> &dates, const QDate &date)
 bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
 {
     for (const InfoMap &shift : getDatabase().shifts) {
-        if (shift.getValue(QStringLiteral("name")) == shiftName) {
+        if (shift.getValue(Keys::Name) == shiftName) {
             out = shift;
             return true;
         }
@@ -63,7 +64,7 @@ QString getShiftAbbreviation(const QString &shiftName)
     InfoMap shift;
     if (!getShiftInfoByName(shiftName, shift))
         return shiftName;
-    const QString abbreviation = shift.getValue(QStringLiteral("abbreviation"));
+    const QString abbreviation = shift.getValue(Keys::Abbreviation);
     return abbreviation.isEmpty() ? shiftName : abbreviation;
 }
 
@@ -71,8 +72,8 @@ QString getGroupAbbreviation(const QString &groupName)
 {
     const InfoList &groups = getDatabase().groups;
     for (auto it = groups.crbegin(); it != groups.crend(); ++it) {
-        if (it->getValue(QStringLiteral("name")) == groupName) {
-            const QString abbreviation = it->getValue(QStringLiteral("abbreviation"));
+        if (it->getValue(Keys::Name) == groupName) {
+            const QString abbreviation = it->getValue(Keys::Abbreviation);
             return abbreviation.isEmpty() ? groupName : abbreviation;
         }
     }
@@ -83,8 +84,8 @@ void calcShiftHours()
 {
     const QDate day = today();
     for (InfoMap &shift : getDatabase().shifts) {
-        const QTime start = QTime::fromString(shift.getValue(QStringLiteral("starttm")), QStringLiteral("hh:mm"));
-        const QTime end = QTime::fromString(shift.getValue(QStringLiteral("endtm")), QStringLiteral("hh:mm"));
+        const QTime start = QTime::fromString(shift.getValue(Keys::StartTime), QStringLiteral("hh:mm"));
+        const QTime end = QTime::fromString(shift.getValue(Keys::EndTime), QStringLiteral("hh:mm"));
         // A time that does not parse is midnight for the length, and earlier than any real time.
         const QTime startTime = start.isValid() ? start : QTime(0, 0);
         const QTime endTime = end.isValid() ? end : QTime(0, 0);
@@ -98,7 +99,7 @@ void calcShiftHours()
             length = QDateTime(day, startTime).secsTo(QDateTime(day.addDays(1), endTime));
         else
             length = startTime.secsTo(endTime);
-        shift.setIntValue(QStringLiteral("hours"), int(length));
+        shift.setIntValue(Keys::Hours, int(length));
     }
 }
 
@@ -133,29 +134,18 @@ bool isNewerVersion(const QString &a, const QString &b)
 
 bool infoLessThan(const InfoMap &a, const InfoMap &b)
 {
-    const QString type = a.getValue(QStringLiteral("infotype"));
-    auto value = [](const InfoMap &record, const char *key) { return record.getValue(QString::fromLatin1(key)); };
-
-    QList<int> order; // per key: -1 a first, 0 equal, 1 b first
-    if (type == QLatin1String("group")) {
-        order << compareTexts(value(a, "name"), value(b, "name"));
-    } else if (type == QLatin1String("shift")) {
-        if (value(a, "infosubtype") == QLatin1String("cus"))
-            order << compareTexts(value(a, "abbreviation"), value(b, "abbreviation"));
-        else
-            order << compareTexts(value(a, "starttm"), value(b, "starttm"));
-    } else if (type == QLatin1String("staff")) {
-        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
-        order << compareTexts(value(a, "id"), value(b, "id"));
-    } else if (type == QLatin1String("schedule")) {
-        order << compareTexts(value(a, "date"), value(b, "date"));
-        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
-        order << compareTexts(shiftStartTime(value(a, "shiftname")), shiftStartTime(value(b, "shiftname")));
-    } else if (type == QLatin1String("permanentschedule")) {
-        order << compareTexts(value(a, "groupname"), value(b, "groupname"));
-        order << compareTexts(shiftStartTime(value(a, "shiftname")), shiftStartTime(value(b, "shiftname")));
-    }
-    for (int c : order) {
+    // The kind is a's; b is taken to be of the same kind.
+    const RecordTable *table = RecordTables::byInfoType(a.getValue(Keys::InfoType));
+    if (!table)
+        return false;
+    const QVector<SortKey> &order = a.getValue(Keys::InfoSubtype) == QLatin1String("cus")
+                                            && !table->customerOrder.isEmpty()
+                                        ? table->customerOrder
+                                        : table->order;
+    for (const SortKey &key : order) {
+        const QString textA = key.shiftStart ? shiftStartTime(a.getValue(key.key)) : a.getValue(key.key);
+        const QString textB = key.shiftStart ? shiftStartTime(b.getValue(key.key)) : b.getValue(key.key);
+        const int c = compareTexts(textA, textB);
         if (c != 0)
             return c < 0;
     }

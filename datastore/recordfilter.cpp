@@ -1,4 +1,5 @@
 #include "datastore/recordfilter.h"
+#include "datastore/recordkeys.h"
 
 #include <QSqlQuery>
 
@@ -67,22 +68,22 @@ RecordFilter &RecordFilter::atMost(const QString &column, const QVariant &value)
 
 RecordFilter &RecordFilter::validOnly()
 {
-    return add(QStringLiteral("valid"), Equal, 1);
+    return add(Keys::Valid, Equal, 1);
 }
 
 RecordFilter RecordFilter::byGroup(const QString &groupName)
 {
-    return RecordFilter().equals(QStringLiteral("groupname"), groupName);
+    return RecordFilter().equals(Keys::GroupName, groupName);
 }
 
 RecordFilter RecordFilter::byGroupAndId(const QString &groupName, const QString &id)
 {
-    return RecordFilter().equals(QStringLiteral("groupname"), groupName).equals(QStringLiteral("id"), id);
+    return RecordFilter().equals(Keys::GroupName, groupName).equals(Keys::Id, id);
 }
 
 RecordFilter RecordFilter::byGroupAndShift(const QString &groupName, const QString &shiftName)
 {
-    return RecordFilter().equals(QStringLiteral("groupname"), groupName).equals(QStringLiteral("shiftname"), shiftName);
+    return RecordFilter().equals(Keys::GroupName, groupName).equals(Keys::ShiftName, shiftName);
 }
 
 RecordFilter RecordFilter::valid()
@@ -92,27 +93,25 @@ RecordFilter RecordFilter::valid()
 
 RecordFilter RecordFilter::validOnDate(const QDate &date)
 {
-    return RecordFilter().equals(QStringLiteral("date"), dateText(date)).validOnly();
+    return RecordFilter().equals(Keys::Date, dateText(date)).validOnly();
 }
 
 RecordFilter RecordFilter::dateRange(const QDate &first, const QDate &last)
 {
-    return RecordFilter()
-        .atLeast(QStringLiteral("date"), dateText(first))
-        .atMost(QStringLiteral("date"), dateText(last));
+    return RecordFilter().atLeast(Keys::Date, dateText(first)).atMost(Keys::Date, dateText(last));
 }
 
 RecordFilter RecordFilter::dateRangeInGroup(const QDate &first, const QDate &last, const QString &groupName)
 {
-    return dateRange(first, last).equals(QStringLiteral("groupname"), groupName);
+    return dateRange(first, last).equals(Keys::GroupName, groupName);
 }
 
 RecordFilter RecordFilter::cell(const QDate &date, const QString &groupName, const QString &shiftName)
 {
     return RecordFilter()
-        .equals(QStringLiteral("date"), dateText(date))
-        .equals(QStringLiteral("groupname"), groupName)
-        .equals(QStringLiteral("shiftname"), shiftName);
+        .equals(Keys::Date, dateText(date))
+        .equals(Keys::GroupName, groupName)
+        .equals(Keys::ShiftName, shiftName);
 }
 
 QString RecordFilter::whereClause() const

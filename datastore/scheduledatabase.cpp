@@ -4,6 +4,7 @@
 #include "datastore/csvfile.h"
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
+#include "datastore/recordtables.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -17,108 +18,6 @@
 #include <atomic>
 
 namespace {
-enum class ColumnKind { Text, Days, Flag };
-
-struct LoadColumn
-{
-    const char *name;
-    ColumnKind kind;
-};
-
-struct TableLayout
-{
-    const char *table;
-    const LoadColumn *columns;
-    int count;
-};
-
-// Column order of each table: readers take the columns by position.
-const LoadColumn groupLayout[] = {
-    {"name", ColumnKind::Text}, {"abbreviation", ColumnKind::Text}, {"note", ColumnKind::Text}};
-const LoadColumn staffLayout[] = {{"id", ColumnKind::Text},       {"fname", ColumnKind::Text},
-                                  {"lname", ColumnKind::Text},    {"groupname", ColumnKind::Text},
-                                  {"phonenum", ColumnKind::Text}, {"note", ColumnKind::Text}};
-const LoadColumn shiftLayout[] = {{"name", ColumnKind::Text},
-                                  {"abbreviation", ColumnKind::Text},
-                                  {"starttm", ColumnKind::Text},
-                                  {"endtm", ColumnKind::Text}};
-const LoadColumn permanentLayout[] = {{"groupname", ColumnKind::Text},
-                                      {"shiftname", ColumnKind::Text},
-                                      {"daystaffnum", ColumnKind::Text},
-                                      {"employee_name", ColumnKind::Text}};
-const LoadColumn holidayLayout[] = {{"name", ColumnKind::Text},
-                                    {"date", ColumnKind::Text},
-                                    {"days", ColumnKind::Days},
-                                    {"valid", ColumnKind::Flag},
-                                    {"repeat", ColumnKind::Flag}};
-const LoadColumn vacationLayout[] = {{"staffids", ColumnKind::Text},
-                                     {"date", ColumnKind::Text},
-                                     {"days", ColumnKind::Days},
-                                     {"note", ColumnKind::Text},
-                                     {"valid", ColumnKind::Flag}};
-const LoadColumn lockLayout[] = {{"staffids", ColumnKind::Text},
-                                 {"date", ColumnKind::Text},
-                                 {"shiftname", ColumnKind::Text},
-                                 {"note", ColumnKind::Text},
-                                 {"valid", ColumnKind::Flag}};
-const LoadColumn scheduleLayout[] = {{"date", ColumnKind::Text},
-                                     {"groupname", ColumnKind::Text},
-                                     {"shiftname", ColumnKind::Text},
-                                     {"staffs", ColumnKind::Text}};
-
-template <int N>
-constexpr TableLayout layout(const char *table, const LoadColumn (&columns)[N])
-{
-    return TableLayout{table, columns, N};
-}
-
-const TableLayout tableLayouts[] = {
-    layout("t_groupinfo", groupLayout),     layout("t_staffinfo", staffLayout),
-    layout("t_shiftinfo", shiftLayout),     layout("t_permanentschedule", permanentLayout),
-    layout("t_holidayinfo", holidayLayout), layout("t_vacationinfo", vacationLayout),
-    layout("t_lock_employee", lockLayout),  layout("t_schedule", scheduleLayout),
-};
-
-const TableLayout *findLayout(const char *table)
-{
-    for (const TableLayout &entry : tableLayouts) {
-        if (qstrcmp(entry.table, table) == 0)
-            return &entry;
-    }
-    return nullptr;
-}
-
-const char createGroups[] = "CREATE TABLE [t_groupinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL, "
-                            "[abbreviation] NVARCHAR(40), [note] NVARCHAR(400), primary key(name))";
-const char createStaffs[] = "CREATE TABLE [t_staffinfo] ([id] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,"
-                            "[fname] NVARCHAR(100),[lname] NVARCHAR(100),[groupname] NVARCHAR(100),"
-                            "[phonenum] NVARCHAR(40),[note] NVARCHAR(400), primary key(id))";
-const char createShifts[] = "CREATE TABLE [t_shiftinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,"
-                            "[abbreviation] NVARCHAR(40),[starttm] CHAR(5),[endtm] CHAR(5), primary key(name))";
-const char createPermanent[] = "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),"
-                               "[shiftname] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[daystaffnum] NTEXT,"
-                               "[employee_name] NVARCHAR(100), primary key (groupname,shiftname))";
-const char recreatePermanent[] = "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),"
-                                 "[shiftname] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,[daystaffnum] NTEXT, "
-                                 "[employee_name] NVARCHAR(100), primary key (groupname,shiftname))";
-const char createHolidays[] = "CREATE TABLE [t_holidayinfo] ([name] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,"
-                              "[date] DATE,[days] SMALLINT(1),[valid] TINYINT(1),[repeat] TINYINT(1), "
-                              "primary key(name,date))";
-const char createVacations[] = "CREATE TABLE [t_vacationinfo] ([staffids] NVARCHAR(1000) NOT NULL ON CONFLICT FAIL,"
-                               "[date] DATE,[days] SMALLINT(1),[note] NVARCHAR(400),[valid] TINYINT(1), "
-                               "primary key(staffids,date))";
-const char createLocks[] = "CREATE TABLE [t_lock_employee] ([staffids] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,"
-                           "[date] DATE,[shiftname] NVARCHAR(100),[note] NVARCHAR(400),[valid] TINYINT(1),"
-                           "primary key(staffids,date))";
-const char createSchedule[] = "CREATE TABLE [t_schedule] ([date] DATE NOT NULL ON CONFLICT FAIL, "
-                              "[groupname] NVARCHAR(100), [shiftname] NVARCHAR(100), [staffs] NVARCHAR(1000), "
-                              "primary key (date,groupname,shiftname))";
-const char createVersion[] = "CREATE TABLE [t_version] ([version] NCHAR(20))";
-
-const char *const ownTables[] = {"t_groupinfo",         "t_staffinfo",   "t_shiftinfo",
-                                 "t_permanentschedule", "t_holidayinfo", "t_vacationinfo",
-                                 "t_lock_employee",     "t_schedule",    "t_version"};
-
 QVariant columnValue(const QSqlQuery &query, int index, int fieldCount)
 {
     // A table of an older layout may lack trailing columns; they read as empty.
@@ -148,8 +47,8 @@ bool checkPlanFile(const QString &path, QString *errorText)
                 while (query.next()) {
                     anyTable = true;
                     const QString table = query.value(0).toString();
-                    for (const char *own : ownTables) {
-                        if (table.compare(QLatin1String(own), Qt::CaseInsensitive) == 0)
+                    for (const RecordTable *own : RecordTables::all()) {
+                        if (table.compare(own->name, Qt::CaseInsensitive) == 0)
                             ownTable = true;
                     }
                 }
@@ -171,26 +70,28 @@ QString storedText(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-void appendRecord(InfoList &list, const QSqlQuery &query, const InfoMap &blank, const TableLayout &table,
-                  const QList<QString> &keys, int fieldCount)
+void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &table, int fieldCount)
 {
-    InfoMap record = blank;
-    for (int i = 0; i < table.count; ++i) {
+    InfoMap record = table.blankRecord();
+    for (int i = 0; i < table.columns.size(); ++i) {
+        const RecordColumn &column = table.columns.at(i);
         const QVariant value = columnValue(query, i, fieldCount);
-        switch (table.columns[i].kind) {
+        switch (column.kind) {
         case ColumnKind::Text:
-            record.setValue(keys.at(i), value.isNull() ? QString() : value.toString());
+        case ColumnKind::Blank:
+            record.setValue(column.key, value.isNull() ? QString() : value.toString());
             break;
         case ColumnKind::Days:
-            record.setIntValue(keys.at(i), value.toInt());
+            record.setIntValue(column.key, value.toInt());
             break;
         case ColumnKind::Flag:
-            record.setIntValue(keys.at(i), value.toBool() ? 1 : 0);
+            record.setIntValue(column.key, value.toBool() ? 1 : 0);
             break;
         }
     }
     list.append(record);
 }
+
 // One INSERT compiled once and run per row. Whole tables and schedule periods
 // are written row by row, so the statement goes straight to SQLite on the
 // store's own connection (inside its transaction); QSqlQuery's per-value
@@ -199,8 +100,9 @@ void appendRecord(InfoList &list, const QSqlQuery &query, const InfoMap &blank, 
 class RowWriter
 {
 public:
-    RowWriter(const QSqlDatabase &db, const QString &sql)
+    RowWriter(const QSqlDatabase &db, const QString &sql, int columnCount)
         : m_query(db)
+        , m_texts(columnCount)
     {
         const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
         if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
@@ -271,17 +173,9 @@ private:
     sqlite3_stmt *m_statement = nullptr;
     bool m_ok = false;
     QString m_error;
-    QString m_texts[8];
+    QVector<QString> m_texts;
 };
 } // namespace
-
-struct ScheduleDatabase::SaveColumn
-{
-    enum Kind { Text, Number, AlwaysEmpty };
-    const char *key;
-    Kind kind;
-    int defaultValue;
-};
 
 ScheduleDatabase::ScheduleDatabase() = default;
 
@@ -342,14 +236,13 @@ bool ScheduleDatabase::openDatabase(QString &path)
     createTables();
     writeSetting(SettingKeys::LastDb, path);
 
-    InfoList freshGroups;
-    getGroupInfo(freshGroups);
-    InfoList freshStaffs;
-    getAllStaffInfo(freshStaffs);
-    InfoList freshShifts;
-    getShiftInfo(freshShifts);
-    InfoList freshPermanent;
-    getAllPermanentSchedule(freshPermanent);
+    // Each cache is reloaded into a fresh list, so it holds exactly the table's rows.
+    for (const RecordTable *table : RecordTables::all()) {
+        if (table->cache) {
+            InfoList fresh;
+            loadAll(table->kind, fresh);
+        }
+    }
     return true;
 }
 
@@ -397,7 +290,7 @@ bool ScheduleDatabase::isTableExist(const QString &tableName)
 QString ScheduleDatabase::getDbVersion()
 {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("SELECT * FROM t_version")) || !query.next())
+    if (!query.exec(RecordTables::table(RecordKind::Version).selectStatement()) || !query.next())
         return QStringLiteral("1.00");
     return query.value(0).toString();
 }
@@ -406,10 +299,11 @@ bool ScheduleDatabase::writeVersion(const QString &version)
 {
     if (!beginTransaction())
         return false;
+    const RecordTable &table = RecordTables::table(RecordKind::Version);
     QSqlQuery query(db);
-    bool ok = query.exec(QStringLiteral("delete from t_version"));
+    bool ok = query.exec(table.deleteStatement());
     if (ok) {
-        query.prepare(QStringLiteral("INSERT INTO t_version (version) VALUES (?)"));
+        query.prepare(table.insertStatement());
         query.addBindValue(version);
         ok = query.exec();
     }
@@ -422,15 +316,14 @@ bool ScheduleDatabase::writeVersion(const QString &version)
     return commitTransaction();
 }
 
-bool ScheduleDatabase::seedTable(const QString &templateName, const QStringList &columns,
-                                 bool (ScheduleDatabase::*saver)(const InfoList &))
+bool ScheduleDatabase::seedTable(const RecordTable &table)
 {
-    const QString source = getAppDirPath() + QStringLiteral("/datas/") + templateName;
+    const QString source = getAppDirPath() + QStringLiteral("/datas/") + table.templateFile;
     InfoList list;
-    const bool read = readCsvFile(list, columns, source);
-    const bool saved = read && (this->*saver)(list);
+    const bool read = readCsvFile(list, table.csvColumns, source);
+    const bool saved = read && save(table.kind, list);
     // QFile::copy never overwrites, so a template the user edited stays.
-    QFile::copy(source, getDataPath(2) + QLatin1Char('/') + templateName);
+    QFile::copy(source, getDataPath(SettingDatas) + QLatin1Char('/') + table.templateFile);
     return saved;
 }
 
@@ -438,50 +331,29 @@ bool ScheduleDatabase::createTables()
 {
     QString version = QStringLiteral("1.00");
 
-    struct Step
-    {
-        const char *table;
-        const char *create;
-        const char *templateName;
-        QStringList (*columns)();
-        bool (ScheduleDatabase::*saver)(const InfoList &);
-    };
-    const Step steps[] = {
-        {"t_groupinfo", createGroups, "groups_template.csv", &SettingsCsvColumns::groups,
-         &ScheduleDatabase::saveGroupInfoOnly},
-        {"t_staffinfo", createStaffs, "employees_template.csv", &SettingsCsvColumns::employees,
-         &ScheduleDatabase::saveStaffInfo},
-        {"t_shiftinfo", createShifts, "shifts_template.csv", &SettingsCsvColumns::shifts,
-         &ScheduleDatabase::saveShiftInfo},
-        {"t_permanentschedule", createPermanent, "permanentschedules_template.csv",
-         &SettingsCsvColumns::permanentSchedules, &ScheduleDatabase::savePermanentSchedule},
-        {"t_holidayinfo", createHolidays, "holidays_template.csv", &SettingsCsvColumns::holidays,
-         &ScheduleDatabase::saveHolidayInfo},
-        {"t_vacationinfo", createVacations, nullptr, nullptr, nullptr},
-        {"t_lock_employee", createLocks, nullptr, nullptr, nullptr},
-        {"t_schedule", createSchedule, nullptr, nullptr, nullptr},
-    };
-
-    for (const Step &step : steps) {
-        const QString table = QString::fromLatin1(step.table);
-        if (isTableExist(table))
+    for (const RecordTable *table : RecordTables::all()) {
+        if (table->kind == RecordKind::Version)
             continue;
-        if (!execSimple(QString::fromLatin1(step.create))) {
-            if (table == QLatin1String("t_holidayinfo"))
+        if (isTableExist(table->name))
+            continue;
+        if (!execSimple(table->createStatement())) {
+            if (table->kind == RecordKind::Holiday)
                 Prompt::warn(nullptr, QStringLiteral("fail"));
             return false;
         }
-        if (table == QLatin1String("t_permanentschedule"))
+        // A file that gets its permanent schedules from us has the current layout.
+        if (table->kind == RecordKind::PermanentSchedule)
             version = QStringLiteral("1.01");
-        if (step.templateName)
-            seedTable(QString::fromLatin1(step.templateName), step.columns(), step.saver);
+        if (!table->templateFile.isEmpty())
+            seedTable(*table);
     }
 
-    if (!isTableExist(QStringLiteral("t_version"))) {
-        if (!execSimple(QString::fromLatin1(createVersion)))
+    const RecordTable &versionTable = RecordTables::table(RecordKind::Version);
+    if (!isTableExist(versionTable.name)) {
+        if (!execSimple(versionTable.createStatement()))
             return false;
         QSqlQuery query(db);
-        query.prepare(QStringLiteral("INSERT INTO t_version (version) VALUES (?)"));
+        query.prepare(versionTable.insertStatement());
         query.addBindValue(version);
         query.exec();
     }
@@ -496,11 +368,12 @@ bool ScheduleDatabase::upgradeFrom100()
 {
     // The rebuild runs in one transaction: if the new table cannot be made the
     // old table and its rows come back.
+    const RecordTable &table = RecordTables::table(RecordKind::PermanentSchedule);
     bool ok = beginTransaction();
     if (ok) {
         InfoList rows;
-        ok = getAllPermanentSchedule(rows) && execSimple(QStringLiteral("DROP TABLE t_permanentschedule"))
-             && execSimple(QString::fromLatin1(recreatePermanent)) && savePermanentSchedule(rows);
+        ok = getAllPermanentSchedule(rows) && execSimple(QStringLiteral("DROP TABLE ") + table.name)
+             && execSimple(table.createStatement()) && savePermanentSchedule(rows);
         if (ok)
             ok = commitTransaction();
         else
@@ -515,15 +388,14 @@ bool ScheduleDatabase::upgradeFrom100()
     return ok;
 }
 
-bool ScheduleDatabase::loadTable(const char *table, const char *infotype, InfoList &list, const RecordFilter &filter)
+bool ScheduleDatabase::load(RecordKind kind, InfoList &list, const RecordFilter &filter)
 {
-    const TableLayout *tableLayout = findLayout(table);
-    if (!tableLayout || !filter.isValid())
+    const RecordTable &table = RecordTables::table(kind);
+    if (!filter.isValid() || (table.filterRequired && filter.isEmpty()))
         return false;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    const QString sql = QStringLiteral("SELECT * FROM ") + QLatin1String(table) + filter.whereClause();
-    if (!query.prepare(sql)) {
+    if (!query.prepare(table.selectStatement() + filter.whereClause())) {
         m_lastError = query.lastError().text();
         return false;
     }
@@ -533,14 +405,9 @@ bool ScheduleDatabase::loadTable(const char *table, const char *infotype, InfoLi
         return false;
     }
     const int fieldCount = query.record().count();
-    QList<QString> keys;
-    for (int i = 0; i < tableLayout->count; ++i)
-        keys.append(QString::fromLatin1(tableLayout->columns[i].name));
-    InfoMap blank;
-    blank.setValue(QStringLiteral("infotype"), QString::fromLatin1(infotype));
     InfoList rows;
     while (query.next())
-        appendRecord(rows, query, blank, *tableLayout, keys, fieldCount);
+        appendRecord(rows, query, table, fieldCount);
     if (query.lastError().isValid()) {
         m_lastError = query.lastError().text();
         return false;
@@ -549,83 +416,14 @@ bool ScheduleDatabase::loadTable(const char *table, const char *infotype, InfoLi
     return true;
 }
 
-bool ScheduleDatabase::getGroupInfo(InfoList &list)
+bool ScheduleDatabase::loadAll(RecordKind kind, InfoList &list)
 {
-    if (!loadTable("t_groupinfo", "group", list, RecordFilter()))
+    if (!load(kind, list))
         return false;
-    groups = list;
+    const RecordTable &table = RecordTables::table(kind);
+    if (table.cache)
+        this->*table.cache = list;
     return true;
-}
-
-bool ScheduleDatabase::getShiftInfo(InfoList &list)
-{
-    if (!loadTable("t_shiftinfo", "shift", list, RecordFilter()))
-        return false;
-    shifts = list;
-    return true;
-}
-
-bool ScheduleDatabase::getStaffInfo(InfoList &list, const RecordFilter &filter)
-{
-    return loadTable("t_staffinfo", "staff", list, filter);
-}
-
-bool ScheduleDatabase::getAllStaffInfo(InfoList &list)
-{
-    if (!loadTable("t_staffinfo", "staff", list, RecordFilter()))
-        return false;
-    staffs = list;
-    return true;
-}
-
-bool ScheduleDatabase::getPermanentSchedule(InfoList &list, const RecordFilter &filter)
-{
-    return loadTable("t_permanentschedule", "permanentschedule", list, filter);
-}
-
-bool ScheduleDatabase::getAllPermanentSchedule(InfoList &list)
-{
-    if (!loadTable("t_permanentschedule", "permanentschedule", list, RecordFilter()))
-        return false;
-    permanentSchedules = list;
-    return true;
-}
-
-bool ScheduleDatabase::getHolidayInfo(InfoList &list, const RecordFilter &filter)
-{
-    return loadTable("t_holidayinfo", "holiday", list, filter);
-}
-
-bool ScheduleDatabase::getAllHolidayInfo(InfoList &list)
-{
-    return getHolidayInfo(list, RecordFilter());
-}
-
-bool ScheduleDatabase::getVacationInfo(InfoList &list, const RecordFilter &filter)
-{
-    return loadTable("t_vacationinfo", "vacation", list, filter);
-}
-
-bool ScheduleDatabase::getAllVacationInfo(InfoList &list)
-{
-    return getVacationInfo(list, RecordFilter());
-}
-
-bool ScheduleDatabase::getLockEmployee(InfoList &list, const RecordFilter &filter)
-{
-    return loadTable("t_lock_employee", "lock", list, filter);
-}
-
-bool ScheduleDatabase::getAllLockEmployee(InfoList &list)
-{
-    return getLockEmployee(list, RecordFilter());
-}
-
-bool ScheduleDatabase::getScheduleInfo(InfoList &list, const RecordFilter &filter)
-{
-    if (filter.isEmpty())
-        return false;
-    return loadTable("t_schedule", "schedule", list, filter);
 }
 
 bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const RecordFilter &filter)
@@ -633,10 +431,12 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     rows.clear();
     if (filter.isEmpty() || !filter.isValid())
         return false;
+    const RecordTable &table = RecordTables::table(RecordKind::Schedule);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT [date],[groupname],[shiftname],[staffs] FROM t_schedule")
-                       + filter.whereClause())) {
+    if (!query.prepare(QStringLiteral("SELECT [%1],[%2],[%3],[%4] FROM ")
+                           .arg(Keys::Date, Keys::GroupName, Keys::ShiftName, Keys::Staffs)
+                       + table.name + filter.whereClause())) {
         m_lastError = query.lastError().text();
         return false;
     }
@@ -656,163 +456,75 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     return true;
 }
 
-bool ScheduleDatabase::saveRows(const char *table, const SaveColumn *columns, int columnCount, const InfoList &list,
-                                QString *errorText)
+bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list)
 {
+    RowWriter insert(db, table.insertStatement(), int(table.columns.size()));
+    bool ok = insert.isReady();
+    for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
+        for (int i = 0; i < table.columns.size(); ++i) {
+            const RecordColumn &column = table.columns.at(i);
+            switch (column.kind) {
+            case ColumnKind::Text:
+                insert.bindText(i, it->getValue(column.key));
+                break;
+            case ColumnKind::Days:
+            case ColumnKind::Flag:
+                insert.bindInt(i, it->getIntValue(column.key, column.defaultValue));
+                break;
+            case ColumnKind::Blank:
+                insert.bindText(i, QString());
+                break;
+            }
+        }
+        ok = insert.exec();
+    }
+    if (!ok)
+        m_lastError = insert.errorText();
+    return ok;
+}
+
+bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *errorText)
+{
+    const RecordTable &table = RecordTables::table(kind);
     auto report = [&](const QString &text) {
         m_lastError = text;
         if (errorText)
             *errorText = text;
         return false;
     };
+    if (table.filterRequired || kind == RecordKind::Version)
+        return report(QStringLiteral("The table is not saved as a whole."));
     if (!isOpen())
         return report(QStringLiteral("No database is open."));
     if (!beginTransaction())
         return report(m_lastError);
     {
         QSqlQuery clear(db);
-        if (!clear.exec(QStringLiteral("delete from ") + QLatin1String(table))) {
+        if (!clear.exec(table.deleteStatement())) {
             const QString text = clear.lastError().text();
             rollbackTransaction();
             return report(text);
         }
     }
-    {
-        QStringList names;
-        QStringList marks;
-        QList<QString> keys;
-        for (int i = 0; i < columnCount; ++i) {
-            names.append(QLatin1Char('[') + QLatin1String(columns[i].key) + QLatin1Char(']'));
-            marks.append(QStringLiteral("?"));
-            keys.append(QString::fromLatin1(columns[i].key));
-        }
-        RowWriter insert(db, QStringLiteral("INSERT INTO ") + QLatin1String(table) + QStringLiteral(" (")
-                                 + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (")
-                                 + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
-        bool ok = insert.isReady();
-        for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
-            for (int i = 0; i < columnCount; ++i) {
-                switch (columns[i].kind) {
-                case SaveColumn::Text:
-                    insert.bindText(i, it->getValue(keys.at(i)));
-                    break;
-                case SaveColumn::Number:
-                    insert.bindInt(i, it->getIntValue(keys.at(i), columns[i].defaultValue));
-                    break;
-                case SaveColumn::AlwaysEmpty:
-                    insert.bindText(i, QString());
-                    break;
-                }
-            }
-            ok = insert.exec();
-        }
-        if (!ok) {
-            const QString text = insert.errorText();
-            rollbackTransaction();
-            return report(text);
-        }
+    if (!writeRows(table, list)) {
+        const QString text = m_lastError;
+        rollbackTransaction();
+        return report(text);
     }
     if (!commitTransaction())
         return report(m_lastError);
+    if (table.cache)
+        this->*table.cache = list;
     return true;
-}
-
-bool ScheduleDatabase::saveGroupInfo(const InfoList &list, QString *errorText)
-{
-    static const SaveColumn columns[] = {
-        {"name", SaveColumn::Text, 0}, {"abbreviation", SaveColumn::Text, 0}, {"note", SaveColumn::Text, 0}};
-    if (!saveRows("t_groupinfo", columns, 3, list, errorText))
-        return false;
-    groups = list;
-    return true;
-}
-
-bool ScheduleDatabase::saveStaffInfo(const InfoList &list)
-{
-    static const SaveColumn columns[] = {{"id", SaveColumn::Text, 0},       {"fname", SaveColumn::Text, 0},
-                                         {"lname", SaveColumn::Text, 0},    {"groupname", SaveColumn::Text, 0},
-                                         {"phonenum", SaveColumn::Text, 0}, {"note", SaveColumn::Text, 0}};
-    if (!saveRows("t_staffinfo", columns, 6, list, nullptr))
-        return false;
-    staffs = list;
-    return true;
-}
-
-bool ScheduleDatabase::saveShiftInfo(const InfoList &list)
-{
-    static const SaveColumn columns[] = {{"name", SaveColumn::Text, 0},
-                                         {"abbreviation", SaveColumn::Text, 0},
-                                         {"starttm", SaveColumn::Text, 0},
-                                         {"endtm", SaveColumn::Text, 0}};
-    if (!saveRows("t_shiftinfo", columns, 4, list, nullptr))
-        return false;
-    shifts = list;
-    return true;
-}
-
-bool ScheduleDatabase::savePermanentSchedule(const InfoList &list)
-{
-    static const SaveColumn columns[] = {{"groupname", SaveColumn::Text, 0},
-                                         {"shiftname", SaveColumn::Text, 0},
-                                         {"daystaffnum", SaveColumn::Text, 0},
-                                         {"employee_name", SaveColumn::Text, 0}};
-    if (!saveRows("t_permanentschedule", columns, 4, list, nullptr))
-        return false;
-    permanentSchedules = list;
-    return true;
-}
-
-bool ScheduleDatabase::saveHolidayInfo(const InfoList &list)
-{
-    static const SaveColumn columns[] = {{"name", SaveColumn::Text, 0},
-                                         {"date", SaveColumn::Text, 0},
-                                         {"days", SaveColumn::Number, 1},
-                                         {"repeat", SaveColumn::Number, 1},
-                                         {"valid", SaveColumn::Number, 0}};
-    return saveRows("t_holidayinfo", columns, 5, list, nullptr);
-}
-
-bool ScheduleDatabase::saveVacationInfo(const InfoList &list)
-{
-    static const SaveColumn columns[] = {{"staffids", SaveColumn::Text, 0},
-                                         {"date", SaveColumn::Text, 0},
-                                         {"days", SaveColumn::Number, 1},
-                                         {"note", SaveColumn::Text, 0},
-                                         {"valid", SaveColumn::Number, 0}};
-    return saveRows("t_vacationinfo", columns, 5, list, nullptr);
-}
-
-bool ScheduleDatabase::saveLockEmployee(const InfoList &list)
-{
-    // Locks hold the whole day; a shift name is never stored.
-    static const SaveColumn columns[] = {{"staffids", SaveColumn::Text, 0},
-                                         {"date", SaveColumn::Text, 0},
-                                         {"shiftname", SaveColumn::AlwaysEmpty, 0},
-                                         {"note", SaveColumn::Text, 0},
-                                         {"valid", SaveColumn::Number, 0}};
-    return saveRows("t_lock_employee", columns, 5, list, nullptr);
 }
 
 bool ScheduleDatabase::insertScheduleInfo(const InfoList &list)
 {
     if (!beginTransaction())
         return false;
-    {
-        RowWriter insert(db, QStringLiteral("INSERT INTO t_schedule ([date],[groupname],[shiftname],[staffs]) "
-                                            "VALUES (?,?,?,?)"));
-        const QString keys[] = {QStringLiteral("date"), QStringLiteral("groupname"), QStringLiteral("shiftname"),
-                                QStringLiteral("staffs")};
-        bool ok = insert.isReady();
-        for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
-            for (int i = 0; i < 4; ++i)
-                insert.bindText(i, it->getValue(keys[i]));
-            ok = insert.exec();
-        }
-        if (!ok) {
-            m_lastError = insert.errorText();
-            rollbackTransaction();
-            return false;
-        }
+    if (!writeRows(RecordTables::table(RecordKind::Schedule), list)) {
+        rollbackTransaction();
+        return false;
     }
     return commitTransaction();
 }
@@ -822,22 +534,23 @@ bool ScheduleDatabase::updateScheduleInfo(const InfoList &list)
     if (!beginTransaction())
         return false;
     {
+        const QString table = RecordTables::table(RecordKind::Schedule).name;
+        const QString where =
+            QStringLiteral(" WHERE [%1]=? AND [%2]=? AND [%3]=?").arg(Keys::Date, Keys::GroupName, Keys::ShiftName);
         QSqlQuery update(db);
         QSqlQuery remove(db);
-        bool ok = update.prepare(QStringLiteral(
-                      "UPDATE t_schedule SET [staffs]=? WHERE [date]=? AND [groupname]=? AND [shiftname]=?"))
-                  && remove.prepare(
-                      QStringLiteral("DELETE FROM t_schedule WHERE [date]=? AND [groupname]=? AND [shiftname]=?"));
+        bool ok = update.prepare(QStringLiteral("UPDATE %1 SET [%2]=?").arg(table, Keys::Staffs) + where)
+                  && remove.prepare(QStringLiteral("DELETE FROM ") + table + where);
         QString error = ok ? QString() : update.lastError().text() + remove.lastError().text();
         for (auto it = list.cbegin(); ok && it != list.cend(); ++it) {
-            const QString staffsText = it->getValue(QStringLiteral("staffs"));
+            const QString staffsText = it->getValue(Keys::Staffs);
             QSqlQuery &query = staffsText.isEmpty() ? remove : update;
             int position = 0;
             if (!staffsText.isEmpty())
                 query.bindValue(position++, staffsText);
-            query.bindValue(position++, storedText(it->getValue(QStringLiteral("date"))));
-            query.bindValue(position++, storedText(it->getValue(QStringLiteral("groupname"))));
-            query.bindValue(position++, storedText(it->getValue(QStringLiteral("shiftname"))));
+            query.bindValue(position++, storedText(it->getValue(Keys::Date)));
+            query.bindValue(position++, storedText(it->getValue(Keys::GroupName)));
+            query.bindValue(position++, storedText(it->getValue(Keys::ShiftName)));
             ok = query.exec();
             if (!ok)
                 error = query.lastError().text();
@@ -856,7 +569,8 @@ bool ScheduleDatabase::deleteScheduleInfo(const RecordFilter &filter)
     if (filter.isEmpty() || !filter.isValid())
         return false;
     QSqlQuery query(db);
-    if (!query.prepare(QStringLiteral("DELETE FROM t_schedule") + filter.whereClause())) {
+    if (!query.prepare(QStringLiteral("DELETE FROM ") + RecordTables::table(RecordKind::Schedule).name
+                       + filter.whereClause())) {
         m_lastError = query.lastError().text();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "datastore/infomap.h"
 #include "datastore/recordfilter.h"
+#include "datastore/recordtables.h"
 
 #include <QSqlDatabase>
 
@@ -42,32 +43,63 @@ public:
     bool isTableExist(const QString &tableName);
     QString getDbVersion();
 
-    // Loaders append to the list they are given.
-    bool getGroupInfo(InfoList &list);
-    bool getShiftInfo(InfoList &list);
-    bool getStaffInfo(InfoList &list, const RecordFilter &filter = RecordFilter());
-    bool getAllStaffInfo(InfoList &list);
-    bool getPermanentSchedule(InfoList &list, const RecordFilter &filter = RecordFilter());
-    bool getAllPermanentSchedule(InfoList &list);
-    bool getHolidayInfo(InfoList &list, const RecordFilter &filter = RecordFilter());
-    bool getAllHolidayInfo(InfoList &list);
-    bool getVacationInfo(InfoList &list, const RecordFilter &filter = RecordFilter());
-    bool getAllVacationInfo(InfoList &list);
-    bool getLockEmployee(InfoList &list, const RecordFilter &filter = RecordFilter());
-    bool getAllLockEmployee(InfoList &list);
-    bool getScheduleInfo(InfoList &list, const RecordFilter &filter); // an empty filter fails
+    // Loaders append to the list they are given and return whether the query ran.
+    // load never touches a cache; loadAll reads the whole table and replaces the
+    // kind's cache, when it has one, with the list passed in.
+    bool load(RecordKind kind, InfoList &list, const RecordFilter &filter = RecordFilter());
+    bool loadAll(RecordKind kind, InfoList &list);
+    // Replaces the whole table in one transaction and then the kind's cache; on
+    // failure the table and the cache stay as they were and errorText gets the
+    // database's message.
+    bool save(RecordKind kind, const InfoList &list, QString *errorText = nullptr);
+
+    // The loaders and savers by kind, as the rest of the program names them.
+    bool getGroupInfo(InfoList &list) { return loadAll(RecordKind::Group, list); }
+    bool getShiftInfo(InfoList &list) { return loadAll(RecordKind::Shift, list); }
+    bool getStaffInfo(InfoList &list, const RecordFilter &filter = RecordFilter())
+    {
+        return load(RecordKind::Staff, list, filter);
+    }
+    bool getAllStaffInfo(InfoList &list) { return loadAll(RecordKind::Staff, list); }
+    bool getPermanentSchedule(InfoList &list, const RecordFilter &filter = RecordFilter())
+    {
+        return load(RecordKind::PermanentSchedule, list, filter);
+    }
+    bool getAllPermanentSchedule(InfoList &list) { return loadAll(RecordKind::PermanentSchedule, list); }
+    bool getHolidayInfo(InfoList &list, const RecordFilter &filter = RecordFilter())
+    {
+        return load(RecordKind::Holiday, list, filter);
+    }
+    bool getAllHolidayInfo(InfoList &list) { return loadAll(RecordKind::Holiday, list); }
+    bool getVacationInfo(InfoList &list, const RecordFilter &filter = RecordFilter())
+    {
+        return load(RecordKind::Vacation, list, filter);
+    }
+    bool getAllVacationInfo(InfoList &list) { return loadAll(RecordKind::Vacation, list); }
+    bool getLockEmployee(InfoList &list, const RecordFilter &filter = RecordFilter())
+    {
+        return load(RecordKind::Lock, list, filter);
+    }
+    bool getAllLockEmployee(InfoList &list) { return loadAll(RecordKind::Lock, list); }
+    // An empty filter fails: the schedule is never read whole.
+    bool getScheduleInfo(InfoList &list, const RecordFilter &filter)
+    {
+        return load(RecordKind::Schedule, list, filter);
+    }
     // The same rows as texts, without building records: the schedule table reads
     // thousands of them at every refresh. Replaces rows; an empty filter fails.
     bool getScheduleRows(QVector<ScheduleRowText> &rows, const RecordFilter &filter);
 
-    // Savers replace the whole table in one transaction; on failure nothing changes.
-    bool saveGroupInfo(const InfoList &list, QString *errorText = nullptr);
-    bool saveStaffInfo(const InfoList &list);
-    bool saveShiftInfo(const InfoList &list);
-    bool savePermanentSchedule(const InfoList &list);
-    bool saveHolidayInfo(const InfoList &list);
-    bool saveVacationInfo(const InfoList &list);
-    bool saveLockEmployee(const InfoList &list);
+    bool saveGroupInfo(const InfoList &list, QString *errorText = nullptr)
+    {
+        return save(RecordKind::Group, list, errorText);
+    }
+    bool saveStaffInfo(const InfoList &list) { return save(RecordKind::Staff, list); }
+    bool saveShiftInfo(const InfoList &list) { return save(RecordKind::Shift, list); }
+    bool savePermanentSchedule(const InfoList &list) { return save(RecordKind::PermanentSchedule, list); }
+    bool saveHolidayInfo(const InfoList &list) { return save(RecordKind::Holiday, list); }
+    bool saveVacationInfo(const InfoList &list) { return save(RecordKind::Vacation, list); }
+    bool saveLockEmployee(const InfoList &list) { return save(RecordKind::Lock, list); }
 
     // Schedule rows. insert/update run in one transaction of their own.
     bool insertScheduleInfo(const InfoList &list);
@@ -90,15 +122,10 @@ public:
     QString lastErrorText() const { return m_lastError; }
 
 private:
-    struct SaveColumn;
-    bool saveRows(const char *table, const SaveColumn *columns, int columnCount, const InfoList &list,
-                  QString *errorText);
-    bool saveGroupInfoOnly(const InfoList &list) { return saveGroupInfo(list); }
+    bool writeRows(const RecordTable &table, const InfoList &list);
     bool writeVersion(const QString &version);
-    bool loadTable(const char *table, const char *infotype, InfoList &list, const RecordFilter &filter);
     bool execSimple(const QString &sql);
-    bool seedTable(const QString &templateName, const QStringList &columns,
-                   bool (ScheduleDatabase::*saver)(const InfoList &));
+    bool seedTable(const RecordTable &table);
     bool upgradeFrom100();
 
     QString m_lastError;

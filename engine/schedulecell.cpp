@@ -5,10 +5,6 @@
 #include <QCoreApplication>
 
 namespace {
-const QString kDate = QStringLiteral("date");
-const QString kGroup = QStringLiteral("groupname");
-const QString kShift = QStringLiteral("shiftname");
-const QString kStaffs = QStringLiteral("staffs");
 
 QString tipGetFailed()
 {
@@ -38,15 +34,15 @@ QString tipEnough()
 InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
 {
     InfoMap row;
-    row.setValue(kDate, date.toString(QStringLiteral("yyyy-MM-dd")));
-    row.setValue(kGroup, group);
-    row.setValue(kShift, shift);
+    row.setValue(Keys::Date, date.toString(QStringLiteral("yyyy-MM-dd")));
+    row.setValue(Keys::GroupName, group);
+    row.setValue(Keys::ShiftName, shift);
     return row;
 }
 
 QStringList storedIds(const InfoMap &row)
 {
-    return row.getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return row.getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 } // namespace
 
@@ -61,15 +57,15 @@ bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &valu
     const QStringList oldList = storedValue.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QStringList newList = value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const InfoMap &tableRow = m_rows.at(row);
-    const QString group = tableRow.getValue(kGroup);
+    const QString group = tableRow.getValue(Keys::GroupName);
     const QDate date = m_cycleDates.at(column);
 
     if (m_viewType == 0) {
-        const QString id = tableRow.getValue(QStringLiteral("id"));
+        const QString id = tableRow.getValue(Keys::Id);
         return save ? saveEmployeeCell(row, column, group, id, date, oldList, newList)
                     : validateEmployeeCell(row, column, group, id, date, newList);
     }
-    const QString shift = tableRow.getValue(kShift);
+    const QString shift = tableRow.getValue(Keys::ShiftName);
     return save ? saveShiftCell(row, column, group, shift, date, oldList, newList)
                 : validateShiftCell(row, column, group, shift, date, oldList, newList);
 }
@@ -83,7 +79,7 @@ void ScheduleEngine::tipOnNeed(int row, int column, const QDate &date, const Inf
         cellTip(row, column, tipHoliday());
         return;
     }
-    const int need = getDayStaffNum(schedule.getValue(QStringLiteral("daystaffnum")), date, date.dayOfWeek() - 1);
+    const int need = getDayStaffNum(schedule.getValue(Keys::DayStaffNum), date, date.dayOfWeek() - 1);
     if (need < staffCount)
         cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
 }
@@ -151,7 +147,7 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
             if (at < 0)
                 continue;
             staff.removeAt(at);
-            record.setValue(kStaffs, staff.join(QLatin1Char(';')));
+            record.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
             collected.append(record);
         }
         if (!collected.isEmpty() && !db.updateScheduleInfo(collected))
@@ -167,7 +163,7 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
         if (indexOfNoCase(staff, id) >= 0)
             return finish();
         staff.append(id);
-        target.setValue(kStaffs, staff.join(QLatin1Char(';')));
+        target.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
         const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target})
                                         : db.updateScheduleInfo(InfoList{target});
         if (!ok)
@@ -219,7 +215,7 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
         return false;
     }
     InfoMap target = found.isEmpty() ? newCellRecord(date, group, shift) : found.first();
-    const QString stored = target.getValue(kStaffs);
+    const QString stored = target.getValue(Keys::Staffs);
     QStringList staff = stored.isEmpty() ? QStringList() : stored.split(QLatin1Char(';'));
     for (const QString &id : oldList) {
         const int at = indexOfNoCase(staff, id);
@@ -233,7 +229,7 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
         }
         staff.append(id);
     }
-    target.setValue(kStaffs, staff.join(QLatin1Char(';')));
+    target.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
     const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
     if (!ok) {
         cellTip(row, column, tipSaveFailed());

@@ -7,10 +7,6 @@
 #include <utility>
 
 namespace {
-const QString kDate = QStringLiteral("date");
-const QString kGroup = QStringLiteral("groupname");
-const QString kShift = QStringLiteral("shiftname");
-const QString kStaffs = QStringLiteral("staffs");
 const int kCheckLimit = 10;
 
 QString pairKey(const QString &a, const QString &b)
@@ -42,7 +38,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
     QHash<QString, int> cacheIndex;
     const InfoList &cache = db.staffs;
     for (int i = 0; i < cache.size(); ++i) {
-        const QString key = pairKey(cache.at(i).getValue(kGroup), cache.at(i).getValue(QStringLiteral("id")));
+        const QString key = pairKey(cache.at(i).getValue(Keys::GroupName), cache.at(i).getValue(Keys::Id));
         if (!cacheIndex.contains(key))
             cacheIndex.insert(key, i);
     }
@@ -63,7 +59,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
     };
 
     for (const InfoMap &schedule : db.permanentSchedules) {
-        const QString group = schedule.getValue(kGroup);
+        const QString group = schedule.getValue(Keys::GroupName);
         if (filter && group != m_selectedGroup)
             continue;
         if (!loaded || group != loadedGroup) {
@@ -74,9 +70,9 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                 rows.clear();
             for (int i = 0; i < rows.size(); ++i) {
                 const InfoMap &row = rows.at(i);
-                if (row.getValue(kGroup) != group)
+                if (row.getValue(Keys::GroupName) != group)
                     continue;
-                const QString key = pairKey(row.getValue(kDate), row.getValue(kShift));
+                const QString key = pairKey(row.getValue(Keys::Date), row.getValue(Keys::ShiftName));
                 if (!rowIndex.contains(key))
                     rowIndex.insert(key, i);
             }
@@ -86,16 +82,16 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
         if (rows.isEmpty())
             continue;
 
-        const QString shift = schedule.getValue(kShift);
+        const QString shift = schedule.getValue(Keys::ShiftName);
         const QString groupText = group.isEmpty() ? noneText : group;
-        const QString dayStaffNum = schedule.getValue(QStringLiteral("daystaffnum"));
+        const QString dayStaffNum = schedule.getValue(Keys::DayStaffNum);
 
         for (int k = 0; k < dateCount; ++k) {
             const QDate &date = m_cycleDates.at(k);
             const QString &dateText = dateTexts.at(k);
             const int r = rowIndex.value(pairKey(dateText, shift), -1);
             InfoMap row = r >= 0 ? rows.at(r) : InfoMap();
-            QStringList staff = row.getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            QStringList staff = row.getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             bool staffChanged = false;
 
             if (holiday.at(k)) {
@@ -184,8 +180,8 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                 }
             }
 
-            if (repair && staffChanged && row.getValue(QStringLiteral("infotype")) == QLatin1String("schedule")) {
-                row.setValue(kStaffs, staff.join(QLatin1Char(';')));
+            if (repair && staffChanged && row.getValue(Keys::InfoType) == QLatin1String("schedule")) {
+                row.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
                 changed.append(row);
             }
         }

@@ -179,8 +179,8 @@ InfoMap ScheduleEngine::findScheduleInfo(const InfoList &rows, const QString &gr
                                          const QString &dateText)
 {
     for (const InfoMap &row : rows) {
-        if (row.getValue(QStringLiteral("groupname")) == group && row.getValue(QStringLiteral("shiftname")) == shift
-            && row.getValue(QStringLiteral("date")) == dateText)
+        if (row.getValue(Keys::GroupName) == group && row.getValue(Keys::ShiftName) == shift
+            && row.getValue(Keys::Date) == dateText)
             return row;
     }
     return InfoMap();
@@ -191,8 +191,8 @@ InfoMap ScheduleEngine::findOrCreateScheduleInfo(const QString &dateText, const 
 {
     for (int i = 0; i < rows.size(); ++i) {
         const InfoMap &row = rows.at(i);
-        if (row.getValue(QStringLiteral("date")) == dateText && row.getValue(QStringLiteral("groupname")) == group
-            && row.getValue(QStringLiteral("shiftname")) == shift) {
+        if (row.getValue(Keys::Date) == dateText && row.getValue(Keys::GroupName) == group
+            && row.getValue(Keys::ShiftName) == shift) {
             if (index)
                 *index = i;
             return row;
@@ -201,17 +201,17 @@ InfoMap ScheduleEngine::findOrCreateScheduleInfo(const QString &dateText, const 
     if (index)
         *index = -1;
     InfoMap row;
-    row.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
-    row.setValue(QStringLiteral("date"), dateText);
-    row.setValue(QStringLiteral("groupname"), group);
-    row.setValue(QStringLiteral("shiftname"), shift);
+    row.setValue(Keys::InfoType, QStringLiteral("schedule"));
+    row.setValue(Keys::Date, dateText);
+    row.setValue(Keys::GroupName, group);
+    row.setValue(Keys::ShiftName, shift);
     return row;
 }
 
 int ScheduleEngine::indexOfInfoById(const InfoList &list, const QString &id)
 {
     for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).getValue(QStringLiteral("id")) == id)
+        if (list.at(i).getValue(Keys::Id) == id)
             return i;
     }
     return -1;
@@ -229,12 +229,11 @@ int ScheduleEngine::indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list
 int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const QString &id)
 {
     for (int i = 0; i < local.size(); ++i) {
-        if (local.at(i).getValue(QStringLiteral("groupname")) == group
-            && local.at(i).getValue(QStringLiteral("id")) == id)
+        if (local.at(i).getValue(Keys::GroupName) == group && local.at(i).getValue(Keys::Id) == id)
             return i;
     }
     for (const InfoMap &staff : getDatabase().staffs) {
-        if (staff.getValue(QStringLiteral("groupname")) == group && staff.getValue(QStringLiteral("id")) == id) {
+        if (staff.getValue(Keys::GroupName) == group && staff.getValue(Keys::Id) == id) {
             local.append(staff);
             return int(local.size()) - 1;
         }
@@ -245,11 +244,11 @@ int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const 
 bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) const
 {
     for (const InfoMap &v : m_vacations) {
-        const QString ids = v.getValue(QStringLiteral("staffids"));
+        const QString ids = v.getValue(Keys::StaffIds);
         if (!ids.contains(id))
             continue;
-        const QDate start = QDate::fromString(v.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
-        const int days = v.getIntValue(QStringLiteral("days"), 1);
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const int days = v.getIntValue(Keys::Days, 1);
         if (date < start || date > start.addDays(days - 1))
             continue;
         if (ids.split(QLatin1Char(';')).contains(id))
@@ -261,9 +260,9 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
 bool ScheduleEngine::isHoliday(const QDate &date) const
 {
     for (const InfoMap &h : m_holidays) {
-        const QDate start = QDate::fromString(h.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
-        const int days = h.getIntValue(QStringLiteral("days"), 1);
-        const int repeat = h.getIntValue(QStringLiteral("repeat"), 1);
+        const QDate start = QDate::fromString(h.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const int days = h.getIntValue(Keys::Days, 1);
+        const int repeat = h.getIntValue(Keys::Repeat, 1);
         if (repeat != 0) {
             const QDate t(date.year(), start.month(), start.day());
             if (t.isValid() && t <= date && date <= t.addDays(days - 1))
@@ -318,15 +317,15 @@ void ScheduleEngine::buildVacationIndex()
     // test that comes first cannot reject such an id, so the parts alone decide.
     m_vacationIndex.clear();
     for (const InfoMap &v : m_vacations) {
-        const QDate start = QDate::fromString(v.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
         if (!start.isValid())
             continue;
-        const int days = v.getIntValue(QStringLiteral("days"), 1);
+        const int days = v.getIntValue(Keys::Days, 1);
         const qint64 first = start.toJulianDay();
         const qint64 last = start.addDays(days - 1).toJulianDay();
         if (last < first)
             continue;
-        const QStringList ids = v.getValue(QStringLiteral("staffids")).split(QLatin1Char(';'));
+        const QStringList ids = v.getValue(Keys::StaffIds).split(QLatin1Char(';'));
         for (const QString &id : ids)
             m_vacationIndex[id].append(qMakePair(first, last));
     }

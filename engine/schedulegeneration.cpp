@@ -9,10 +9,6 @@
 #include <utility>
 
 namespace {
-const QString kDate = QStringLiteral("date");
-const QString kGroup = QStringLiteral("groupname");
-const QString kShift = QStringLiteral("shiftname");
-const QString kStaffs = QStringLiteral("staffs");
 
 QString rowKey(const QString &dateText, const QString &group, const QString &shift)
 {
@@ -45,19 +41,20 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
     InfoList staffs;
     if (db.getStaffInfo(staffs)) {
         for (const InfoMap &staff : std::as_const(staffs))
-            m_staffByGroup[staff.getValue(kGroup)].append(staff);
+            m_staffByGroup[staff.getValue(Keys::GroupName)].append(staff);
     }
     m_locksByDate.clear();
     InfoList locks;
     if (db.getLockEmployee(locks, RecordFilter::valid())) {
         for (const InfoMap &lock : std::as_const(locks))
-            m_locksByDate[lock.getValue(kDate)].append(lock);
+            m_locksByDate[lock.getValue(Keys::Date)].append(lock);
     }
 
     m_existingIndex.clear();
     for (int i = 0; i < existing.size(); ++i) {
         const InfoMap &row = existing.at(i);
-        const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
+        const QString key = rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName),
+                                   row.getValue(Keys::ShiftName));
         if (!m_existingIndex.contains(key))
             m_existingIndex.insert(key, i);
     }
@@ -102,7 +99,7 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
     InfoList run;
     QString runGroup;
     for (const InfoMap &schedule : schedules) {
-        const QString group = schedule.getValue(kGroup);
+        const QString group = schedule.getValue(Keys::GroupName);
         if (filter && group != m_selectedGroup)
             continue;
         if (!run.isEmpty() && group != runGroup) {
@@ -131,11 +128,13 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
         QSet<QString> produced;
         produced.reserve(result.size() + existing.size());
         for (const InfoMap &row : std::as_const(result))
-            produced.insert(rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift)));
+            produced.insert(
+                rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName)));
         for (const InfoMap &row : std::as_const(existing)) {
-            if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(kDate)))
+            if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(Keys::Date)))
                 continue;
-            const QString key = rowKey(row.getValue(kDate), row.getValue(kGroup), row.getValue(kShift));
+            const QString key = rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName),
+                                       row.getValue(Keys::ShiftName));
             if (!produced.contains(key)) {
                 produced.insert(key);
                 result.append(row);
@@ -193,14 +192,14 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     QVector<int> scheduleSlot(scheduleCount);
     QVector<QString> scheduleShift(scheduleCount);
     for (int p = 0; p < scheduleCount; ++p) {
-        scheduleShift[p] = groupSchedules.at(p).getValue(kShift);
+        scheduleShift[p] = groupSchedules.at(p).getValue(Keys::ShiftName);
         scheduleSlot[p] = slotFor(scheduleShift[p]);
     }
     const InfoList &shiftCache = getDatabase().shifts;
     QVector<int> cacheSlot;
     cacheSlot.reserve(shiftCache.size());
     for (const InfoMap &shift : shiftCache)
-        cacheSlot.append(slotFor(shift.getValue(QStringLiteral("name"))));
+        cacheSlot.append(slotFor(shift.getValue(Keys::Name)));
     const int slotCount = int(m_slots.size());
 
     QVector<EmployeeWorkRecord> work(n);
@@ -209,7 +208,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     for (int i = 0; i < n; ++i) {
         EmployeeWorkRecord &record = work[i];
         record.staff = staffs.at(i);
-        record.id = record.staff.getValue(QStringLiteral("id"));
+        record.id = record.staff.getValue(Keys::Id);
         record.dayMarks.fill(-1, dateCount);
         record.assigned.fill(0, slotCount);
         record.vacationDays = m_vacationIndex.value(record.id);
@@ -231,7 +230,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     // Needs per date and schedule, parsed once per daystaffnum text.
     QVector<int> need(dateCount * scheduleCount);
     for (int p = 0; p < scheduleCount; ++p) {
-        const NeedPattern &pattern = needPattern(groupSchedules.at(p).getValue(QStringLiteral("daystaffnum")));
+        const NeedPattern &pattern = needPattern(groupSchedules.at(p).getValue(Keys::DayStaffNum));
         for (int d = 0; d < dateCount; ++d)
             need[d * scheduleCount + p] = pattern.on(dates.at(d), dates.at(d).dayOfWeek() - 1);
     }
@@ -248,7 +247,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             const int e = m_existingIndex.value(rowKey(m_dateTexts.at(d), group, scheduleShift[p]), -1);
             if (e < 0)
                 continue;
-            const QStringList ids = existing.at(e).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            const QStringList ids = existing.at(e).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             for (const QString &id : ids) {
                 const int w = workById.value(id, -1);
                 if (w < 0)
@@ -291,9 +290,9 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     if (!m_inRunFresh || m_groupsGenerated.contains(group)) {
         for (int i = 0; i < result.size(); ++i) {
             const InfoMap &row = result.at(i);
-            if (row.getValue(kGroup) != group)
+            if (row.getValue(Keys::GroupName) != group)
                 continue;
-            const QString key = rowKey(row.getValue(kDate), group, row.getValue(kShift));
+            const QString key = rowKey(row.getValue(Keys::Date), group, row.getValue(Keys::ShiftName));
             if (!earlierRows.contains(key))
                 earlierRows.insert(key, i);
         }
@@ -311,10 +310,11 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
                 cell.existingPos = m_existingIndex.value(key, -1);
             if (cell.resultPos >= 0)
-                cell.staff = result.at(cell.resultPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                cell.staff =
+                    result.at(cell.resultPos).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
             else if (cell.existingPos >= 0)
                 cell.staff =
-                    existing.at(cell.existingPos).getValue(kStaffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                    existing.at(cell.existingPos).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
         }
         return cell;
     };
@@ -331,7 +331,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
                 if (locks == m_locksByDate.constEnd())
                     continue;
                 for (const InfoMap &lock : locks.value()) {
-                    const int w = workById.value(lock.getValue(QStringLiteral("staffids")), -1);
+                    const int w = workById.value(lock.getValue(Keys::StaffIds), -1);
                     if (w >= 0)
                         locked.append(&work[w]);
                 }
@@ -342,7 +342,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             for (int p = 0; p < scheduleCount; ++p) {
                 int designated = -1;
                 if (pass == 1) {
-                    const QString id = groupSchedules.at(p).getValue(QStringLiteral("employee_name"));
+                    const QString id = groupSchedules.at(p).getValue(Keys::EmployeeName);
                     if (id.isEmpty())
                         continue;
                     designated = workById.value(id, -1);
@@ -384,19 +384,19 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         const Cell &cell = cells.at(index);
         const QString staffText = cell.staff.join(QLatin1Char(';'));
         if (cell.resultPos >= 0) {
-            result[cell.resultPos].setValue(kStaffs, staffText);
+            result[cell.resultPos].setValue(Keys::Staffs, staffText);
             continue;
         }
         InfoMap row;
         if (cell.existingPos >= 0) {
             row = existing.at(cell.existingPos);
         } else {
-            row.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
-            row.setValue(kDate, m_dateTexts.at(index / slotCount));
-            row.setValue(kGroup, group);
-            row.setValue(kShift, m_slots.at(index % slotCount).name);
+            row.setValue(Keys::InfoType, QStringLiteral("schedule"));
+            row.setValue(Keys::Date, m_dateTexts.at(index / slotCount));
+            row.setValue(Keys::GroupName, group);
+            row.setValue(Keys::ShiftName, m_slots.at(index % slotCount).name);
         }
-        row.setValue(kStaffs, staffText);
+        row.setValue(Keys::Staffs, staffText);
         result.append(row);
     }
 

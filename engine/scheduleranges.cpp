@@ -47,10 +47,10 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     InfoList moved;
     moved.reserve(rows.size());
     for (InfoMap row : std::as_const(rows)) {
-        const QDate date = QDate::fromString(row.getValue(QStringLiteral("date")), QStringLiteral("yyyy-MM-dd"));
+        const QDate date = QDate::fromString(row.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
             continue; // a stored date text that is no date cannot be moved
-        row.setValue(QStringLiteral("date"), date.addDays(offset).toString(QStringLiteral("yyyy-MM-dd")));
+        row.setValue(Keys::Date, date.addDays(offset).toString(QStringLiteral("yyyy-MM-dd")));
         moved.append(row);
     }
 

@@ -100,7 +100,7 @@ int runApplication(QApplication &app)
 {
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     // The folder of config.ini must exist before the first setting is read.
-    getDataPath(0);
+    getDataPath(ConfigFile);
     installTranslators(languageCode(storedLanguage(), QLocale::system().name()));
 
     std::unique_ptr<ZentorraMain> window = openDatabaseAndCreateWindow();

@@ -531,7 +531,7 @@ void ZentorraMain::on_reports_clicked() {}
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
-    const QString start = readSetting(SettingKeys::LastDb, getDataPath(1) + QStringLiteral("//default.db")).toString();
+    const QString start = readSetting(SettingKeys::LastDb, getDataPath(ScheduleDatas) + QStringLiteral("//default.db")).toString();
     QString path = Prompt::openFileName(this, tr("Open Database"), start, tr("DB File(*.db)"));
     if (path.isEmpty())
         return;
@@ -549,7 +549,7 @@ void ZentorraMain::on_actionOpen_Database_triggered()
 
 void ZentorraMain::on_actionSave_Database_triggered()
 {
-    QString path = Prompt::saveFileName(this, tr("Save As Database"), getDataPath(1), tr("DB File(*.db)"));
+    QString path = Prompt::saveFileName(this, tr("Save As Database"), getDataPath(ScheduleDatas), tr("DB File(*.db)"));
     if (path.isEmpty() || getDatabase().databaseName().isEmpty())
         return;
     if (!copyDatabaseTo(path)) {

@@ -74,11 +74,10 @@ void BM_BareSqliteInsert(benchmark::State &state)
         state.SkipWithError("cannot open the bare file");
         return;
     }
-    sqlite3_exec(db,
-                 "CREATE TABLE IF NOT EXISTS [t_staffinfo] ([id] NVARCHAR(100) NOT NULL ON CONFLICT FAIL,"
-                 "[fname] NVARCHAR(100),[lname] NVARCHAR(100),[groupname] NVARCHAR(100),[phonenum] NVARCHAR(40),"
-                 "[note] NVARCHAR(400), primary key(id))",
-                 nullptr, nullptr, nullptr);
+    // The same table as the store's, made by SQLite alone.
+    const QByteArray create = RecordTables::table(RecordKind::Staff).createStatement().toUtf8();
+    sqlite3_exec(db, "DROP TABLE IF EXISTS t_staffinfo", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr);
 
     // The same texts as the store gets, already in UTF-8 so the baseline does only the database work.
     struct Row

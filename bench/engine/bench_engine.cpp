@@ -143,11 +143,10 @@ void BM_BareSqliteInsert(benchmark::State &state)
     const QByteArray path = QFile::encodeName(g_home->path() + QStringLiteral("/bare.db"));
     sqlite3 *handle = nullptr;
     sqlite3_open(path.constData(), &handle);
-    sqlite3_exec(handle,
-                 "CREATE TABLE IF NOT EXISTS [t_schedule] ([date] DATE NOT NULL ON CONFLICT FAIL, [groupname] "
-                 "NVARCHAR(100), [shiftname] NVARCHAR(100), [staffs] NVARCHAR(1000), primary key "
-                 "(date,groupname,shiftname))",
-                 nullptr, nullptr, nullptr);
+    // The same table as the store's, made by SQLite alone.
+    const QByteArray create = RecordTables::table(RecordKind::Schedule).createStatement().toUtf8();
+    sqlite3_exec(handle, "DROP TABLE IF EXISTS t_schedule", nullptr, nullptr, nullptr);
+    sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr);
     struct Row
     {
         QByteArray date, group, shift, staffs;

@@ -131,6 +131,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void tablesMatchTheFileFormat_data();
+    void tablesMatchTheFileFormat();
     void newFileIsCreatedAndSeeded();
     void existingTemplateCopyIsKept();
     void emptyPathUsesLastDb();
@@ -173,6 +175,47 @@ void TestScheduleDatabase::init()
     QVERIFY(getDatabase().openDatabase(plan));
 }
 
+void TestScheduleDatabase::tablesMatchTheFileFormat_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reference");
+    // The statements of the file format; the tables made from the record tables must be the same.
+    const QStringList schema = currentSchema();
+    const struct
+    {
+        RecordKind kind;
+        QString create;
+    } tables[] = {
+        {RecordKind::Group, schema.at(0)},
+        {RecordKind::Staff, schema.at(1)},
+        {RecordKind::Shift, schema.at(2)},
+        {RecordKind::PermanentSchedule,
+         "CREATE TABLE [t_permanentschedule] ([groupname] NVARCHAR(100),[shiftname] NVARCHAR(100) NOT NULL ON "
+         "CONFLICT FAIL,[daystaffnum] NTEXT,[employee_name] NVARCHAR(100), primary key (groupname,shiftname))"},
+        {RecordKind::Holiday, schema.at(3)},
+        {RecordKind::Vacation, schema.at(4)},
+        {RecordKind::Lock, schema.at(5)},
+        {RecordKind::Schedule, schema.at(6)},
+        {RecordKind::Version, "CREATE TABLE [t_version] ([version] NCHAR(20))"},
+    };
+    for (const auto &table : tables)
+        QTest::newRow(qPrintable(RecordTables::table(table.kind).name)) << int(table.kind) << table.create;
+}
+
+void TestScheduleDatabase::tablesMatchTheFileFormat()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, reference);
+    const RecordTable &table = RecordTables::table(RecordKind(kind));
+    const QString ours = kvNewDatabasePath(QStringLiteral("ours"));
+    const QString theirs = kvNewDatabasePath(QStringLiteral("theirs"));
+    // Names, declared types, NOT NULL, default values and key positions, column by column.
+    const QString info = QStringLiteral("PRAGMA table_info(%1)").arg(table.name);
+    QCOMPARE(rawQuery(ours, {table.createStatement(), info}), rawQuery(theirs, {reference, info}));
+    QCOMPARE(table.keys(),
+             rawQuery(theirs, {QStringLiteral("SELECT name FROM pragma_table_info('%1')").arg(table.name)}));
+}
+
 void TestScheduleDatabase::newFileIsCreatedAndSeeded()
 {
     PromptRecorder prompts;
@@ -210,7 +253,7 @@ void TestScheduleDatabase::newFileIsCreatedAndSeeded()
     QCOMPARE(getDatabase().groups.first().getValue("infotype"), QStringLiteral("group"));
 
     for (const QString &file : templateFiles) {
-        const QString copy = getDataPath(2) + QLatin1Char('/') + file;
+        const QString copy = getDataPath(SettingDatas) + QLatin1Char('/') + file;
         QVERIFY2(QFile::exists(copy), qPrintable(copy));
         QCOMPARE(fileBytes(copy), fileBytes(datas + file));
     }
@@ -219,7 +262,7 @@ void TestScheduleDatabase::newFileIsCreatedAndSeeded()
 
 void TestScheduleDatabase::existingTemplateCopyIsKept()
 {
-    const QString copy = getDataPath(2) + QStringLiteral("/groups_template.csv");
+    const QString copy = getDataPath(SettingDatas) + QStringLiteral("/groups_template.csv");
     QFile::remove(copy);
     {
         QFile file(copy);

@@ -521,7 +521,7 @@ void TestRecords::settingDefaults_data()
     QTest::newRow("language") << 0 << QVariant(0);
     QTest::newRow("columns") << 1 << QVariant(QString());
     QTest::newRow("auto update") << 2 << QVariant(true);
-    QTest::newRow("lastdb") << 3 << QVariant(getDataPath(1) + QStringLiteral("/default.db"));
+    QTest::newRow("lastdb") << 3 << QVariant(getDataPath(ScheduleDatas) + QStringLiteral("/default.db"));
     QTest::newRow("show from week") << 4 << QVariant(0);
     QTest::newRow("cycle days") << 5 << QVariant(7);
     QTest::newRow("use 24h") << 6 << QVariant(false);
@@ -545,7 +545,7 @@ void TestRecords::settingDefaults()
     const SettingKey key = keys[index];
     QVERIFY(!settingExists(key));
     QCOMPARE(readSetting(key), expected);
-    QVERIFY(QFileInfo(getDataPath(0)).dir().exists());
+    QVERIFY(QFileInfo(getDataPath(ConfigFile)).dir().exists());
 }
 
 void TestRecords::settingWrittenIsReadBack()
@@ -559,7 +559,7 @@ void TestRecords::settingWrittenIsReadBack()
     QCOMPARE(settingPageMargins(), QRectF(0.5, 0.25, 0.75, 1.0));
     QCOMPARE(settingLanguage(), 3);
 
-    QFile file(getDataPath(0));
+    QFile file(getDataPath(ConfigFile));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY2(text.contains(QLatin1String("[General]")), qPrintable(text));
@@ -568,7 +568,7 @@ void TestRecords::settingWrittenIsReadBack()
 
     for (const SettingKey &key :
          {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins, SettingKeys::Language}) {
-        QSettings settings(getDataPath(0), QSettings::IniFormat);
+        QSettings settings(getDataPath(ConfigFile), QSettings::IniFormat);
         if (key.group)
             settings.beginGroup(QString::fromLatin1(key.group));
         settings.remove(QString::fromLatin1(key.key));
@@ -579,15 +579,15 @@ void TestRecords::settingWrittenIsReadBack()
 void TestRecords::dataPaths()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QCOMPARE(getDataPath(0), base + QStringLiteral("/ConfigData/config.ini"));
-    QCOMPARE(getDataPath(1), base + QStringLiteral("/ScheduleDatas"));
-    QCOMPARE(getDataPath(2), base + QStringLiteral("/SettingDatas"));
+    QCOMPARE(getDataPath(ConfigFile), base + QStringLiteral("/ConfigData/config.ini"));
+    QCOMPARE(getDataPath(ScheduleDatas), base + QStringLiteral("/ScheduleDatas"));
+    QCOMPARE(getDataPath(SettingDatas), base + QStringLiteral("/SettingDatas"));
     QVERIFY(base.startsWith(kvTestHome()));
     QVERIFY(QDir(base + QStringLiteral("/ConfigData")).exists());
 
-    QVERIFY(QDir(getDataPath(1)).removeRecursively());
+    QVERIFY(QDir(getDataPath(ScheduleDatas)).removeRecursively());
     QVERIFY(!QDir(base + QStringLiteral("/ScheduleDatas")).exists());
-    getDataPath(1);
+    getDataPath(ScheduleDatas);
     QVERIFY(QDir(base + QStringLiteral("/ScheduleDatas")).exists());
 
     QVERIFY(QFileInfo(getAppDirPath()).isAbsolute());

@@ -44,7 +44,7 @@ inline bool makePlan(const QString &path, const InfoList &groups, const InfoList
 
 inline void removeConfig()
 {
-    QFile::remove(getDataPath(0));
+    QFile::remove(getDataPath(ConfigFile));
 }
 
 } // namespace ShellFixture

@@ -1,0 +1,222 @@
+#include "datastore/recordtables.h"
+
+#include "datastore/scheduledatabase.h"
+
+namespace {
+RecordColumn text(const QString &key, const char *sqlType)
+{
+    return RecordColumn{key, QString::fromLatin1(sqlType), ColumnKind::Text, 0, false};
+}
+
+RecordColumn identity(const QString &key, const char *sqlType)
+{
+    return RecordColumn{key, QString::fromLatin1(sqlType), ColumnKind::Text, 0, true};
+}
+
+RecordColumn number(const QString &key, ColumnKind kind, const char *sqlType, int defaultValue)
+{
+    return RecordColumn{key, QString::fromLatin1(sqlType), kind, defaultValue, false};
+}
+
+RecordTable newTable(RecordKind kind, const QString &name, const QString &infotype)
+{
+    RecordTable table;
+    table.kind = kind;
+    table.name = name;
+    table.infotype = infotype;
+    return table;
+}
+
+QVector<RecordTable> makeTables()
+{
+    using namespace Keys;
+    QVector<RecordTable> tables;
+
+    RecordTable groups = newTable(RecordKind::Group, QStringLiteral("t_groupinfo"), InfoTypes::Group);
+    groups.columns = {identity(Name, "NVARCHAR(100)"), text(Abbreviation, "NVARCHAR(40)"), text(Note, "NVARCHAR(400)")};
+    groups.primaryKey = {Name};
+    groups.csvColumns = {Name, Abbreviation, Note};
+    groups.templateFile = QStringLiteral("groups_template.csv");
+    groups.cache = &ScheduleDatabase::groups;
+    groups.order = {{Name}};
+    tables.append(groups);
+
+    RecordTable staffs = newTable(RecordKind::Staff, QStringLiteral("t_staffinfo"), InfoTypes::Staff);
+    staffs.columns = {identity(Id, "NVARCHAR(100)"),     text(FirstName, "NVARCHAR(100)"),
+                      text(LastName, "NVARCHAR(100)"),   text(GroupName, "NVARCHAR(100)"),
+                      text(PhoneNumber, "NVARCHAR(40)"), text(Note, "NVARCHAR(400)")};
+    staffs.primaryKey = {Id};
+    staffs.csvColumns = {FirstName, LastName, Id, GroupName, PhoneNumber, Note};
+    staffs.templateFile = QStringLiteral("employees_template.csv");
+    staffs.cache = &ScheduleDatabase::staffs;
+    staffs.order = {{GroupName}, {Id}};
+    tables.append(staffs);
+
+    RecordTable shifts = newTable(RecordKind::Shift, QStringLiteral("t_shiftinfo"), InfoTypes::Shift);
+    shifts.columns = {identity(Name, "NVARCHAR(100)"), text(Abbreviation, "NVARCHAR(40)"), text(StartTime, "CHAR(5)"),
+                      text(EndTime, "CHAR(5)")};
+    shifts.primaryKey = {Name};
+    shifts.csvColumns = {Name, Abbreviation, StartTime, EndTime};
+    shifts.templateFile = QStringLiteral("shifts_template.csv");
+    shifts.cache = &ScheduleDatabase::shifts;
+    shifts.order = {{StartTime}};
+    shifts.customerOrder = {{Abbreviation}};
+    tables.append(shifts);
+
+    RecordTable permanent = newTable(RecordKind::PermanentSchedule, QStringLiteral("t_permanentschedule"),
+                                     InfoTypes::PermanentSchedule);
+    permanent.columns = {text(GroupName, "NVARCHAR(100)"), identity(ShiftName, "NVARCHAR(100)"),
+                         text(Keys::DayStaffNum, "NTEXT"), text(EmployeeName, "NVARCHAR(100)")};
+    permanent.primaryKey = {GroupName, ShiftName};
+    // The designated employee is not exchanged.
+    permanent.csvColumns = {GroupName, ShiftName, Keys::DayStaffNum};
+    permanent.templateFile = QStringLiteral("permanentschedules_template.csv");
+    permanent.cache = &ScheduleDatabase::permanentSchedules;
+    permanent.order = {{GroupName}, {ShiftName, true}};
+    tables.append(permanent);
+
+    RecordTable holidays = newTable(RecordKind::Holiday, QStringLiteral("t_holidayinfo"), InfoTypes::Holiday);
+    holidays.columns = {
+        identity(Name, "NVARCHAR(100)"), text(Date, "DATE"), number(Days, ColumnKind::Days, "SMALLINT(1)", 1),
+        number(Valid, ColumnKind::Flag, "TINYINT(1)", 0), number(Repeat, ColumnKind::Flag, "TINYINT(1)", 1)};
+    holidays.primaryKey = {Name, Date};
+    holidays.csvColumns = {Name, Date, Days, Repeat, Valid};
+    holidays.templateFile = QStringLiteral("holidays_template.csv");
+    tables.append(holidays);
+
+    RecordTable vacations = newTable(RecordKind::Vacation, QStringLiteral("t_vacationinfo"), InfoTypes::Vacation);
+    vacations.columns = {identity(StaffIds, "NVARCHAR(1000)"), text(Date, "DATE"),
+                         number(Days, ColumnKind::Days, "SMALLINT(1)", 1), text(Note, "NVARCHAR(400)"),
+                         number(Valid, ColumnKind::Flag, "TINYINT(1)", 0)};
+    vacations.primaryKey = {StaffIds, Date};
+    vacations.csvColumns = {StaffIds, Date, Days, Valid, Note};
+    tables.append(vacations);
+
+    // A lock holds the employee's whole day: its shift name is never stored.
+    RecordTable locks = newTable(RecordKind::Lock, QStringLiteral("t_lock_employee"), InfoTypes::Lock);
+    locks.columns = {identity(StaffIds, "NVARCHAR(100)"), text(Date, "DATE"),
+                     RecordColumn{ShiftName, QStringLiteral("NVARCHAR(100)"), ColumnKind::Blank, 0, false},
+                     text(Note, "NVARCHAR(400)"), number(Valid, ColumnKind::Flag, "TINYINT(1)", 0)};
+    locks.primaryKey = {StaffIds, Date};
+    locks.csvColumns = {StaffIds, Date, Valid, Note};
+    tables.append(locks);
+
+    RecordTable schedule = newTable(RecordKind::Schedule, QStringLiteral("t_schedule"), InfoTypes::Schedule);
+    schedule.columns = {identity(Date, "DATE"), text(GroupName, "NVARCHAR(100)"), text(ShiftName, "NVARCHAR(100)"),
+                        text(Staffs, "NVARCHAR(1000)")};
+    schedule.primaryKey = {Date, GroupName, ShiftName};
+    schedule.filterRequired = true;
+    schedule.order = {{Date}, {GroupName}, {ShiftName, true}};
+    tables.append(schedule);
+
+    RecordTable version = newTable(RecordKind::Version, QStringLiteral("t_version"), QString());
+    version.columns = {text(Keys::Version, "NCHAR(20)")};
+    tables.append(version);
+
+    for (int i = 0; i < tables.size(); ++i)
+        Q_ASSERT(int(tables.at(i).kind) == i);
+    return tables;
+}
+
+const QVector<RecordTable> &tables()
+{
+    static const QVector<RecordTable> all = makeTables();
+    return all;
+}
+
+QString bracketed(const QString &name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+} // namespace
+
+QString RecordTable::createStatement() const
+{
+    QStringList parts;
+    for (const RecordColumn &column : columns) {
+        QString part = bracketed(column.key) + QLatin1Char(' ') + column.sqlType;
+        if (column.notNull)
+            part += QStringLiteral(" NOT NULL ON CONFLICT FAIL");
+        parts.append(part);
+    }
+    if (!primaryKey.isEmpty())
+        parts.append(QStringLiteral("primary key(") + primaryKey.join(QLatin1Char(',')) + QLatin1Char(')'));
+    return QStringLiteral("CREATE TABLE ") + bracketed(name) + QStringLiteral(" (") + parts.join(QStringLiteral(", "))
+           + QLatin1Char(')');
+}
+
+QString RecordTable::selectStatement() const
+{
+    return QStringLiteral("SELECT * FROM ") + name;
+}
+
+QString RecordTable::deleteStatement() const
+{
+    return QStringLiteral("delete from ") + name;
+}
+
+QString RecordTable::insertStatement() const
+{
+    QStringList names;
+    QStringList marks;
+    for (const RecordColumn &column : columns) {
+        names.append(bracketed(column.key));
+        marks.append(QStringLiteral("?"));
+    }
+    return QStringLiteral("INSERT INTO ") + name + QStringLiteral(" (") + names.join(QLatin1Char(','))
+           + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QStringList RecordTable::keys() const
+{
+    QStringList result;
+    for (const RecordColumn &column : columns)
+        result.append(column.key);
+    return result;
+}
+
+QString RecordTable::identityKey() const
+{
+    for (const RecordColumn &column : columns) {
+        if (column.notNull)
+            return column.key;
+    }
+    return columns.isEmpty() ? QString() : columns.first().key;
+}
+
+InfoMap RecordTable::blankRecord() const
+{
+    InfoMap record;
+    if (!infotype.isEmpty())
+        record.setValue(Keys::InfoType, infotype);
+    return record;
+}
+
+namespace RecordTables {
+const RecordTable &table(RecordKind kind)
+{
+    return tables().at(int(kind));
+}
+
+const QVector<const RecordTable *> &all()
+{
+    static const QVector<const RecordTable *> list = [] {
+        QVector<const RecordTable *> result;
+        for (const RecordTable &table : tables())
+            result.append(&table);
+        return result;
+    }();
+    return list;
+}
+
+const RecordTable *byInfoType(const QString &infotype)
+{
+    if (infotype.isEmpty())
+        return nullptr;
+    for (const RecordTable &table : tables()) {
+        if (table.infotype == infotype)
+            return &table;
+    }
+    return nullptr;
+}
+} // namespace RecordTables
