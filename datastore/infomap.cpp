@@ -100,6 +100,11 @@ QStringList split(const QString &stored)
     return stored.split(QLatin1Char(';'));
 }
 
+QStringList ids(const QString &stored)
+{
+    return stored.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 QString join(const QStringList &values)
 {
     return values.join(QLatin1Char(';'));
@@ -110,6 +115,11 @@ QStringList splitCell(const QString &cell)
     if (cell.isEmpty())
         return {};
     return cell.split(QLatin1Char('\n'));
+}
+
+QStringList cellValues(const QString &cell)
+{
+    return cell.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString joinCell(const QStringList &values)
@@ -131,33 +141,59 @@ bool containsId(const QString &stored, const QString &id)
 {
     return indexOfNoCase(split(stored), id) >= 0;
 }
+
+bool isValidValue(const QString &value)
+{
+    return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('\n'))
+           && !value.contains(QLatin1Char('\r'));
+}
 } // namespace StaffSelection
 
-namespace WorkWeek {
-QString defaultText()
+namespace {
+// Whether one of the parts is the decimal text of number, ignoring case.
+bool namesNumber(const QStringList &parts, int number)
+{
+    return indexOfNoCase(parts, QString::number(number)) >= 0;
+}
+} // namespace
+
+QString WorkWeek::defaultText()
 {
     return QStringLiteral("1,2,3,4,5,6,7");
 }
 
-QList<int> days(const QString &text)
+WorkWeek WorkWeek::parse(const QString &text)
 {
-    bool present[8] = {};
-    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int day = part.toInt(&ok, 10);
-        if (ok && day >= 1 && day <= 7)
-            present[day] = true;
+    WorkWeek week;
+    const QStringList parts = text.split(QLatin1Char(','));
+    bool any = false;
+    for (int day = 1; day <= 7; ++day) {
+        week.m_named[day] = namesNumber(parts, day);
+        any = any || week.m_named[day];
     }
+    // Seven parts always mean every day, also when a day is named twice.
+    week.m_limits = any && parts.size() >= 1 && parts.size() <= 6;
+    return week;
+}
+
+QList<int> WorkWeek::days() const
+{
     QList<int> result;
     for (int day = 1; day <= 7; ++day) {
-        if (present[day])
+        if (m_named[day])
             result.append(day);
     }
     return result;
 }
 
-QString fromDays(const QList<int> &dayList)
+bool WorkWeek::isWorkDay(int weekday) const
+{
+    if (weekday < 1 || weekday > 7)
+        return false;
+    return !m_limits || m_named[weekday];
+}
+
+QString WorkWeek::fromDays(const QList<int> &dayList)
 {
     bool present[8] = {};
     for (int day : dayList) {
@@ -172,24 +208,16 @@ QString fromDays(const QList<int> &dayList)
     return parts.join(QLatin1Char(','));
 }
 
-bool containsDay(const QString &text, int weekday)
-{
-    return days(text).contains(weekday);
-}
-} // namespace WorkWeek
-
 namespace {
-QList<int> numberList(const QString &text, int low, int high)
+// The numbers low..high that some ";"-separated part names, ascending.
+QList<int> namedNumbers(const QString &text, int low, int high)
 {
+    const QStringList parts = text.split(QLatin1Char(';'));
     QList<int> result;
-    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        bool ok = false;
-        const int value = part.trimmed().toInt(&ok, 10);
-        if (ok && value >= low && value <= high && !result.contains(value))
+    for (int value = low; value <= high; ++value) {
+        if (namesNumber(parts, value))
             result.append(value);
     }
-    std::sort(result.begin(), result.end());
     return result;
 }
 
@@ -203,9 +231,16 @@ QString joinNumbers(const QList<int> &values)
 
 void parseCounts(const QString &text, int (&counts)[7])
 {
-    const QStringList parts = text.split(QLatin1Char(';'));
-    for (int i = 0; i < 7; ++i)
-        counts[i] = i < parts.size() ? parts.at(i).toInt(nullptr, 10) : 0;
+    const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int i = 0; i < 7; ++i) {
+        const int value = i < parts.size() ? parts.at(i).toInt(nullptr, 10) : 0;
+        counts[i] = value < 1 ? 0 : value;
+    }
+}
+
+QDate storedDate(const QString &text)
+{
+    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
 }
 } // namespace
 
@@ -217,30 +252,57 @@ DayStaffNum DayStaffNum::parse(const QString &text)
         parseCounts(text, result.counts);
         return result;
     }
-    result.datePattern = attributes.getIntValue(QStringLiteral("t")) == 1;
+    result.datePattern = attributes.getIntValue(QStringLiteral("t"), 0) != 0;
     if (result.datePattern) {
-        result.startDate = attributes.getValue(QStringLiteral("sdt"));
-        result.endDate = attributes.getValue(QStringLiteral("edt"));
-        result.weeks = numberList(attributes.getValue(QStringLiteral("week")), 1, 5);
-        result.weekdays = numberList(attributes.getValue(QStringLiteral("dayweek")), 1, 7);
+        result.setStartDate(attributes.getValue(QStringLiteral("sdt")));
+        result.setEndDate(attributes.getValue(QStringLiteral("edt")));
+        result.weeks = namedNumbers(attributes.getValue(QStringLiteral("week")), 1, 5);
+        result.weekdays = namedNumbers(attributes.getValue(QStringLiteral("dayweek")), 1, 7);
     } else {
         parseCounts(attributes.getValue(QStringLiteral("stn")), result.counts);
     }
     return result;
 }
 
+void DayStaffNum::setStartDate(const QString &text)
+{
+    m_startText = text;
+    m_first = storedDate(text);
+}
+
+void DayStaffNum::setEndDate(const QString &text)
+{
+    m_endText = text;
+    m_last = storedDate(text);
+}
+
+void DayStaffNum::setStartDate(const QDate &date)
+{
+    setStartDate(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+void DayStaffNum::setEndDate(const QDate &date)
+{
+    setEndDate(date.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
 int DayStaffNum::neededOn(const QDate &date) const
 {
     if (!date.isValid())
         return 0;
+    return neededOn(date, date.dayOfWeek() - 1);
+}
+
+int DayStaffNum::neededOn(const QDate &date, int dayIndex) const
+{
+    if (dayIndex < 0 || dayIndex > 6)
+        return 0;
     if (!datePattern)
-        return counts[date.dayOfWeek() - 1];
-    // "yyyy-MM-dd" texts order like the dates they name.
-    const QString day = date.toString(QStringLiteral("yyyy-MM-dd"));
-    if (day < startDate || day > endDate)
+        return counts[dayIndex];
+    if (date < m_first || date > m_last)
         return 0;
     const int weekOfMonth = (date.day() - 1) / 7 + 1;
-    return weeks.contains(weekOfMonth) && weekdays.contains(date.dayOfWeek()) ? 1 : 0;
+    return weeks.contains(weekOfMonth) && weekdays.contains(dayIndex + 1) ? 1 : 0;
 }
 
 QString DayStaffNum::countsText() const
@@ -256,8 +318,8 @@ QString DayStaffNum::toXmlString() const
     InfoMap attributes;
     attributes.setIntValue(QStringLiteral("t"), datePattern ? 1 : 0);
     if (datePattern) {
-        attributes.setValue(QStringLiteral("sdt"), startDate);
-        attributes.setValue(QStringLiteral("edt"), endDate);
+        attributes.setValue(QStringLiteral("sdt"), m_startText);
+        attributes.setValue(QStringLiteral("edt"), m_endText);
         attributes.setValue(QStringLiteral("week"), joinNumbers(weeks));
         attributes.setValue(QStringLiteral("dayweek"), joinNumbers(weekdays));
     } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -49,43 +50,94 @@ using InfoList = QVector<InfoMap>;
 // Index of the first element equal to text ignoring case, else -1.
 int indexOfNoCase(const QStringList &list, const QString &text);
 
-// Employee ids in one text: ";" between them when stored, "\n" inside table cells.
+// Employee ids (or, in the by-person cells, shift names) in one text: ";"
+// between them when stored, "\n" inside table cells and editors. Writers never
+// put an empty part; readers that must keep what a damaged text holds use
+// split/splitCell, the others ids/cellValues.
 namespace StaffSelection {
-QStringList split(const QString &stored);                  // stored form -> values (empty text -> empty list)
+QStringList split(const QString &stored);                  // the parts as written, empty ones too; "" -> none
+QStringList ids(const QString &stored);                    // the parts, empty ones skipped
 QString join(const QStringList &values);                   // values -> stored form
-QStringList splitCell(const QString &cell);                // cell form -> values
+QStringList splitCell(const QString &cell);                // cell form, empty parts too; "" -> none
+QStringList cellValues(const QString &cell);               // cell form, empty parts skipped
 QString joinCell(const QStringList &values);               // values -> cell form
 QString toCell(const QString &stored);                     // p;q -> p\nq
 QString fromCell(const QString &cell);                     // p\nq -> p;q
 bool containsId(const QString &stored, const QString &id); // case-insensitive, as indexOfNoCase
+// Whether a value can be held at all: it may contain neither separator.
+bool isValidValue(const QString &value);
 } // namespace StaffSelection
 
-// The working weekdays, 1 (Monday) .. 7 (Sunday) joined by ",".
-namespace WorkWeek {
-QString defaultText(); // "1,2,3,4,5,6,7"
-// The weekday numbers 1..7 the text names, ascending and without repeats;
-// parts that are not 1..7 are ignored.
-QList<int> days(const QString &text);
-QString fromDays(const QList<int> &days);
-bool containsDay(const QString &text, int weekday);
-} // namespace WorkWeek
-
-// How many employees a permanent schedule asks for: either seven counts,
-// Monday first ("2;2;2;2;2;1;1"), or, in the XML form, a date pattern.
-struct DayStaffNum
+// The working weekdays: the weekday numbers 1 (Monday) .. 7 (Sunday) joined by
+// ",", as the work week editor writes them. One reading serves every user of
+// the text: a part names weekday d when it is the decimal text of d; the text
+// limits the days when it has one to six parts (empty ones counted) and names
+// at least one weekday. Seven or more parts, or none naming a weekday, mean
+// every day.
+class WorkWeek
 {
-    bool datePattern = false; // attribute "t": 0 counts, 1 date pattern
-    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
-    QString startDate;   // "sdt", yyyy-MM-dd
-    QString endDate;     // "edt", yyyy-MM-dd
-    QList<int> weeks;    // "week", 1..5
-    QList<int> weekdays; // "dayweek", 1..7
+public:
+    static QString defaultText(); // "1,2,3,4,5,6,7"
+    static WorkWeek parse(const QString &text);
 
-    // Reads either form; a plain text with missing or non-numeric parts gives 0 for them.
+    // The weekdays some part names, ascending and without repeats.
+    QList<int> days() const;
+    bool limitsDays() const { return m_limits; }
+    // Whether weekday (1..7) is a working day: every day when the text limits nothing.
+    bool isWorkDay(int weekday) const;
+
+    // The same on a text, for callers that read it once.
+    static QList<int> days(const QString &text) { return parse(text).days(); }
+    static bool containsDay(const QString &text, int weekday) { return parse(text).days().contains(weekday); }
+    static bool isWorkDay(const QString &text, int weekday) { return parse(text).isWorkDay(weekday); }
+    // The editor's text of a choice of weekdays.
+    static QString fromDays(const QList<int> &days);
+
+private:
+    bool m_named[8] = {false, false, false, false, false, false, false, false};
+    bool m_limits = false;
+};
+
+// How many employees a permanent schedule asks for on a date: either seven
+// counts, Monday first ("2;2;2;2;2;1;1", also the "stn" of the XML form), or, in
+// the XML form with "t" other than 0, a date pattern asking for one employee on
+// the dates it covers. The one reader of the text for the engine, the work date
+// dialog, the tables and the reports.
+class DayStaffNum
+{
+public:
+    bool datePattern = false;
+    // Employees per weekday, Monday first. Reading skips empty parts (so "2;;3"
+    // asks for 3 on Tuesday), ignores parts past the seventh, and counts a
+    // part below 1 or no number as 0.
+    int counts[7] = {0, 0, 0, 0, 0, 0, 0};
+    QList<int> weeks;    // "week": weeks of the month 1..5 (week n holds the days 7n-6 .. 7n)
+    QList<int> weekdays; // "dayweek": 1 Monday .. 7 Sunday
+
     static DayStaffNum parse(const QString &text);
-    // Employees needed on that date.
-    int neededOn(const class QDate &date) const;
+
+    // The pattern's first and last date as stored ("sdt", "edt", yyyy-MM-dd); a
+    // text that is no date is kept, so writing back changes nothing unasked.
+    QString startDate() const { return m_startText; }
+    QString endDate() const { return m_endText; }
+    void setStartDate(const QString &text);
+    void setEndDate(const QString &text);
+    void setStartDate(const QDate &date);
+    void setEndDate(const QDate &date);
+
+    // Employees needed on the date; dayIndex is its weekday, 0 Monday .. 6 Sunday.
+    int neededOn(const QDate &date) const;
+    int neededOn(const QDate &date, int dayIndex) const;
+
     QString countsText() const; // "a;b;c;d;e;f;g"
     QString toPlainText() const { return countsText(); }
     QString toXmlString() const; // the "dt" element of the chosen form
+
+private:
+    QString m_startText;
+    QString m_endText;
+    // Compared as QDate orders them: an unreadable first date bounds nothing, an
+    // unreadable last date lets no date through.
+    QDate m_first;
+    QDate m_last;
 };

@@ -42,7 +42,7 @@ InfoMap newCellRecord(const QDate &date, const QString &group, const QString &sh
 
 QStringList storedIds(const InfoMap &row)
 {
-    return row.getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return StaffSelection::ids(row.getValue(Keys::Staffs));
 }
 } // namespace
 
@@ -54,8 +54,8 @@ bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &valu
     if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_cycleDates.size())
         return false;
 
-    const QStringList oldList = storedValue.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    const QStringList newList = value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList oldList = StaffSelection::cellValues(storedValue);
+    const QStringList newList = StaffSelection::cellValues(value);
     const InfoMap &tableRow = m_rows.at(row);
     const QString group = tableRow.getValue(Keys::GroupName);
     const QDate date = m_cycleDates.at(column);
@@ -147,7 +147,7 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
             if (at < 0)
                 continue;
             staff.removeAt(at);
-            record.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
+            record.setValue(Keys::Staffs, StaffSelection::join(staff));
             collected.append(record);
         }
         if (!collected.isEmpty() && !db.updateScheduleInfo(collected))
@@ -163,7 +163,7 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
         if (indexOfNoCase(staff, id) >= 0)
             return finish();
         staff.append(id);
-        target.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
+        target.setValue(Keys::Staffs, StaffSelection::join(staff));
         const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target})
                                         : db.updateScheduleInfo(InfoList{target});
         if (!ok)
@@ -216,7 +216,8 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
     }
     InfoMap target = found.isEmpty() ? newCellRecord(date, group, shift) : found.first();
     const QString stored = target.getValue(Keys::Staffs);
-    QStringList staff = stored.isEmpty() ? QStringList() : stored.split(QLatin1Char(';'));
+    // A damaged text's empty parts are kept: the cell changes only what was edited.
+    QStringList staff = StaffSelection::split(stored);
     for (const QString &id : oldList) {
         const int at = indexOfNoCase(staff, id);
         if (at >= 0)
@@ -229,7 +230,7 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
         }
         staff.append(id);
     }
-    target.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
+    target.setValue(Keys::Staffs, StaffSelection::join(staff));
     const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
     if (!ok) {
         cellTip(row, column, tipSaveFailed());

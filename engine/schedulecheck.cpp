@@ -91,7 +91,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
             const QString &dateText = dateTexts.at(k);
             const int r = rowIndex.value(pairKey(dateText, shift), -1);
             InfoMap row = r >= 0 ? rows.at(r) : InfoMap();
-            QStringList staff = row.getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            QStringList staff = StaffSelection::ids(row.getValue(Keys::Staffs));
             bool staffChanged = false;
 
             if (holiday.at(k)) {
@@ -181,7 +181,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
             }
 
             if (repair && staffChanged && row.getValue(Keys::InfoType) == QLatin1String("schedule")) {
-                row.setValue(Keys::Staffs, staff.join(QLatin1Char(';')));
+                row.setValue(Keys::Staffs, StaffSelection::join(staff));
                 changed.append(row);
             }
         }

@@ -9,59 +9,7 @@
 namespace {
 quint32 g_randomState = 1;
 
-bool listHoldsNumberText(const QStringList &parts, int number)
-{
-    const QString text = QString::number(number);
-    for (const QString &part : parts) {
-        if (part.compare(text, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
 } // namespace
-
-ScheduleEngine::NeedPattern ScheduleEngine::NeedPattern::parse(const QString &value)
-{
-    NeedPattern pattern;
-    QString counts = value;
-    InfoMap xml;
-    if (xml.fromXmlString(value)) {
-        if (xml.getIntValue(QStringLiteral("t"), 0) != 0) {
-            pattern.datePattern = true;
-            pattern.first = QDate::fromString(xml.getValue(QStringLiteral("sdt")), QStringLiteral("yyyy-MM-dd"));
-            pattern.last = QDate::fromString(xml.getValue(QStringLiteral("edt")), QStringLiteral("yyyy-MM-dd"));
-            const QStringList weeks = xml.getValue(QStringLiteral("week")).split(QLatin1Char(';'));
-            const QStringList days = xml.getValue(QStringLiteral("dayweek")).split(QLatin1Char(';'));
-            for (int w = 1; w <= 5; ++w)
-                pattern.week[w] = listHoldsNumberText(weeks, w);
-            for (int d = 1; d <= 7; ++d)
-                pattern.dayweek[d] = listHoldsNumberText(days, d);
-            return pattern;
-        }
-        counts = xml.getValue(QStringLiteral("stn"));
-    }
-    if (counts.isEmpty())
-        return pattern;
-    const QStringList parts = counts.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (int i = 0; i < 7 && i < parts.size(); ++i) {
-        const int n = parts.at(i).toInt(nullptr, 10);
-        pattern.counts[i] = n < 1 ? 0 : n;
-    }
-    return pattern;
-}
-
-int ScheduleEngine::NeedPattern::on(const QDate &date, int dayIndex) const
-{
-    if (datePattern) {
-        if (date < first || date > last)
-            return 0;
-        const int w = (date.day() - 1) / 7 + 1;
-        if (w < 1 || w > 5 || !week[w])
-            return 0;
-        return dayIndex >= 0 && dayIndex < 7 && dayweek[dayIndex + 1] ? 1 : 0;
-    }
-    return dayIndex >= 0 && dayIndex < 7 ? counts[dayIndex] : 0;
-}
 
 ScheduleEngine::ScheduleEngine()
     : m_currentDate(today())
@@ -133,7 +81,7 @@ void ScheduleEngine::updateCycleDates()
 {
     const int showFrom = settingShowFromWeek();
     const int cycleDays = settingCycleDays();
-    const QStringList parts = settingWorkWeek().split(QLatin1Char(','));
+    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
     const QDate current = m_currentDate.isValid() ? m_currentDate : today();
 
     QDate start = current;
@@ -142,35 +90,17 @@ void ScheduleEngine::updateCycleDates()
         start = showFrom < d ? current.addDays(showFrom + 1 - d) : current.addDays(showFrom - d - 6);
     }
 
-    // A filter only when some part names a weekday: a text of one to six parts
-    // without one (only an edited settings file holds such a text) would never
-    // find a start, so it counts as every day.
-    bool startDays[8] = {false, false, false, false, false, false, false, false};
-    bool cycleWeekdays[8] = {false, false, false, false, false, false, false, false};
-    bool filter = false;
-    if (parts.size() >= 1 && parts.size() <= 6) {
-        for (int day = 1; day <= 7; ++day) {
-            startDays[day] = listHoldsNumberText(parts, day);
-            filter = filter || startDays[day];
-        }
-        for (const QString &part : parts) {
-            const int n = part.toInt(nullptr, 10);
-            if (n >= 1 && n <= 7)
-                cycleWeekdays[n] = true;
-        }
-    }
-
-    if (filter) {
-        while (!startDays[start.dayOfWeek()])
-            start = start.addDays(1);
-    }
+    // A work week that limits the days names at least one of them, so the
+    // search for a working day always ends.
+    while (!workWeek.isWorkDay(start.dayOfWeek()))
+        start = start.addDays(1);
 
     m_cycleDates.clear();
     m_cycleDates.append(start);
     QDate date = start;
     while (m_cycleDates.size() < cycleDays) {
         date = date.addDays(1);
-        if (!filter || cycleWeekdays[date.dayOfWeek()])
+        if (workWeek.isWorkDay(date.dayOfWeek()))
             m_cycleDates.append(date);
     }
 }
@@ -251,7 +181,7 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
         const int days = v.getIntValue(Keys::Days, 1);
         if (date < start || date > start.addDays(days - 1))
             continue;
-        if (ids.split(QLatin1Char(';')).contains(id))
+        if (StaffSelection::split(ids).contains(id))
             return true;
     }
     return false;
@@ -281,20 +211,20 @@ bool ScheduleEngine::isHoliday(const QDate &date) const
 
 int ScheduleEngine::getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex)
 {
-    return NeedPattern::parse(dayStaffNum).on(date, dayIndex);
+    return DayStaffNum::parse(dayStaffNum).neededOn(date, dayIndex);
 }
 
-const ScheduleEngine::NeedPattern &ScheduleEngine::needPattern(const QString &dayStaffNum)
+const DayStaffNum &ScheduleEngine::needPattern(const QString &dayStaffNum)
 {
     auto it = m_patterns.find(dayStaffNum);
     if (it == m_patterns.end())
-        it = m_patterns.insert(dayStaffNum, std::make_shared<NeedPattern>(NeedPattern::parse(dayStaffNum)));
+        it = m_patterns.insert(dayStaffNum, std::make_shared<DayStaffNum>(DayStaffNum::parse(dayStaffNum)));
     return *it.value();
 }
 
 int ScheduleEngine::neededOn(const QString &dayStaffNum, const QDate &date)
 {
-    return needPattern(dayStaffNum).on(date, date.dayOfWeek() - 1);
+    return needPattern(dayStaffNum).neededOn(date, date.dayOfWeek() - 1);
 }
 
 bool ScheduleEngine::loadHolidays()
@@ -325,7 +255,7 @@ void ScheduleEngine::buildVacationIndex()
         const qint64 last = start.addDays(days - 1).toJulianDay();
         if (last < first)
             continue;
-        const QStringList ids = v.getValue(Keys::StaffIds).split(QLatin1Char(';'));
+        const QStringList ids = StaffSelection::split(v.getValue(Keys::StaffIds));
         for (const QString &id : ids)
             m_vacationIndex[id].append(qMakePair(first, last));
     }

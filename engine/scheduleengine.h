@@ -169,21 +169,9 @@ private:
         int intShare = 0;
         int over = 0;
     };
-    // The parsed form of one daystaffnum text, so that generation and check
+    // The parsed form of each daystaffnum text met, so that generation and check
     // do not parse XML once per date.
-    struct NeedPattern
-    {
-        bool datePattern = false;
-        QDate first;
-        QDate last;
-        bool week[6] = {false, false, false, false, false, false};                  // 1..5
-        bool dayweek[8] = {false, false, false, false, false, false, false, false}; // 1..7
-        int counts[7] = {0, 0, 0, 0, 0, 0, 0};
-
-        static NeedPattern parse(const QString &value);
-        int on(const QDate &date, int dayIndex) const;
-    };
-    const NeedPattern &needPattern(const QString &dayStaffNum);
+    const DayStaffNum &needPattern(const QString &dayStaffNum);
     int neededOn(const QString &dayStaffNum, const QDate &date);
     void buildVacationIndex();
     bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
@@ -228,5 +216,5 @@ private:
     QHash<QString, int> m_existingIndex;
     QVector<bool> m_holidayOnDate;
     QVector<QString> m_dateTexts;
-    QHash<QString, std::shared_ptr<NeedPattern>> m_patterns;
+    QHash<QString, std::shared_ptr<DayStaffNum>> m_patterns;
 };

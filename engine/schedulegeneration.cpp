@@ -230,9 +230,9 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     // Needs per date and schedule, parsed once per daystaffnum text.
     QVector<int> need(dateCount * scheduleCount);
     for (int p = 0; p < scheduleCount; ++p) {
-        const NeedPattern &pattern = needPattern(groupSchedules.at(p).getValue(Keys::DayStaffNum));
+        const DayStaffNum &pattern = needPattern(groupSchedules.at(p).getValue(Keys::DayStaffNum));
         for (int d = 0; d < dateCount; ++d)
-            need[d * scheduleCount + p] = pattern.on(dates.at(d), dates.at(d).dayOfWeek() - 1);
+            need[d * scheduleCount + p] = pattern.neededOn(dates.at(d), dates.at(d).dayOfWeek() - 1);
     }
 
     // Demand and kept staff.
@@ -247,7 +247,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             const int e = m_existingIndex.value(rowKey(m_dateTexts.at(d), group, scheduleShift[p]), -1);
             if (e < 0)
                 continue;
-            const QStringList ids = existing.at(e).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            const QStringList ids = StaffSelection::ids(existing.at(e).getValue(Keys::Staffs));
             for (const QString &id : ids) {
                 const int w = workById.value(id, -1);
                 if (w < 0)
@@ -310,11 +310,9 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
                 cell.existingPos = m_existingIndex.value(key, -1);
             if (cell.resultPos >= 0)
-                cell.staff =
-                    result.at(cell.resultPos).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                cell.staff = StaffSelection::ids(result.at(cell.resultPos).getValue(Keys::Staffs));
             else if (cell.existingPos >= 0)
-                cell.staff =
-                    existing.at(cell.existingPos).getValue(Keys::Staffs).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+                cell.staff = StaffSelection::ids(existing.at(cell.existingPos).getValue(Keys::Staffs));
         }
         return cell;
     };
@@ -382,7 +380,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     result.reserve(result.size() + touchOrder.size());
     for (const int index : std::as_const(touchOrder)) {
         const Cell &cell = cells.at(index);
-        const QString staffText = cell.staff.join(QLatin1Char(';'));
+        const QString staffText = StaffSelection::join(cell.staff);
         if (cell.resultPos >= 0) {
             result[cell.resultPos].setValue(Keys::Staffs, staffText);
             continue;

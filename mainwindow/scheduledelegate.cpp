@@ -131,8 +131,8 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         const QString values = picker->getSelected(true);
         // The picker lists the values in its own order, the cell in the store's: the
         // same values in another order are no change and must not rewrite the rows.
-        QStringList chosen = values.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QStringList held = index.data(Qt::UserRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList chosen = StaffSelection::cellValues(values);
+        QStringList held = StaffSelection::cellValues(index.data(Qt::UserRole).toString());
         // Values the picker does not list (an employee removed since) cannot be
         // unchecked; closing the picker untouched must not drop them.
         if (const auto *list = picker->findChild<const QListWidget *>(QStringLiteral("lst_staffs"))) {

@@ -280,7 +280,7 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                 continue;
             const int col = found.value();
             const QString &staffs = record.staffs;
-            const QStringList ids = staffs.isEmpty() ? QStringList() : staffs.split(QLatin1Char(';'));
+            const QStringList ids = StaffSelection::split(staffs);
             if (byPerson) {
                 const QString &shiftName = record.shiftName;
                 QString abbreviation;

@@ -69,18 +69,13 @@ StaffsSelect::~StaffsSelect()
     delete ui;
 }
 
-QString StaffsSelect::separator() const
-{
-    return newlineSeparated ? QStringLiteral("\n") : QStringLiteral(";");
-}
-
 void StaffsSelect::loadList(const QString &selected, int kind, const QString &group, int maxHeight)
 {
     loading = true;
     ui->lst_staffs->clear();
 
     const QVector<Entry> entries = readEntries(kind, group);
-    const QStringList chosen = selected.split(separator(), Qt::SkipEmptyParts);
+    const QStringList chosen = newlineSeparated ? StaffSelection::cellValues(selected) : StaffSelection::ids(selected);
 
     for (const Entry &entry : entries) {
         auto *item = new QListWidgetItem(entry.text, ui->lst_staffs);
@@ -111,16 +106,13 @@ QString StaffsSelect::getSelected(bool values) const
             return QString();
         return values ? item->data(Qt::UserRole).toString() : item->text();
     }
-    QString result;
+    QStringList result;
     for (int i = 0; i < ui->lst_staffs->count(); ++i) {
         const QListWidgetItem *item = ui->lst_staffs->item(i);
-        if (item->checkState() != Qt::Checked)
-            continue;
-        if (!result.isEmpty())
-            result += separator();
-        result += values ? item->data(Qt::UserRole).toString() : item->text();
+        if (item->checkState() == Qt::Checked)
+            result.append(values ? item->data(Qt::UserRole).toString() : item->text());
     }
-    return result;
+    return newlineSeparated ? StaffSelection::joinCell(result) : StaffSelection::join(result);
 }
 
 void StaffsSelect::on_staff_changed()

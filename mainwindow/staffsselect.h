@@ -34,8 +34,6 @@ private slots:
     void on_singleStaff_changed();
 
 private:
-    QString separator() const;
-
     Ui::StaffsSelect *ui;
     bool loading = false;
     bool singleSelect;

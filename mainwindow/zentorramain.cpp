@@ -473,15 +473,11 @@ void ZentorraMain::on_auto_date_schedule()
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)
         return;
 
-    const QStringList workWeek = settingWorkWeek().split(QLatin1Char(','));
-    const bool everyDay = workWeek.isEmpty() || workWeek.size() == 7;
+    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
     QVector<QDate> dates;
     for (int i = 0; i < dialog.cycleDays; ++i) {
         const QDate date = dialog.fromDate.addDays(i);
-        bool take = everyDay;
-        for (int p = 0; !take && p < workWeek.size(); ++p)
-            take = workWeek.at(p).toInt(nullptr, 10) == date.dayOfWeek();
-        if (take)
+        if (workWeek.isWorkDay(date.dayOfWeek()))
             dates.append(date);
     }
     autoCreateSchedule(dates, answer == QMessageBox::Yes);
@@ -531,7 +527,8 @@ void ZentorraMain::on_reports_clicked() {}
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
-    const QString start = readSetting(SettingKeys::LastDb, getDataPath(ScheduleDatas) + QStringLiteral("//default.db")).toString();
+    const QString start =
+        readSetting(SettingKeys::LastDb, getDataPath(ScheduleDatas) + QStringLiteral("//default.db")).toString();
     QString path = Prompt::openFileName(this, tr("Open Database"), start, tr("DB File(*.db)"));
     if (path.isEmpty())
         return;

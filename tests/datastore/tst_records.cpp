@@ -77,6 +77,8 @@ private slots:
     void staffSelection();
     void workWeek_data();
     void workWeek();
+    void workWeekDays_data();
+    void workWeekDays();
     void dayStaffNumPlain_data();
     void dayStaffNumPlain();
     void dayStaffNumPattern_data();
@@ -258,6 +260,38 @@ void TestRecords::workWeek()
     QCOMPARE(WorkWeek::fromDays({5, 1, 3, 3}), QStringLiteral("1,3,5"));
 }
 
+void TestRecords::workWeekDays_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("workDays");
+    const QList<int> every{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("default") << WorkWeek::defaultText() << every;
+    QTest::newRow("weekdays") << QStringLiteral("1,2,3,4,5") << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("junk beside a day") << QStringLiteral("1,x") << QList<int>{1};
+    QTest::newRow("seven parts") << QStringLiteral("1,1,2,3,4,5,6") << every;
+    QTest::newRow("eight parts") << QStringLiteral("1,1,1,1,1,1,1,1") << every;
+    QTest::newRow("no day named") << QStringLiteral("0,9") << every;
+    QTest::newRow("empty") << QString() << every;
+    QTest::newRow("padded") << QStringLiteral(" 1,3") << QList<int>{3};
+}
+
+void TestRecords::workWeekDays()
+{
+    // The cycle, dated generation and the reports read the text the same way.
+    QFETCH(QString, text);
+    QFETCH(QList<int>, workDays);
+    const WorkWeek week = WorkWeek::parse(text);
+    QList<int> found;
+    for (int day = 1; day <= 7; ++day) {
+        if (week.isWorkDay(day))
+            found.append(day);
+    }
+    QCOMPARE(found, workDays);
+    QCOMPARE(week.limitsDays(), workDays.size() < 7);
+    QVERIFY(!week.isWorkDay(0));
+    QVERIFY(!week.isWorkDay(8));
+}
+
 void TestRecords::dayStaffNumPlain_data()
 {
     QTest::addColumn<QString>("text");
@@ -267,6 +301,11 @@ void TestRecords::dayStaffNumPlain_data()
     QTest::newRow("empty") << QString() << QStringLiteral("0;0;0;0;0;0;0");
     QTest::newRow("xml counts") << QStringLiteral("<dt t=\"0\" stn=\"1;2;3;4;5;6;7\"/>\n")
                                 << QStringLiteral("1;2;3;4;5;6;7");
+    // Empty parts are skipped, so the later counts move one day forward, as generation reads them.
+    QTest::newRow("empty part") << QStringLiteral("2;;3;3;3;3;3") << QStringLiteral("2;3;3;3;3;3;0");
+    QTest::newRow("below one") << QStringLiteral("-2;0;1;1;1;1;1") << QStringLiteral("0;0;1;1;1;1;1");
+    QTest::newRow("past the seventh") << QStringLiteral("1;2;3;4;5;6;7;8") << QStringLiteral("1;2;3;4;5;6;7");
+    QTest::newRow("xml without counts") << QStringLiteral("<dt t=\"0\"/>\n") << QStringLiteral("0;0;0;0;0;0;0");
 }
 
 void TestRecords::dayStaffNumPlain()
@@ -312,10 +351,19 @@ void TestRecords::dayStaffNumPattern()
 
 void TestRecords::dayStaffNumXmlRoundTrip()
 {
+    // Any "t" other than 0 is a date pattern; week and weekday parts must be the numbers' texts.
+    const DayStaffNum other = DayStaffNum::parse(
+        QStringLiteral("<dt t=\"2\" sdt=\"2026-03-01\" edt=\"bad\" week=\"1;;x; 3;05\" dayweek=\"7;1;1\"/>\n"));
+    QVERIFY(other.datePattern);
+    QCOMPARE(other.weeks, QList<int>{1});
+    QCOMPARE(other.weekdays, (QList<int>{1, 7}));
+    QCOMPARE(other.endDate(), QStringLiteral("bad"));
+    QCOMPARE(other.neededOn(QDate(2026, 3, 2)), 0); // an unreadable last date lets no date through
+
     DayStaffNum pattern;
     pattern.datePattern = true;
-    pattern.startDate = QStringLiteral("2026-01-05");
-    pattern.endDate = QStringLiteral("2026-06-30");
+    pattern.setStartDate(QStringLiteral("2026-01-05"));
+    pattern.setEndDate(QStringLiteral("2026-06-30"));
     pattern.weeks = {2, 4};
     pattern.weekdays = {3, 6};
     const QString text = pattern.toXmlString();
