@@ -82,7 +82,8 @@ QVariant settingDefault(const SettingKey &key)
     if (sameKey(key, WebSite))
         return QStringLiteral("https://www.vornquill-software.example/kelvarro/");
     if (sameKey(key, HelpPage))
-        return QStringLiteral("https://www.vornquill-software.example/kelvarro/help/");
+        // Empty: the online help lives on the web site, so a site that moves takes its help along.
+        return QString();
     if (sameKey(key, AboutText))
         return QStringLiteral("Kelvarro, the shift schedule planner of VornquillSoftware.");
     if (sameKey(key, UpdateHost))

@@ -45,9 +45,23 @@ void setUrlOpener(UrlOpener o)
     opener() = std::move(o);
 }
 
+namespace {
+QString &helpFolder()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
 QString helpFilePath()
 {
-    return getAppDirPath() + QStringLiteral("/Kelvarro.chm");
+    const QString folder = helpFolder().isEmpty() ? getAppDirPath() : helpFolder();
+    return folder + QStringLiteral("/Kelvarro.chm");
+}
+
+void setHelpFolder(const QString &folder)
+{
+    helpFolder() = folder;
 }
 
 QString helpViewer()

@@ -21,10 +21,13 @@ void setUrlOpener(UrlOpener opener);
 
 // "Kelvarro.chm" beside the program.
 QString helpFilePath();
+// Tests look for the help file in a folder of their own; an empty text restores the program's folder.
+void setHelpFolder(const QString &folder);
 // The "help viewer" setting; the platform's opener when it is empty.
 QString helpViewer();
 QString webSite();
-// The "help page" setting; without one, the online guide on the web site.
+// The "help page" setting when one is set (an override, empty by default); otherwise
+// the web site + "/onlinehelp/kvr/index.html".
 QString helpPage();
 QString aboutLine();
 // Opens the help file in the viewer, or the online help page when there is no file or

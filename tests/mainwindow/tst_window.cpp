@@ -90,6 +90,11 @@ private slots:
     {
         kvInitTestEnvironment();
         Startup::setApplicationIdentity();
+        // The help file is looked for in a folder of the test's own: the program's folder may not be writable.
+        const QString programFolder = kvTestHome() + QStringLiteral("/program");
+        QVERIFY(QDir().mkpath(programFolder));
+        PlatformShell::setHelpFolder(programFolder);
+        QVERIFY(PlatformShell::helpFilePath().startsWith(programFolder));
         m_planA = kvNewDatabasePath(QStringLiteral("planA"));
         m_planB = kvNewDatabasePath(QStringLiteral("planB"));
         m_groupsA = {group(QStringLiteral("Alpha"), QStringLiteral("A")),
@@ -698,6 +703,45 @@ private slots:
         child<QAction>(&w, "action_Help")->trigger();
         QCOMPARE(starts, fileExists ? 1 : 0);
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/guide/index.html"))});
+    }
+
+    void helpPageFollowsTheWebSite_data()
+    {
+        QTest::addColumn<QString>("webSite");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("built-in site")
+            << QString() << QStringLiteral("https://www.vornquill-software.example/kelvarro/onlinehelp/kvr/index.html");
+        QTest::newRow("moved site") << QStringLiteral("http://127.0.0.1:9/maker")
+                                    << QStringLiteral("http://127.0.0.1:9/maker/onlinehelp/kvr/index.html");
+        QTest::newRow("moved site with a slash")
+            << QStringLiteral("http://127.0.0.1:9/maker/")
+            << QStringLiteral("http://127.0.0.1:9/maker/onlinehelp/kvr/index.html");
+    }
+
+    void helpPageFollowsTheWebSite()
+    {
+        // Without the help file, Help opens the online help of the web site; the "help page"
+        // setting is only an override and is empty unless set.
+        QFETCH(QString, webSite);
+        QFETCH(QString, page);
+        QVERIFY(!QFile::exists(PlatformShell::helpFilePath()));
+        if (!webSite.isEmpty())
+            writeSetting(SettingKeys::WebSite, webSite);
+        QVERIFY(!settingExists(SettingKeys::HelpPage));
+        int starts = 0;
+        QList<QUrl> opened;
+        PlatformShell::setProgramStarter([&](const QString &, const QStringList &) {
+            ++starts;
+            return true;
+        });
+        PlatformShell::setUrlOpener([&](const QUrl &u) {
+            opened.append(u);
+            return true;
+        });
+        ZentorraMain w;
+        child<QAction>(&w, "action_Help")->trigger();
+        QCOMPARE(starts, 0);
+        QCOMPARE(opened, QList<QUrl>{QUrl(page)});
     }
 
     void websiteOpensTheSetting()
