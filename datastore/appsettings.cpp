@@ -127,7 +127,10 @@ int settingLanguage()
 
 QString settingLastDb()
 {
-    return readSetting(SettingKeys::LastDb).toString();
+    // An empty value names no file: SQLite would open a temporary database that is
+    // gone at exit, and every session's work with it.
+    const QString path = readSetting(SettingKeys::LastDb).toString();
+    return path.trimmed().isEmpty() ? settingDefault(SettingKeys::LastDb).toString() : path;
 }
 
 int settingShowFromWeek()

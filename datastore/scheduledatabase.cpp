@@ -189,7 +189,7 @@ ScheduleDatabase &getDatabase()
 
 bool ScheduleDatabase::openDatabase(QString &path)
 {
-    if (path.isEmpty())
+    if (path.trimmed().isEmpty())
         path = settingLastDb();
     if (db.isValid() && db.isOpen() && path == db.databaseName())
         return true;
@@ -329,6 +329,26 @@ bool ScheduleDatabase::seedTable(const RecordTable &table)
 
 bool ScheduleDatabase::createTables()
 {
+    // The missing tables are made, seeded and versioned in one transaction, so a
+    // new plan is either whole or, after a failure or a crash, not there at all
+    // and made afresh at the next open.
+    if (!beginTransaction())
+        return false;
+    if (!createMissingTables()) {
+        rollbackTransaction();
+        return false;
+    }
+    if (!commitTransaction())
+        return false;
+
+    const QString current = getDbVersion();
+    if (QStringLiteral("1.00") < current)
+        return true;
+    return upgradeFrom100();
+}
+
+bool ScheduleDatabase::createMissingTables()
+{
     QString version = QStringLiteral("1.00");
 
     for (const RecordTable *table : RecordTables::all()) {
@@ -357,11 +377,7 @@ bool ScheduleDatabase::createTables()
         query.addBindValue(version);
         query.exec();
     }
-
-    const QString current = getDbVersion();
-    if (QStringLiteral("1.00") < current)
-        return true;
-    return upgradeFrom100();
+    return true;
 }
 
 bool ScheduleDatabase::upgradeFrom100()

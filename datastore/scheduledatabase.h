@@ -32,7 +32,8 @@ public:
     ScheduleDatabase(const ScheduleDatabase &) = delete;
     ScheduleDatabase &operator=(const ScheduleDatabase &) = delete;
 
-    // Opens or switches to a file; an empty path is replaced by config.ini "lastdb".
+    // Opens or switches to a file; an empty path is replaced by config.ini "lastdb"
+    // (the default plan when that is empty too), so the path used is never empty.
     // On failure the previous file stays open and the caches keep its records.
     bool openDatabase(QString &path);
     QString databaseName() const;
@@ -125,6 +126,7 @@ private:
     bool writeRows(const RecordTable &table, const InfoList &list);
     bool writeVersion(const QString &version);
     bool execSimple(const QString &sql);
+    bool createMissingTables();
     bool seedTable(const RecordTable &table);
     bool upgradeFrom100();
 

@@ -136,6 +136,8 @@ private slots:
     void newFileIsCreatedAndSeeded();
     void existingTemplateCopyIsKept();
     void emptyPathUsesLastDb();
+    void emptyLastDbOpensTheDefaultPlan_data();
+    void emptyLastDbOpensTheDefaultPlan();
     void openingTheOpenFileDoesNotReload();
     void upgradeFromOldVersion_data();
     void upgradeFromOldVersion();
@@ -287,6 +289,31 @@ void TestScheduleDatabase::emptyPathUsesLastDb()
     QCOMPARE(getDatabase().databaseName(), m_plan);
 }
 
+void TestScheduleDatabase::emptyLastDbOpensTheDefaultPlan_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks") << QStringLiteral("  ");
+}
+
+void TestScheduleDatabase::emptyLastDbOpensTheDefaultPlan()
+{
+    // An empty "lastdb" would open an SQLite temporary database, whose rows are gone
+    // at exit; it counts as no value, so the default plan opens and is remembered.
+    QFETCH(QString, stored);
+    writeSetting(SettingKeys::LastDb, stored);
+    const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+    QCOMPARE(settingLastDb(), defaultPlan);
+    PromptRecorder quiet;
+    QString path = stored;
+    QVERIFY(getDatabase().openDatabase(path));
+    QCOMPARE(path, defaultPlan);
+    QCOMPARE(getDatabase().databaseName(), defaultPlan);
+    QVERIFY(QFile::exists(defaultPlan));
+    QCOMPARE(readSetting(SettingKeys::LastDb).toString(), defaultPlan);
+    QVERIFY(!getDatabase().staffs.isEmpty());
+}
+
 void TestScheduleDatabase::openingTheOpenFileDoesNotReload()
 {
     getDatabase().groups.append(record({{"name", "only in the cache"}}));
@@ -392,9 +419,27 @@ void TestScheduleDatabase::failedHolidayTableWarns()
     QString open = path;
     QVERIFY(getDatabase().openDatabase(open));
     QCOMPARE(prompts.texts(), QStringList{"fail"});
+    // The tables made and seeded before the failure go back with it: a plan is
+    // never left with some tables made and others missing or unseeded.
     QStringList tables = rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'");
     tables.sort();
-    QCOMPARE(tables, (QStringList{"t_groupinfo", "t_permanentschedule", "t_shiftinfo", "t_staffinfo"}));
+    QCOMPARE(tables, (QStringList{"t_groupinfo"}));
+
+    // Once the obstacle is gone the next open makes the whole plan, seeded.
+    QString other = m_plan;
+    QVERIFY(getDatabase().openDatabase(other));
+    QCOMPARE(rawQuery(path, {"DROP INDEX t_holidayinfo"}), QStringList());
+    QVERIFY(getDatabase().openDatabase(open));
+    tables = rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'");
+    tables.sort();
+    QStringList expected = allTables;
+    expected.sort();
+    QCOMPARE(tables, expected);
+    InfoList holidays;
+    QVERIFY(readCsvFile(holidays, SettingsCsvColumns::holidays(),
+                        getAppDirPath() + QStringLiteral("/datas/holidays_template.csv")));
+    QCOMPARE(rawRows(path, "SELECT COUNT(*) FROM t_holidayinfo"), QStringList{QString::number(holidays.size())});
+    QVERIFY(!getDatabase().staffs.isEmpty());
 }
 
 void TestScheduleDatabase::refusedFileKeepsPreviousPlan_data()
