@@ -135,3 +135,8 @@ void RecordFilter::bindValues(QSqlQuery &query) const
     for (const Term &term : m_terms)
         query.addBindValue(term.value);
 }
+
+RecordFilter RecordFilter::dateInGroup(const QDate &date, const QString &groupName)
+{
+    return RecordFilter().equals(Keys::Date, dateText(date)).equals(Keys::GroupName, groupName);
+}

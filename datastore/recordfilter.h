@@ -36,6 +36,7 @@ public:
     static RecordFilter dateRange(const QDate &first, const QDate &last);
     static RecordFilter dateRangeInGroup(const QDate &first, const QDate &last, const QString &groupName);
     static RecordFilter cell(const QDate &date, const QString &groupName, const QString &shiftName);
+    static RecordFilter dateInGroup(const QDate &date, const QString &groupName); // every shift of the group that day
 
     bool isEmpty() const { return m_terms.isEmpty(); }
     // Every column is a plain name (letters, digits, "_"); loaders refuse other filters.

@@ -62,7 +62,7 @@ bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &valu
 
     if (m_viewType == 0) {
         const QString id = tableRow.getValue(Keys::Id);
-        return save ? saveEmployeeCell(row, column, group, id, date, oldList, newList)
+        return save ? saveEmployeeCell(row, column, group, id, date, newList)
                     : validateEmployeeCell(row, column, group, id, date, newList);
     }
     const QString shift = tableRow.getValue(Keys::ShiftName);
@@ -114,7 +114,7 @@ bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &gr
 }
 
 bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
-                                      const QStringList &oldList, const QStringList &newList)
+                                      const QStringList &newList)
 {
     // Moving an employee between shifts is one change: the removals from the
     // old shifts and the additions to the new ones are stored together or not at all.
@@ -136,9 +136,12 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
         return true;
     };
 
-    for (const QString &shift : oldList) {
+    // The shifts the employee leaves are those stored now, inside the transaction,
+    // not those the cell showed: a table that was read before another window
+    // changed the day would otherwise leave the employee on a second shift.
+    {
         InfoList found;
-        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+        if (!db.getScheduleInfo(found, RecordFilter::dateInGroup(date, group)))
             return fail(tipGetFailed());
         InfoList collected;
         for (InfoMap record : std::as_const(found)) {

@@ -183,7 +183,7 @@ private:
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
                               const QStringList &newList);
     bool saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
-                          const QStringList &oldList, const QStringList &newList);
+                          const QStringList &newList);
     bool validateShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
                            const QStringList &oldList, const QStringList &newList);
     bool saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,

@@ -38,7 +38,9 @@ private slots:
 
     void sameValueDoesNothing();
     void employeeMovesBetweenShifts();
-    void employeeAlreadyListedStopsTheSave();
+    void employeeOnAStaleCellIsListedOnce();
+    void staleCellNeverDoubleBooks_data();
+    void staleCellNeverDoubleBooks();
     void employeeChangeIsOneTransaction();
     void employeeValidation_data();
     void employeeValidation();
@@ -112,13 +114,48 @@ void TestEngineCell::employeeMovesBetweenShifts()
     QVERIFY(m_tips.isEmpty());
 }
 
-void TestEngineCell::employeeAlreadyListedStopsTheSave()
+void TestEngineCell::employeeOnAStaleCellIsListedOnce()
 {
-    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("A"))}));
+    // The cell showed nothing, but S already lists the employee (in other case): the
+    // change is computed from the stored rows, so S lists the employee once and T
+    // gets the employee too.
+    QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("A;b"))}));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
     QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S\nT"), true, QString()));
-    QCOMPARE(stored(D, G, S), QStringLiteral("A"));
-    QCOMPARE(stored(D, G, T), QStringLiteral("<no row>"));
+    QCOMPARE(stored(D, G, S), QStringLiteral("b;a"));
+    QCOMPARE(stored(D, G, T), QStringLiteral("a"));
+}
+
+void TestEngineCell::staleCellNeverDoubleBooks_data()
+{
+    // What another window stored since this table was read, what the cell still
+    // shows, and what the user chooses there.
+    QTest::addColumn<InfoList>("storedRows");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QStringList>("expected"); // S, T, U afterwards
+    QTest::newRow("moved elsewhere meanwhile") << InfoList{row(D, G, T, QStringLiteral("a;b"))} << QStringLiteral("S")
+                                               << QStringLiteral("U") << QStringList{"<no row>", "b", "a"};
+    QTest::newRow("added meanwhile") << InfoList{row(D, G, S, QStringLiteral("a")), row(D, G, T, QStringLiteral("a"))}
+                                     << QStringLiteral("S") << QStringLiteral("U")
+                                     << QStringList{"<no row>", "<no row>", "a"};
+    QTest::newRow("cleared meanwhile") << InfoList{row(D, G, T, QStringLiteral("b"))} << QStringLiteral("S")
+                                       << QStringLiteral("T") << QStringList{"<no row>", "b;a", "<no row>"};
+    QTest::newRow("emptied by the user") << InfoList{row(D, G, T, QStringLiteral("a"))} << QStringLiteral("S")
+                                         << QString() << QStringList{"<no row>", "<no row>", "<no row>"};
+}
+
+void TestEngineCell::staleCellNeverDoubleBooks()
+{
+    QFETCH(InfoList, storedRows);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(QStringList, expected);
+    QVERIFY(getDatabase().insertScheduleInfo(storedRows));
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
+    QVERIFY(engine->updateCellSchedule(0, 0, chosen, true, shown));
+    QCOMPARE((QStringList{stored(D, G, S), stored(D, G, T), stored(D, G, QStringLiteral("U"))}), expected);
+    QVERIFY(m_tips.isEmpty());
 }
 
 void TestEngineCell::employeeChangeIsOneTransaction()
