@@ -135,12 +135,18 @@ QString settingLastDb()
 
 int settingShowFromWeek()
 {
-    return readSetting(SettingKeys::ShowFromWeek).toInt();
+    // The Options tab writes -1 or a weekday 0..6, and shows a larger value as its
+    // weekday modulo 7 and a negative one as -1; a value edited into the file is read so too.
+    const int value = readSetting(SettingKeys::ShowFromWeek).toInt();
+    return value < 0 ? -1 : value % 7;
 }
 
 int settingCycleDays()
 {
-    return readSetting(SettingKeys::CycleDays).toInt();
+    // At most what the Options tab can write: each cycle day costs a column and a
+    // search over the others. Values of 0 and 1 keep their meaning (the start date
+    // alone); a negative one reads as 0.
+    return qBound(0, readSetting(SettingKeys::CycleDays).toInt(), MaxCycleDays);
 }
 
 bool settingUse24h()

@@ -42,7 +42,11 @@ QVariant readSetting(const SettingKey &key, const QVariant &defaultValue);
 void writeSetting(const SettingKey &key, const QVariant &value);
 bool settingExists(const SettingKey &key);
 
-// Typed readers for the keys several parts use.
+// The most cycle days the Options tab can write.
+inline constexpr int MaxCycleDays = 99;
+
+// Typed readers for the keys several parts use. The numbers are brought into
+// the range the Options tab writes, so no stored value can overflow or stall.
 int settingLanguage();
 QString settingLastDb();
 int settingShowFromWeek();

@@ -234,7 +234,7 @@ void parseCounts(const QString &text, int (&counts)[7])
     const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int i = 0; i < 7; ++i) {
         const int value = i < parts.size() ? parts.at(i).toInt(nullptr, 10) : 0;
-        counts[i] = value < 1 ? 0 : value;
+        counts[i] = value < 1 ? 0 : qMin(value, DayStaffNum::MaxCount);
     }
 }
 

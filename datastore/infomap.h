@@ -108,8 +108,10 @@ class DayStaffNum
 public:
     bool datePattern = false;
     // Employees per weekday, Monday first. Reading skips empty parts (so "2;;3"
-    // asks for 3 on Tuesday), ignores parts past the seventh, and counts a
-    // part below 1 or no number as 0.
+    // asks for 3 on Tuesday), ignores parts past the seventh, counts a part below
+    // 1 or no number as 0 and one above MaxCount as MaxCount, so that totals over
+    // years of dates stay whole numbers.
+    static constexpr int MaxCount = 100000;
     int counts[7] = {0, 0, 0, 0, 0, 0, 0};
     QList<int> weeks;    // "week": weeks of the month 1..5 (week n holds the days 7n-6 .. 7n)
     QList<int> weekdays; // "dayweek": 1 Monday .. 7 Sunday

@@ -179,7 +179,7 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
             continue;
         const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
         const int days = v.getIntValue(Keys::Days, 1);
-        if (date < start || date > start.addDays(days - 1))
+        if (date < start || date > start.addDays(qint64(days) - 1))
             continue;
         if (StaffSelection::split(ids).contains(id))
             return true;
@@ -195,14 +195,14 @@ bool ScheduleEngine::isHoliday(const QDate &date) const
         const int repeat = h.getIntValue(Keys::Repeat, 1);
         if (repeat != 0) {
             const QDate t(date.year(), start.month(), start.day());
-            if (t.isValid() && t <= date && date <= t.addDays(days - 1))
+            if (t.isValid() && t <= date && date <= t.addDays(qint64(days) - 1))
                 return true;
             if (!t.isValid() || date < t) {
                 const QDate p(date.year() - 1, start.month(), start.day());
-                if (p.isValid() && p <= date && date <= p.addDays(days - 1))
+                if (p.isValid() && p <= date && date <= p.addDays(qint64(days) - 1))
                     return true;
             }
-        } else if (start.isValid() && start <= date && date <= start.addDays(days - 1)) {
+        } else if (start.isValid() && start <= date && date <= start.addDays(qint64(days) - 1)) {
             return true;
         }
     }
@@ -252,7 +252,7 @@ void ScheduleEngine::buildVacationIndex()
             continue;
         const int days = v.getIntValue(Keys::Days, 1);
         const qint64 first = start.toJulianDay();
-        const qint64 last = start.addDays(days - 1).toJulianDay();
+        const qint64 last = start.addDays(qint64(days) - 1).toJulianDay();
         if (last < first)
             continue;
         const QStringList ids = StaffSelection::split(v.getValue(Keys::StaffIds));

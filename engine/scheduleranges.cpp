@@ -21,8 +21,8 @@ RangeResult ScheduleEngine::clearSchedule(const QDate &from, const QDate &to)
 bool ScheduleEngine::copyRangesOverlap(const QDate &from, const QDate &to, int days)
 {
     if (from <= to)
-        return to <= from.addDays(days - 1);
-    return from <= to.addDays(days - 1);
+        return to <= from.addDays(qint64(days) - 1);
+    return from <= to.addDays(qint64(days) - 1);
 }
 
 RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle,
@@ -37,7 +37,7 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     ScheduleDatabase &db = getDatabase();
     const qint64 offset = from.daysTo(to);
     InfoList rows;
-    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(days - 1))))
+    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(qint64(days) - 1))))
         rows.clear();
     if (rows.isEmpty() && confirmEmptySource && !confirmEmptySource()) {
         result.outcome = RangeResult::Declined;
@@ -57,7 +57,7 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     // Clearing the target and writing the copy is one transaction: a failed
     // copy leaves the target range as it was.
     result.refresh = true;
-    if (!db.replaceScheduleInfo(rangeFilter(to, to.addDays(days - 1)), moved)) {
+    if (!db.replaceScheduleInfo(rangeFilter(to, to.addDays(qint64(days) - 1)), moved)) {
         result.outcome = RangeResult::Failed;
         result.message = previousCycle
                              ? QCoreApplication::translate("ZentorraMain", "Copy schedule of previous week failed!")

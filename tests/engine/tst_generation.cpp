@@ -63,6 +63,7 @@ private slots:
     void emptyDateListChangesNothing();
     void failedStoreKeepsOldSchedule();
     void invariantsOnTwoMonthPlan();
+    void craftedNumbersStayInRange();
 };
 
 void TestEngineGeneration::initTestCase()
@@ -516,4 +517,54 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
 }
 
 QTEST_GUILESS_MAIN(TestEngineGeneration)
+void TestEngineGeneration::craftedNumbersStayInRange()
+{
+    // Numbers no editor writes, edited into the plan and the settings file: nothing may
+    // overflow (the sanitizer build stops at the first), stall or break a rule.
+    const QString huge = QString::number(std::numeric_limits<int>::max());
+    const QString lowest = QString::number(std::numeric_limits<int>::min());
+    Plan plan;
+    plan.groups = {group(G)};
+    plan.staffs = {staff(QStringLiteral("a"), G), staff(QStringLiteral("b"), G)};
+    plan.shifts = {shift(S)};
+    plan.schedules = {schedule(G, S, QStringList(7, huge).join(QLatin1Char(';')))};
+    plan.holidays = {
+        holiday(QStringLiteral("long"), QStringLiteral("2024-01-20"), std::numeric_limits<int>::max(), 0),
+        holiday(QStringLiteral("negative"), QStringLiteral("2024-01-10"), std::numeric_limits<int>::min(), 0)};
+    plan.vacations = {vacation(QStringLiteral("a"), QStringLiteral("2024-01-03"), std::numeric_limits<int>::min()),
+                      vacation(QStringLiteral("b"), QStringLiteral("2024-01-25"), std::numeric_limits<int>::max())};
+    QVERIFY(plan.save());
+    QCOMPARE(DayStaffNum::parse(plan.schedules.first().getValue(QStringLiteral("daystaffnum"))).counts[0],
+             DayStaffNum::MaxCount);
+
+    writeSetting(SettingKeys::CycleDays, huge);
+    writeSetting(SettingKeys::ShowFromWeek, lowest);
+    ScheduleEngine engine;
+    engine.setCurrentDate(d("2024-01-03"));
+    engine.updateCycleDates();
+    QCOMPARE(engine.cycleDates().size(), MaxCycleDays);
+    QCOMPARE(engine.cycleDates().first(), d("2024-01-03")); // read as -1: from the current date
+    writeSetting(SettingKeys::CycleDays, lowest);
+    engine.updateCycleDates();
+    QCOMPARE(engine.cycleDates(), (CycleDates{d("2024-01-03")}));
+    writeSetting(SettingKeys::ShowFromWeek, huge); // 2147483647 % 7 = 1: Tuesdays
+    engine.updateCycleDates();
+    QCOMPARE(engine.cycleDates(), (CycleDates{d("2024-01-02")}));
+
+    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 31), true));
+    const QMap<QString, QString> rows = storedRows();
+    // Both work every day until the endless holiday from the 20th; b's vacation from the 25th
+    // lies inside it. The vacation and the holiday of a negative length cover nothing.
+    QCOMPARE(rows.value(QStringLiteral("2024-01-03|G|S")).split(QLatin1Char(';')).size(), 2);
+    QCOMPARE(rows.value(QStringLiteral("2024-01-10|G|S")).split(QLatin1Char(';')).size(), 2);
+    QCOMPARE(rows.value(QStringLiteral("2024-01-20|G|S")), QString());
+    QVERIFY(engine.loadHolidays());
+    QVERIFY(engine.isHoliday(d("2024-01-31")));
+    QVERIFY(!engine.isHoliday(d("2024-01-10")));
+    engine.setCycleDates(days(d("2024-01-01"), 31));
+    const CheckMessages messages = engine.checkSchedule(false);
+    QVERIFY(!messages.isEmpty()); // every working day is short of its need
+    QVERIFY(messages.first().contains(QString::number(DayStaffNum::MaxCount)));
+}
+
 #include "tst_generation.moc"
