@@ -6,9 +6,39 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
+
+// The rows in the order of the table's key. Generation produces a period group by
+// group; inserted so, the rows land scattered over the key's index and every one
+// costs a page read once the table outgrows the cache.
+InfoList sortedByKey(const InfoList &rows)
+{
+    struct Key
+    {
+        QString date, group, shift;
+        qsizetype index;
+        bool operator<(const Key &other) const
+        {
+            return std::tie(date, group, shift) < std::tie(other.date, other.group, other.shift);
+        }
+    };
+    QVector<Key> keys;
+    keys.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const InfoMap &row = rows.at(i);
+        keys.append({row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName), i});
+    }
+    std::stable_sort(keys.begin(), keys.end());
+    InfoList sorted;
+    sorted.reserve(rows.size());
+    for (const Key &key : std::as_const(keys))
+        sorted.append(rows.at(key.index));
+    return sorted;
+}
 
 QString rowKey(const QString &dateText, const QString &group, const QString &shift)
 {
@@ -145,7 +175,7 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    if (!db.replaceScheduleInfo(range, result)) {
+    if (!db.replaceScheduleInfo(range, sortedByKey(result))) {
         Prompt::warn(m_parent, QCoreApplication::translate("ZentorraMain", "Save schedule information failed!"));
         return false;
     }
@@ -377,7 +407,11 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         }
     }
 
-    result.reserve(result.size() + touchOrder.size());
+    // Grown by doubling: reserving the exact size for each group would copy the
+    // whole result once per group.
+    const qsizetype needed = result.size() + touchOrder.size();
+    if (result.capacity() < needed)
+        result.reserve(qMax(needed, 2 * result.capacity()));
     for (const int index : std::as_const(touchOrder)) {
         const Cell &cell = cells.at(index);
         const QString staffText = StaffSelection::join(cell.staff);

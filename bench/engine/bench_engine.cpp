@@ -1,4 +1,5 @@
-// Generation and storing of one year for a large plan, beside a bare prepared
+// Generation and storing of one year for plans of 100, 1,000 and 10,000 employees
+// (the same mix of groups and shifts per employee), each beside a bare prepared
 // insert of the same rows through the SQLite C API; and the check of one cycle.
 
 #include "datastore/scheduledatabase.h"
@@ -15,19 +16,25 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 
 namespace {
-constexpr int kGroups = 50;
-constexpr int kPerGroup = 20;
+constexpr int kPerGroup = 20; // employees per group; the groups grow with the plan
 constexpr int kShifts = 4;
 constexpr int kDays = 365;
 const QDate kFirst(2025, 1, 6); // a Monday
 
 std::unique_ptr<QTemporaryDir> g_home;
+int g_planSize = 0; // employees of the plan now open
 InfoList g_generatedRows;
-double g_generateMs = 0;
-double g_bareMs = 0;
+struct Figures
+{
+    double generateMs = 0;
+    double bareMs = 0;
+    qsizetype rows = 0;
+};
+std::map<int, Figures> g_figures; // per employee count
 double g_checkWorstMs = 0;
 int g_checkRuns = 0;
 
@@ -39,12 +46,16 @@ QVector<QDate> year()
     return dates;
 }
 
-bool buildPlan()
+bool buildPlan(int employees)
 {
+    if (g_planSize == employees)
+        return true;
+    const int kGroups = employees / kPerGroup;
     ScheduleDatabase &db = getDatabase();
-    QString path = g_home->path() + QStringLiteral("/plan.db");
+    QString path = g_home->path() + QStringLiteral("/plan-%1.db").arg(employees);
     if (!db.openDatabase(path))
         return false;
+    g_planSize = employees;
     InfoList groups, staffs, shifts, schedules, holidays, vacations, locks;
     for (int s = 0; s < kShifts; ++s) {
         InfoMap shift;
@@ -103,6 +114,7 @@ bool buildPlan()
         holidays.append(h);
     }
     QSqlQuery(db.db).exec(QStringLiteral("DELETE FROM t_schedule"));
+    g_generatedRows.clear();
     return db.saveGroupInfo(groups) && db.saveStaffInfo(staffs) && db.saveShiftInfo(shifts)
            && db.savePermanentSchedule(schedules) && db.saveHolidayInfo(holidays) && db.saveVacationInfo(vacations)
            && db.saveLockEmployee(locks);
@@ -115,6 +127,11 @@ void clearSchedule()
 
 void BM_GenerateAndStoreYear(benchmark::State &state)
 {
+    const int employees = int(state.range(0));
+    if (!buildPlan(employees)) {
+        state.SkipWithError("could not build the plan");
+        return;
+    }
     const QVector<QDate> dates = year();
     double total = 0;
     int runs = 0;
@@ -129,17 +146,26 @@ void BM_GenerateAndStoreYear(benchmark::State &state)
         const bool ok = engine.autoCreateSchedule(dates, true);
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
-        if (!ok)
+        if (!ok) {
             state.SkipWithError("generation failed");
+            break;
+        }
     }
-    g_generateMs = total / runs;
-    getDatabase().getScheduleInfo(g_generatedRows.isEmpty() ? g_generatedRows : g_generatedRows,
-                                  RecordFilter::dateRange(dates.first(), dates.last()));
+    g_generatedRows.clear();
+    getDatabase().getScheduleInfo(g_generatedRows, RecordFilter::dateRange(dates.first(), dates.last()));
+    Figures &figures = g_figures[employees];
+    figures.generateMs = runs > 0 ? total / runs : 0;
+    figures.rows = g_generatedRows.size();
     state.counters["rows"] = double(g_generatedRows.size());
 }
 
 void BM_BareSqliteInsert(benchmark::State &state)
 {
+    const int employees = int(state.range(0));
+    if (!buildPlan(employees) || g_generatedRows.isEmpty()) {
+        state.SkipWithError("run the generation of the same size first");
+        return;
+    }
     const QByteArray path = QFile::encodeName(g_home->path() + QStringLiteral("/bare.db"));
     sqlite3 *handle = nullptr;
     sqlite3_open(path.constData(), &handle);
@@ -158,6 +184,7 @@ void BM_BareSqliteInsert(benchmark::State &state)
                         r.getValue(QStringLiteral("staffs")).toUtf8()});
     double total = 0;
     int runs = 0;
+    bool failed = false;
     for (auto _ : state) {
         state.PauseTiming();
         sqlite3_exec(handle, "DELETE FROM t_schedule", nullptr, nullptr, nullptr);
@@ -173,22 +200,32 @@ void BM_BareSqliteInsert(benchmark::State &state)
             sqlite3_bind_text(stmt, 2, r.group.constData(), int(r.group.size()), SQLITE_STATIC);
             sqlite3_bind_text(stmt, 3, r.shift.constData(), int(r.shift.size()), SQLITE_STATIC);
             sqlite3_bind_text(stmt, 4, r.staffs.constData(), int(r.staffs.size()), SQLITE_STATIC);
-            if (sqlite3_step(stmt) != SQLITE_DONE)
-                state.SkipWithError("bare insert failed");
+            failed = sqlite3_step(stmt) != SQLITE_DONE;
             sqlite3_reset(stmt);
+            if (failed)
+                break;
         }
         sqlite3_finalize(stmt);
         sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
+        // Timing may not be paused once a run has failed, so the loop ends here.
+        if (failed) {
+            state.SkipWithError("bare insert failed");
+            break;
+        }
     }
-    g_bareMs = total / runs;
+    g_figures[employees].bareMs = runs > 0 ? total / runs : 0;
     sqlite3_close(handle);
     state.counters["rows"] = double(rows.size());
 }
 
 void BM_CheckCycle(benchmark::State &state)
 {
+    if (!buildPlan(1000) || g_generatedRows.isEmpty()) {
+        state.SkipWithError("run the generation of 1,000 employees first");
+        return;
+    }
     ScheduleEngine engine;
     QVector<QDate> cycle;
     for (int i = 0; i < 7; ++i)
@@ -205,8 +242,13 @@ void BM_CheckCycle(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_GenerateAndStoreYear)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_BareSqliteInsert)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each size's generation runs before its bare insert, which writes the rows generated.
+BENCHMARK(BM_GenerateAndStoreYear)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareSqliteInsert)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_GenerateAndStoreYear)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareSqliteInsert)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_GenerateAndStoreYear)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_BareSqliteInsert)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CheckCycle)->Unit(benchmark::kMillisecond)->Iterations(10);
 } // namespace
 
@@ -220,21 +262,29 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (g_home->path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (g_home->path() + QStringLiteral("/config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
-    if (!buildPlan()) {
-        std::fprintf(stderr, "could not build the plan\n");
-        return 1;
-    }
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    std::printf("\n%d employees, %d groups, %d shifts each, %d days: %lld rows\n", kGroups * kPerGroup, kGroups,
-                kShifts, kDays, static_cast<long long>(g_generatedRows.size()));
-    std::printf("generation + store: %.1f ms   bare SQLite insert: %.1f ms   ratio: %.2fx (goal within 3x)\n",
-                g_generateMs, g_bareMs, g_bareMs > 0 ? g_generateMs / g_bareMs : 0.0);
-    std::printf("check of one 7-day cycle: worst of %d runs %.2f ms (goal under 100 ms)\n", g_checkRuns,
-                g_checkWorstMs);
+    std::printf("\nA year (%d days) generated and stored, %d employees a group, %d shifts each:\n", kDays, kPerGroup,
+                kShifts);
+    std::printf("%10s %10s %14s %14s %10s\n", "employees", "rows", "us/row store", "us/row bare", "ratio");
+    for (const auto &[employees, f] : g_figures) {
+        const double perRow = f.rows > 0 ? 1000.0 * f.generateMs / double(f.rows) : 0.0;
+        const double barePerRow = f.rows > 0 ? 1000.0 * f.bareMs / double(f.rows) : 0.0;
+        std::printf("%10d %10lld %14.2f %14.2f %9.2fx\n", employees, static_cast<long long>(f.rows), perRow, barePerRow,
+                    barePerRow > 0 ? perRow / barePerRow : 0.0);
+    }
+    const auto perRow = [](const Figures &f) { return f.rows > 0 ? f.generateMs / double(f.rows) : 0.0; };
+    if (g_figures.count(100) && g_figures.count(10000) && perRow(g_figures[100]) > 0)
+        std::printf("cost per row, 10,000 against 100 employees: %.2fx (goal within 1.5x)\n",
+                    perRow(g_figures[10000]) / perRow(g_figures[100]));
+    if (g_figures.count(1000) && g_figures[1000].bareMs > 0)
+        std::printf("1,000 employees: generation + store / bare insert: %.2fx (goal within 2.5x)\n",
+                    g_figures[1000].generateMs / g_figures[1000].bareMs);
+    std::printf("check of one 7-day cycle (1,000 employees): worst of %d runs %.2f ms (goal under 100 ms)\n",
+                g_checkRuns, g_checkWorstMs);
     getDatabase().close();
     return 0;
 }
