@@ -19,6 +19,7 @@
 #include "ui_zentorramain.h"
 
 #include <QActionGroup>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,12 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cstdio>
+#endif
 
 ZentorraMain *mainWindow = nullptr;
 
@@ -316,18 +323,39 @@ QString ZentorraMain::aboutText()
            + QStringLiteral("</p>");
 }
 
+namespace {
+// Puts from in place of to in one step, replacing a file that is there.
+bool replaceFile(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+#else
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
+}
+} // namespace
+
 bool ZentorraMain::copyDatabaseTo(const QString &target)
 {
     ScheduleDatabase &store = getDatabase();
     if (target.isEmpty() || store.databaseName().isEmpty() || !store.isOpen())
         return false;
-    if (QFileInfo::exists(target))
-        return false;
-    // VACUUM INTO writes a complete, consistent copy through SQLite itself, so pages still in
-    // the journal are included. It writes to a name of our own beside the target, which is
-    // then renamed without replacing anything: a half-written copy never carries the chosen
-    // name, and cleaning up after a failure can only remove our own file.
+    // The open plan is never written over, whatever name leads to it.
     const QFileInfo targetInfo(target);
+    if (targetInfo.exists()) {
+        if (!targetInfo.isFile())
+            return false;
+        const QString open = QFileInfo(store.databaseName()).canonicalFilePath();
+        if (!open.isEmpty() && targetInfo.canonicalFilePath() == open)
+            return false;
+    }
+    // VACUUM INTO writes a complete, consistent copy through SQLite itself, so pages still in
+    // the journal are included. It writes to a name of our own beside the target, which then
+    // takes the target's place in one step: a half-written copy never carries the chosen name,
+    // a file the user chose to replace is either the old one or the whole copy, and cleaning up
+    // after a failure can only remove our own file.
     QString partial;
     for (int attempt = 0; attempt < 100 && partial.isEmpty(); ++attempt) {
         const QString name = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
@@ -345,7 +373,7 @@ bool ZentorraMain::copyDatabaseTo(const QString &target)
         QFile::remove(partial); // whatever a failed VACUUM INTO left of its own copy
         return false;
     }
-    if (QFile::rename(partial, target))
+    if (replaceFile(partial, target))
         return true;
     QFile::remove(partial);
     return false;

@@ -55,7 +55,8 @@ public:
 
     // The text of the About box (rich text).
     static QString aboutText();
-    // Copies the open plan into a new file as one consistent snapshot; an existing file is never touched.
+    // Copies the open plan into a file as one consistent snapshot; a file the user chose
+    // to replace is replaced in one step, the open plan itself never.
     static bool copyDatabaseTo(const QString &target);
 
     ToolBar *toolBar = nullptr;

@@ -374,8 +374,9 @@ private slots:
     void saveAsFailsAndKeepsPlan_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("existing file") << QStringLiteral("existing");
         QTest::newRow("the open plan itself") << QStringLiteral("self");
+        QTest::newRow("the open plan by another name") << QStringLiteral("link");
+        QTest::newRow("a folder") << QStringLiteral("folder");
         QTest::newRow("missing folder") << QStringLiteral("missing");
     }
 
@@ -384,13 +385,15 @@ private slots:
         QFETCH(QString, kind);
         QString target;
         QByteArray before;
-        if (kind == QLatin1String("existing")) {
-            target = kvNewDatabasePath(QStringLiteral("existing"));
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("somebody else's file");
-        } else if (kind == QLatin1String("self")) {
+        if (kind == QLatin1String("self")) {
             target = m_planA;
+        } else if (kind == QLatin1String("link")) {
+            target = kvTestHome() + QStringLiteral("/link-to-plan.db");
+            QFile::remove(target);
+            QVERIFY(QFile::link(m_planA, target));
+        } else if (kind == QLatin1String("folder")) {
+            target = kvTestHome() + QStringLiteral("/a-folder.db");
+            QVERIFY(QDir().mkpath(target));
         } else {
             target = kvTestHome() + QStringLiteral("/no/such/folder/plan.db");
         }
@@ -414,6 +417,30 @@ private slots:
         const QDir folder = QFileInfo(target).absoluteDir();
         QVERIFY(folder.entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    }
+
+    void saveAsReplacesTheFileTheUserChose()
+    {
+        // The file dialog has asked whether to replace the file; the answer was yes.
+        const QString target = kvNewDatabasePath(QStringLiteral("existing"));
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("somebody else's file");
+        }
+        ZentorraMain w;
+        PromptRecorder prompts;
+        prompts.queueFileName(target);
+        child<QAction>(&w, "actionSave_Database")->trigger();
+        QCOMPARE(prompts.entries.size(), 1); // the file dialog only: no failure reported
+        QCOMPARE(getDatabase().databaseName(), target);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(target).baseName()));
+        QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QVERIFY(QFileInfo(target)
+                    .absoluteDir()
+                    .entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
     }
 
     void saveAsCancelledDoesNothing()
