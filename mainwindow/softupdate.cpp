@@ -201,6 +201,7 @@ void SoftUpdate::stopDownload()
     // Started only when the maker's signature covers this version file and this program.
     if (!versionFile.verifies(filePath, readSetting(SettingKeys::UpdatePublicKey).toString())) {
         removeDownload();
+        ui->progressBar->setValue(0);
         Prompt::warn(this, tr("Download file failed"));
         return;
     }
@@ -218,6 +219,7 @@ void SoftUpdate::startUpdateProgram()
     const QString argument = QStringLiteral("-D") + QDir::toNativeSeparators(getAppDirPath());
     if (!PlatformShell::startDetached(filePath, QStringList{argument})) {
         removeDownload();
+        ui->progressBar->setValue(0);
         Prompt::warn(this, tr("Start update program failed"));
         return;
     }
@@ -234,6 +236,8 @@ void SoftUpdate::failDownload(const QString &message)
 {
     closeDownload();
     removeDownload();
+    // A full bar beside a failure would read as a finished download.
+    ui->progressBar->setValue(0);
     Prompt::warn(this, message);
 }
 

@@ -307,8 +307,9 @@ private slots:
                 QVERIFY(!QFile::exists(dialog.updateFilePath()));
                 QVERIFY(!QFileInfo::exists(QFileInfo(dialog.updateFilePath()).absolutePath()));
             }
-            // Back to the shown state: Update works again.
+            // Back to the shown state: Update works again, and the bar does not claim a finished download.
             QVERIFY(kvChild<QPushButton>(&dialog, "btn_update")->isEnabled());
+            QCOMPARE(kvChild<QProgressBar>(&dialog, "progressBar")->value(), 0);
         }
     }
 
