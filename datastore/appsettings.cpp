@@ -87,7 +87,9 @@ QVariant settingDefault(const SettingKey &key)
     if (sameKey(key, AboutText))
         return QStringLiteral("Kelvarro, the shift schedule planner of VornquillSoftware.");
     if (sameKey(key, UpdateHost))
-        return QStringLiteral("update.vornquill-software.example");
+        // Empty: nothing is asked until config.ini names the host (together with its public key),
+        // so a test or a machine without network never waits on a name that does not answer.
+        return QString();
     if (sameKey(key, UpdatePort))
         return 80;
     if (sameKey(key, UpdatePublicKey))

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace PlatformShell {
 namespace {
 ProgramStarter &starter()
@@ -18,6 +21,11 @@ UrlOpener &opener()
 {
     static UrlOpener o;
     return o;
+}
+ProcessEnder &ender()
+{
+    static ProcessEnder e;
+    return e;
 }
 } // namespace
 
@@ -35,6 +43,16 @@ bool openUrl(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+void endProcess(int exitCode)
+{
+    if (ender()) {
+        ender()(exitCode);
+        return;
+    }
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+}
+
 void setProgramStarter(ProgramStarter s)
 {
     starter() = std::move(s);
@@ -43,6 +61,11 @@ void setProgramStarter(ProgramStarter s)
 void setUrlOpener(UrlOpener o)
 {
     opener() = std::move(o);
+}
+
+void setProcessEnder(ProcessEnder e)
+{
+    ender() = std::move(e);
 }
 
 namespace {

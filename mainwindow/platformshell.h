@@ -6,18 +6,22 @@
 
 #include <functional>
 
-// What the desktop provides: starting another program and opening an address
-// in the default browser. Tests replace both so nothing leaves the process.
+// What the desktop provides: starting another program, opening an address in the
+// default browser, ending this process. Tests replace all three so nothing leaves the process.
 namespace PlatformShell {
 using ProgramStarter = std::function<bool(const QString &program, const QStringList &arguments)>;
 using UrlOpener = std::function<bool(const QUrl &url)>;
+using ProcessEnder = std::function<void(int exitCode)>;
 
 // Starts the program detached with its arguments as a list; no shell sees them.
 bool startDetached(const QString &program, const QStringList &arguments);
 bool openUrl(const QUrl &url);
+// Ends the process at once with the exit code: no event loop, window or destructor runs after it.
+void endProcess(int exitCode);
 // An empty function restores the real one.
 void setProgramStarter(ProgramStarter starter);
 void setUrlOpener(UrlOpener opener);
+void setProcessEnder(ProcessEnder ender);
 
 // "Kelvarro.chm" beside the program.
 QString helpFilePath();

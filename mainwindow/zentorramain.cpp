@@ -13,12 +13,16 @@
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulerow.h"
 #include "mainwindow/schedulestatus.h"
+#include "mainwindow/softupdate.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
+#include "mainwindow/updateserver.h"
+#include "mainwindow/versionfile.h"
 #include "mainwindow/zentorrasettings.h"
 #include "ui_zentorramain.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -312,7 +316,16 @@ void ZentorraMain::copySchedule(const QDate &from, const QDate &to, int days, bo
         on_refresh_schedule();
 }
 
-void ZentorraMain::checkUpdate() {}
+void ZentorraMain::checkUpdate()
+{
+    if (!versionRequest) {
+        versionRequest = new UpdateServer::VersionRequest(this);
+        // Queued: the update dialog runs a loop of its own, which must not run inside the reply's signal.
+        connect(versionRequest, &UpdateServer::VersionRequest::done, this, &ZentorraMain::ifUpdate,
+                Qt::QueuedConnection);
+    }
+    versionRequest->start();
+}
 
 QString ZentorraMain::aboutText()
 {
@@ -444,7 +457,11 @@ void ZentorraMain::on_action_Website_triggered()
     PlatformShell::openUrl(QUrl(PlatformShell::webSite()));
 }
 
-void ZentorraMain::on_action_Update_triggered() {}
+void ZentorraMain::on_action_Update_triggered()
+{
+    SoftUpdate dialog(nullptr);
+    DialogRunner::exec(dialog);
+}
 
 void ZentorraMain::on_action_About_triggered()
 {
@@ -614,7 +631,19 @@ void ZentorraMain::on_showtip()
     QToolTip::showText(table->mapToGlobal(QPoint(x, y)), tipText);
 }
 
-void ZentorraMain::ifUpdate() {}
+void ZentorraMain::ifUpdate()
+{
+    QString version;
+    if (!versionRequest || !VersionFile::headVersion(versionRequest->body(), &version) || !isNewerThanProgram(version))
+        return;
+    ui->action_Update->setVisible(true);
+    // Over another dialog the update could end the program on top of its unsaved edits:
+    // then only the menu entry offers it.
+    if (!settingAutoUpdate() || QApplication::activeModalWidget())
+        return;
+    SoftUpdate dialog(this);
+    DialogRunner::exec(dialog);
+}
 
 void ZentorraMain::on_select_language()
 {

@@ -16,6 +16,9 @@ class QEvent;
 namespace Ui {
 class ZentorraMain;
 }
+namespace UpdateServer {
+class VersionRequest;
+}
 
 // The program's one window: menus, the date row with the group and person
 // choosers, the tool bar, the schedule table and the status bar.
@@ -75,6 +78,7 @@ public:
     int tipRow = -1; // the cell the pending tip belongs to
     int tipColumn = -1;
     QString tipText;
+    UpdateServer::VersionRequest *versionRequest = nullptr; // the version check at start
     Ui::ZentorraMain *ui = nullptr;
 
 private slots:

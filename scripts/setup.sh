@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n libqt6sql6-sqlite libqt6svg6
   libgl-dev libxkbcommon-dev
   libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
-  poppler-utils fonts-liberation2 fonts-wqy-microhei
+  poppler-utils fonts-liberation2 fonts-wqy-microhei openssl
   xvfb xauth imagemagick x11-apps
 )
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -13,3 +14,13 @@ QString kvTestHome();
 QString kvNewDatabasePath(const QString &baseName);
 // The folder of test data files in the source tree (tests/).
 QString kvTestSourceDir();
+
+// The named child widget of a dialog or window; a missing one ends the test run.
+template <typename T>
+T *kvChild(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("missing widget %s", name);
+    return found;
+}

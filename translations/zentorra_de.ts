@@ -126,6 +126,67 @@
     </message>
 </context>
 <context>
+    <name>SoftUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Automatically detect the new version</source>
+        <translation>Neue Version automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>New version[%1] available, current version[%2]</source>
+        <translation>Neue Version[%1] verfügbar, aktuelle Version[%2]</translation>
+    </message>
+    <message>
+        <source>Current[%1] is the latest version</source>
+        <translation>Aktuelle Version[%1] ist die neueste Version</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Fehler beim Herunterladen</translation>
+    </message>
+    <message>
+        <source>Download file failed</source>
+        <translation>Herunterladen der Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Create update file failed</source>
+        <translation>Erstellen der Aktualisierungsdatei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Write update file failed</source>
+        <translation>Schreiben der Aktualisierungsdatei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Download update file finish
+update process will start automatically</source>
+        <translation>Aktualisierungsdatei heruntergeladen
+die Aktualisierung startet automatisch</translation>
+    </message>
+    <message>
+        <source>Start update program failed</source>
+        <translation>Starten des Aktualisierungsprogramms fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Being updated, you want to cancel?</source>
+        <translation>Die Aktualisierung läuft. Möchten Sie sie abbrechen?</translation>
+    </message>
+</context>
+<context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>

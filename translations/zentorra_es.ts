@@ -126,6 +126,67 @@
     </message>
 </context>
 <context>
+    <name>SoftUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Actualización de software</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Automatically detect the new version</source>
+        <translation>Detectar automáticamente la nueva versión</translation>
+    </message>
+    <message>
+        <source>New version[%1] available, current version[%2]</source>
+        <translation>Nueva versión[%1] disponible, versión actual[%2]</translation>
+    </message>
+    <message>
+        <source>Current[%1] is the latest version</source>
+        <translation>La versión actual[%1] es la más reciente</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Error de descarga</translation>
+    </message>
+    <message>
+        <source>Download file failed</source>
+        <translation>No se pudo descargar el archivo</translation>
+    </message>
+    <message>
+        <source>Create update file failed</source>
+        <translation>No se pudo crear el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Write update file failed</source>
+        <translation>No se pudo escribir el archivo de actualización</translation>
+    </message>
+    <message>
+        <source>Download update file finish
+update process will start automatically</source>
+        <translation>Archivo de actualización descargado
+la actualización se iniciará automáticamente</translation>
+    </message>
+    <message>
+        <source>Start update program failed</source>
+        <translation>No se pudo iniciar el programa de actualización</translation>
+    </message>
+    <message>
+        <source>Being updated, you want to cancel?</source>
+        <translation>Se está actualizando. ¿Desea cancelar?</translation>
+    </message>
+</context>
+<context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>

@@ -126,6 +126,67 @@
     </message>
 </context>
 <context>
+    <name>SoftUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>Aggiornamento del software</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Automatically detect the new version</source>
+        <translation>Rileva automaticamente la nuova versione</translation>
+    </message>
+    <message>
+        <source>New version[%1] available, current version[%2]</source>
+        <translation>Nuova versione[%1] disponibile, versione attuale[%2]</translation>
+    </message>
+    <message>
+        <source>Current[%1] is the latest version</source>
+        <translation>La versione attuale[%1] è la più recente</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>Errore di download</translation>
+    </message>
+    <message>
+        <source>Download file failed</source>
+        <translation>Download del file non riuscito</translation>
+    </message>
+    <message>
+        <source>Create update file failed</source>
+        <translation>Creazione del file di aggiornamento non riuscita</translation>
+    </message>
+    <message>
+        <source>Write update file failed</source>
+        <translation>Scrittura del file di aggiornamento non riuscita</translation>
+    </message>
+    <message>
+        <source>Download update file finish
+update process will start automatically</source>
+        <translation>File di aggiornamento scaricato
+l&apos;aggiornamento si avvierà automaticamente</translation>
+    </message>
+    <message>
+        <source>Start update program failed</source>
+        <translation>Avvio del programma di aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Being updated, you want to cancel?</source>
+        <translation>Aggiornamento in corso. Annullarlo?</translation>
+    </message>
+</context>
+<context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>

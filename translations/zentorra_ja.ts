@@ -126,6 +126,67 @@
     </message>
 </context>
 <context>
+    <name>SoftUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアのアップデート</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Automatically detect the new version</source>
+        <translation>新しいバージョンを自動的に確認する</translation>
+    </message>
+    <message>
+        <source>New version[%1] available, current version[%2]</source>
+        <translation>新しいバージョン[%1]があります。現在のバージョン[%2]</translation>
+    </message>
+    <message>
+        <source>Current[%1] is the latest version</source>
+        <translation>現在のバージョン[%1]は最新です</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>ダウンロードエラー</translation>
+    </message>
+    <message>
+        <source>Download file failed</source>
+        <translation>ファイルをダウンロードできませんでした</translation>
+    </message>
+    <message>
+        <source>Create update file failed</source>
+        <translation>アップデートファイルを作成できませんでした</translation>
+    </message>
+    <message>
+        <source>Write update file failed</source>
+        <translation>アップデートファイルに書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>Download update file finish
+update process will start automatically</source>
+        <translation>アップデートファイルのダウンロードが完了しました
+アップデートが自動的に開始されます</translation>
+    </message>
+    <message>
+        <source>Start update program failed</source>
+        <translation>アップデートプログラムを起動できませんでした</translation>
+    </message>
+    <message>
+        <source>Being updated, you want to cancel?</source>
+        <translation>アップデート中です。キャンセルしますか？</translation>
+    </message>
+</context>
+<context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>

@@ -126,6 +126,67 @@
     </message>
 </context>
 <context>
+    <name>SoftUpdate</name>
+    <message>
+        <source>Software Update</source>
+        <translation>软件更新</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Automatically detect the new version</source>
+        <translation>自动检测新版本</translation>
+    </message>
+    <message>
+        <source>New version[%1] available, current version[%2]</source>
+        <translation>有新版本[%1]可用，当前版本[%2]</translation>
+    </message>
+    <message>
+        <source>Current[%1] is the latest version</source>
+        <translation>当前版本[%1]已是最新版本</translation>
+    </message>
+    <message>
+        <source>Download error</source>
+        <translation>下载错误</translation>
+    </message>
+    <message>
+        <source>Download file failed</source>
+        <translation>下载文件失败</translation>
+    </message>
+    <message>
+        <source>Create update file failed</source>
+        <translation>创建更新文件失败</translation>
+    </message>
+    <message>
+        <source>Write update file failed</source>
+        <translation>写入更新文件失败</translation>
+    </message>
+    <message>
+        <source>Download update file finish
+update process will start automatically</source>
+        <translation>更新文件下载完成
+更新程序将自动启动</translation>
+    </message>
+    <message>
+        <source>Start update program failed</source>
+        <translation>启动更新程序失败</translation>
+    </message>
+    <message>
+        <source>Being updated, you want to cancel?</source>
+        <translation>正在更新，要取消吗？</translation>
+    </message>
+</context>
+<context>
     <name>StaffsSelect</name>
     <message>
         <source>Form</source>

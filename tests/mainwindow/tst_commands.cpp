@@ -8,6 +8,7 @@
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "tests/testsupport.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,15 +53,6 @@ void runMenuEntry(ZentorraMain &w, const QString &text)
         }
     }
     QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
-}
-
-template <typename T>
-T *child(QObject *parent, const char *name)
-{
-    T *found = parent->findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("missing widget %s", name);
-    return found;
 }
 
 void storeRows(const QStringList &rows)
@@ -215,24 +207,24 @@ void installDialogScript(DialogScript &script)
 
 void setDate(QDialog &dialog, const char *name, const QDate &date)
 {
-    child<QDateEdit>(&dialog, name)->setDate(date);
+    kvChild<QDateEdit>(&dialog, name)->setDate(date);
 }
 
 void setCount(QDialog &dialog, const char *name, int value)
 {
-    child<QSpinBox>(&dialog, name)->setValue(value);
+    kvChild<QSpinBox>(&dialog, name)->setValue(value);
 }
 
 void showBySchedule(ZentorraMain &w)
 {
-    child<QToolButton>(w.toolBar, "btn_bySchedule")->click();
+    kvChild<QToolButton>(w.toolBar, "btn_bySchedule")->click();
 }
 
 void selectOneGroup(ZentorraMain &w, const QString &group)
 {
-    auto *groups = child<QComboBox>(&w, "cmb_group");
+    auto *groups = kvChild<QComboBox>(&w, "cmb_group");
     groups->setCurrentIndex(groups->findText(group));
-    child<QToolButton>(w.toolBar, "btn_oneGroup")->click();
+    kvChild<QToolButton>(w.toolBar, "btn_oneGroup")->click();
 }
 } // namespace
 
@@ -556,7 +548,7 @@ void TestScheduleCommands::dialogsStartFromDisplayedCycle()
 {
     Fixture::setOptions(0, 5, QStringLiteral("1,2,3,4,5,6,7"));
     ZentorraMain w;
-    child<QToolButton>(&w, "btn_nextweek")->click();
+    kvChild<QToolButton>(&w, "btn_nextweek")->click();
     const CycleDates cycle = w.cycleDates();
     QCOMPARE(cycle.first(), QDate(2024, 3, 18));
     QCOMPARE(cycle.size(), 5);
@@ -897,9 +889,9 @@ void TestScheduleCommands::checkCorrectCycle()
 {
     ZentorraMain w;
     auto *status = w.scheduleStatus;
-    auto *text = child<QLabel>(status, "schedule_textTip");
-    auto *icon = child<QLabel>(status, "schedule_iconTip");
-    auto *repair = child<QToolButton>(status, "btn_repairSchedule");
+    auto *text = kvChild<QLabel>(status, "schedule_textTip");
+    auto *icon = kvChild<QLabel>(status, "schedule_iconTip");
+    auto *repair = kvChild<QToolButton>(status, "btn_repairSchedule");
     // As built: the correct state without a check.
     QCOMPARE(text->text(), kCorrect);
     QCOMPARE(icon->text(), QStringLiteral("<img src=':/res/success.ico'/>"));
@@ -910,7 +902,7 @@ void TestScheduleCommands::checkCorrectCycle()
     prompts.queueAnswer(QMessageBox::Yes);
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
     QCOMPARE(storedBetween(m_first, m_last).size(), 19);
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QCOMPARE(text->text(), kCorrect);
     QCOMPARE(text->toolTip(), QString());
     QCOMPARE(icon->text(), QStringLiteral("<img src=':/res/success.ico'/>"));
@@ -924,23 +916,23 @@ void TestScheduleCommands::checkListsProblems()
     const QStringList before = Fixture::storedRows();
     ZentorraMain w;
     auto *status = w.scheduleStatus;
-    auto *text = child<QLabel>(status, "schedule_textTip");
+    auto *text = kvChild<QLabel>(status, "schedule_textTip");
     PromptRecorder prompts;
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QCOMPARE(text->text(), problems.first());
     QCOMPARE(text->toolTip(), problems.join(QStringLiteral("\r\n")));
-    QCOMPARE(child<QLabel>(status, "schedule_iconTip")->text(), QStringLiteral("<img src=':/res/error.ico'/>"));
-    QVERIFY(child<QToolButton>(status, "btn_repairSchedule")->isEnabled());
+    QCOMPARE(kvChild<QLabel>(status, "schedule_iconTip")->text(), QStringLiteral("<img src=':/res/error.ico'/>"));
+    QVERIFY(kvChild<QToolButton>(status, "btn_repairSchedule")->isEnabled());
     QVERIFY(prompts.entries.isEmpty());
     QCOMPARE(Fixture::storedRows(), before);
 
     // Once the problems are gone, the next check shows the correct state again.
     QSqlQuery query(getDatabase().db);
     QVERIFY(query.exec(QStringLiteral("DELETE FROM t_schedule")));
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QCOMPARE(text->text(), kCorrect);
     QCOMPARE(text->toolTip(), QString());
-    QVERIFY(!child<QToolButton>(status, "btn_repairSchedule")->isEnabled());
+    QVERIFY(!kvChild<QToolButton>(status, "btn_repairSchedule")->isEnabled());
 }
 
 void TestScheduleCommands::checkOneGroupIgnoresOtherGroups()
@@ -948,8 +940,8 @@ void TestScheduleCommands::checkOneGroupIgnoresOtherGroups()
     seedNightProblems();
     ZentorraMain w;
     selectOneGroup(w, kAlpha);
-    child<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
-    QCOMPARE(child<QLabel>(w.scheduleStatus, "schedule_textTip")->text(), kCorrect);
+    kvChild<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
+    QCOMPARE(kvChild<QLabel>(w.scheduleStatus, "schedule_textTip")->text(), kCorrect);
 }
 
 void TestScheduleCommands::repairAnswers_data()
@@ -969,9 +961,9 @@ void TestScheduleCommands::repairAnswers()
     ZentorraMain w;
     showBySchedule(w);
     auto *status = w.scheduleStatus;
-    auto *text = child<QLabel>(status, "schedule_textTip");
-    auto *repair = child<QToolButton>(status, "btn_repairSchedule");
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    auto *text = kvChild<QLabel>(status, "schedule_textTip");
+    auto *repair = kvChild<QToolButton>(status, "btn_repairSchedule");
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QVERIFY(repair->isEnabled());
     const QStringList before = Fixture::storedRows();
 
@@ -1033,17 +1025,17 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
     storeRows(rows);
     ZentorraMain w;
     auto *status = w.scheduleStatus;
-    child<QToolButton>(status, "btn_checkSchedule")->click();
-    QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(),
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
+    QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(),
              QStringLiteral("Date:[2024-03-13]Group:[Night's Watch]Shift:[Eve's; DROP],Need 1 employees work, "
                             "2 employees were assigned work for that day,more than need"));
     PromptRecorder prompts;
     prompts.queueAnswer(QMessageBox::Yes);
-    child<QToolButton>(status, "btn_repairSchedule")->click();
+    kvChild<QToolButton>(status, "btn_repairSchedule")->click();
     rows[2] = dateText(m_first.addDays(2)) + night + QStringLiteral("n1");
     QCOMPARE(Fixture::storedRows(), rows);
-    QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(), kCorrect);
-    QVERIFY(!child<QToolButton>(status, "btn_repairSchedule")->isEnabled());
+    QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(), kCorrect);
+    QVERIFY(!kvChild<QToolButton>(status, "btn_repairSchedule")->isEnabled());
     QCOMPARE(prompts.texts(), QStringList{kRepairQuestion});
 }
 
@@ -1053,17 +1045,17 @@ void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
     ZentorraMain w;
     selectOneGroup(w, Fixture::NightGroup);
     auto *status = w.scheduleStatus;
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     PromptRecorder prompts;
     prompts.queueAnswer(QMessageBox::Yes);
-    child<QToolButton>(status, "btn_repairSchedule")->click();
+    kvChild<QToolButton>(status, "btn_repairSchedule")->click();
 
     // The follow-up generation covers the selected group only: Alpha's empty cycle stays empty.
     const QStringList after = Fixture::storedRows();
     QCOMPARE(after.filter(QStringLiteral("|Alpha|")), QStringList());
     QCOMPARE(after.size(), 7);
     QCOMPARE(generatedRowsProblem(after), QString());
-    QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(), kCorrect);
+    QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(), kCorrect);
 }
 
 void TestScheduleCommands::repairStoreFailure()
@@ -1072,23 +1064,23 @@ void TestScheduleCommands::repairStoreFailure()
     ZentorraMain w;
     showBySchedule(w);
     auto *status = w.scheduleStatus;
-    child<QToolButton>(status, "btn_checkSchedule")->click();
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     const QStringList before = Fixture::storedRows();
     const QStringList shownBefore = tableRows(w);
 
     Fixture::failScheduleWrites(true);
     PromptRecorder prompts;
     prompts.queueAnswer(QMessageBox::Yes);
-    child<QToolButton>(status, "btn_repairSchedule")->click();
+    kvChild<QToolButton>(status, "btn_repairSchedule")->click();
     Fixture::failScheduleWrites(false);
 
     QCOMPARE(prompts.texts(), (QStringList{kRepairQuestion, QStringLiteral("Save schedule failed when repair it!")}));
     QCOMPARE(prompts.entries.last().kind, PromptRecorder::Warning);
     QCOMPARE(Fixture::storedRows(), before);
     // The status and the table stay as they were before the repair.
-    QCOMPARE(child<QLabel>(status, "schedule_textTip")->text(), problems.first());
-    QCOMPARE(child<QLabel>(status, "schedule_textTip")->toolTip(), problems.join(QStringLiteral("\r\n")));
-    QVERIFY(child<QToolButton>(status, "btn_repairSchedule")->isEnabled());
+    QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(), problems.first());
+    QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->toolTip(), problems.join(QStringLiteral("\r\n")));
+    QVERIFY(kvChild<QToolButton>(status, "btn_repairSchedule")->isEnabled());
     QCOMPARE(tableRows(w), shownBefore);
 }
 

@@ -1,0 +1,138 @@
+#include "mainwindow/versionfile.h"
+
+#include "datastore/lookups.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include <sodium.h>
+
+namespace {
+const QByteArray signatureMarker = QByteArrayLiteral("Signature:");
+
+// Notes are written in UTF-8 today; an older file in a single-byte code page still reads.
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
+
+bool isLineSpace(char c)
+{
+    return c == '\n' || c == '\r' || c == ' ' || c == '\t';
+}
+
+QString &programFileOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+VersionFile::VersionFile(const QByteArray &bytes)
+    : m_bytes(bytes)
+    , m_signed(bytes)
+{
+    qsizetype end = bytes.size();
+    while (end > 0 && isLineSpace(bytes.at(end - 1)))
+        --end;
+    const qsizetype lineStart = end > 0 ? bytes.lastIndexOf('\n', end - 1) + 1 : 0;
+    const QByteArray lastLine = bytes.mid(lineStart, end - lineStart);
+    if (!lastLine.startsWith(signatureMarker))
+        return;
+    m_signed = bytes.left(lineStart);
+    const QByteArray encoded = lastLine.mid(signatureMarker.size()).trimmed();
+    const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+    if (decoded && decoded.decoded.size() == crypto_sign_BYTES)
+        m_signature = decoded.decoded;
+}
+
+bool VersionFile::headVersion(const QString &text, QString *version)
+{
+    QString head = text.left(10).trimmed();
+    const qsizetype close = head.indexOf(QLatin1Char(']'));
+    if (close >= 0)
+        head.truncate(close + 1);
+    if (head.size() < 2 || !head.startsWith(QLatin1Char('[')) || !head.endsWith(QLatin1Char(']')))
+        return false;
+    if (version)
+        *version = head.mid(1, head.size() - 2);
+    return true;
+}
+
+bool VersionFile::headVersion(const QByteArray &reply, QString *version)
+{
+    return headVersion(QString::fromLatin1(reply.left(10)), version);
+}
+
+QString VersionFile::text() const
+{
+    const qsizetype nul = m_signed.indexOf('\0');
+    return decodeText(nul >= 0 ? m_signed.left(nul) : m_signed);
+}
+
+bool VersionFile::verifies(const QString &programPath, const QString &publicKeyBase64) const
+{
+    if (sodium_init() < 0 || m_signature.size() != crypto_sign_BYTES)
+        return false;
+    const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
+                                                    QByteArray::AbortOnBase64DecodingErrors);
+    if (!key || key.decoded.size() != crypto_sign_PUBLICKEYBYTES)
+        return false;
+
+    QFile program(programPath);
+    if (!program.open(QIODevice::ReadOnly))
+        return false;
+    crypto_hash_sha512_state state;
+    crypto_hash_sha512_init(&state);
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = program.read(chunk.data(), chunk.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        crypto_hash_sha512_update(&state, reinterpret_cast<const unsigned char *>(chunk.constData()),
+                                  static_cast<unsigned long long>(n));
+    }
+    unsigned char digest[crypto_hash_sha512_BYTES];
+    crypto_hash_sha512_final(&state, digest);
+
+    QByteArray message = m_signed;
+    message.append(reinterpret_cast<const char *>(digest), sizeof digest);
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(m_signature.constData()),
+                                       reinterpret_cast<const unsigned char *>(message.constData()),
+                                       static_cast<unsigned long long>(message.size()),
+                                       reinterpret_cast<const unsigned char *>(key.decoded.constData()))
+           == 0;
+}
+
+QString programVersionOf(const QString &programFile)
+{
+    const QDate date = QFileInfo(programFile).lastModified().date();
+    if (!date.isValid())
+        return QString();
+    return QStringLiteral("%1.%2.%3").arg(date.year() - 2010).arg(date.month()).arg(date.day());
+}
+
+QString programVersion()
+{
+    const QString &path = programFileOverride();
+    // By its full path: argument 0 may be a bare name looked up on PATH, which names no file here.
+    return programVersionOf(path.isEmpty() ? QCoreApplication::applicationFilePath() : path);
+}
+
+bool isNewerThanProgram(const QString &version)
+{
+    const QString current = programVersion();
+    return !current.isEmpty() && isNewerVersion(version, current);
+}
+
+void setProgramFile(const QString &path)
+{
+    programFileOverride() = path;
+}
