@@ -117,7 +117,9 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path)
         return false;
     const QByteArray bytes = file.readAll();
     file.close();
-    QStringDecoder decoder(QStringConverter::System);
+    // A byte-order mark names the encoding (spreadsheet programs write one with their UTF-8 and UTF-16
+    // files) and is not part of the header; without one the file is in the system's encoding.
+    QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
     const QList<Row> rows = parseRows(decoder.decode(bytes));
     if (rows.isEmpty())
         return true;

@@ -6,7 +6,8 @@
 // Plain fields are raw texts. A value holding ",", a line break (CR or LF), or
 // starting with a double quote is written in double quotes with inner quotes
 // doubled, so such values round-trip; files without quoted fields read exactly
-// as before. Encoding: QStringConverter::System.
+// as before. Encoding: QStringConverter::System; a file that starts with a
+// byte-order mark is read in the encoding it names, without the mark.
 bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path);
 bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path);
 

@@ -107,6 +107,15 @@ void TestCsvFile::read_data()
         << QByteArray("name,note\r\n\"abc,def\r\n") << twoKeys << Records{row({{"name", "\"abc"}, {"note", "def"}})};
     QTest::newRow("closing quote not at field end")
         << QByteArray("name,note\r\n\"ab\"c,d\r\n") << twoKeys << Records{row({{"name", "\"ab\"c"}, {"note", "d"}})};
+    // Spreadsheet programs start their UTF-8 files with a byte-order mark and may quote the header.
+    QTest::newRow("UTF-8 byte-order mark") << QByteArray("\xEF\xBB\xBFname,note\r\nZo\xC3\xAB,\xC3\x85\r\n") << twoKeys
+                                           << Records{row({{"name", "Zo\xC3\xAB"}, {"note", "\xC3\x85"}})};
+    QTest::newRow("byte-order mark before a quoted header")
+        << QByteArray("\xEF\xBB\xBF\"name\",\"note\"\r\n\"a,b\",\"line\nbreak\"\r\n") << twoKeys
+        << Records{row({{"name", "a,b"}, {"note", "line\nbreak"}})};
+    QTest::newRow("UTF-16 with byte-order mark")
+        << QByteArray("\xFF\xFEn\0a\0m\0e\0,\0n\0o\0t\0e\0\r\0\n\0A\0,\0\xE4\0\r\0\n\0", 34) << twoKeys
+        << Records{row({{"name", "A"}, {"note", "\xC3\xA4"}})};
     QTest::newRow("unquoted xml ending in a line break")
         << QByteArray(
                "groupname,shiftname,daystaffnum\r\nG,S,<dt t=\"0\" stn=\"1;1;1;1;1;1;1\"/>\n\r\nH,T,1;2;3;4;5;6;7\r\n")
