@@ -1,0 +1,97 @@
+#include "settings/recordfields.h"
+
+#include "datastore/clock.h"
+#include "datastore/recordkeys.h"
+#include "mainwindow/staffsselect.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+}
+
+namespace RecordFields {
+void showFlag(QCheckBox *box, const InfoMap &record, const QString &key)
+{
+    box->setChecked(record.getIntValue(key, 1) != 0);
+}
+
+void writeFlag(const QCheckBox *box, InfoMap &record, const QString &key)
+{
+    record.setIntValue(key, box->isChecked() ? 1 : 0);
+}
+
+void showDays(QSpinBox *box, const InfoMap &record)
+{
+    box->setValue(record.getIntValue(Keys::Days, 1));
+}
+
+void writeDays(const QSpinBox *box, InfoMap &record)
+{
+    record.setIntValue(Keys::Days, box->value());
+}
+} // namespace RecordFields
+
+void RecordDate::show(QDateEdit *box, const InfoMap &record)
+{
+    m_stored = record.getValue(Keys::Date);
+    if (m_stored.isEmpty())
+        box->setDate(today());
+    else
+        box->setDate(QDate::fromString(m_stored, DateFormat)); // an invalid date leaves the box as it was
+    m_shown = box->date();
+}
+
+QString RecordDate::text(const QDateEdit *box) const
+{
+    const QDate date = box->date();
+    if (!m_stored.isEmpty() && date == m_shown)
+        return m_stored;
+    return date.toString(DateFormat);
+}
+
+StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool singleSelect, const QString &selected)
+{
+    if (!m_picker) {
+        m_singleSelect = singleSelect;
+        m_held = selected;
+        m_picker = new StaffsSelect(dialog, singleSelect, false);
+        m_picker->loadList(selected, StaffsSelect::Employees, QStringLiteral("-1"), 0);
+        m_picker->setWindowFlags(Qt::Popup);
+
+        QSet<QString> listed;
+        if (auto *list = m_picker->findChild<QListWidget *>(QStringLiteral("lst_staffs"))) {
+            for (int i = 0; i < list->count(); ++i)
+                listed.insert(list->item(i)->data(Qt::UserRole).toString());
+            // A list without a current row makes its first row current when it gets
+            // the focus; in single choice that would pick an employee unasked.
+            if (singleSelect && !list->currentIndex().isValid())
+                list->setCurrentIndex(QModelIndex());
+        }
+        for (const QString &id : StaffSelection::ids(selected)) {
+            if (!listed.contains(id) && !m_unlisted.contains(id))
+                m_unlisted.append(id);
+        }
+    }
+    m_picker->move(button->mapToGlobal(button->contentsRect().bottomLeft()));
+    m_picker->show();
+    return m_picker;
+}
+
+QString EmployeePicker::selection(const QString &picked) const
+{
+    if (m_singleSelect)
+        return picked.isEmpty() ? m_held : picked;
+    QStringList ids = StaffSelection::ids(picked);
+    for (const QString &id : m_unlisted) {
+        // An id held in another case names the employee the user has checked now.
+        if (indexOfNoCase(ids, id) < 0)
+            ids.append(id);
+    }
+    return StaffSelection::join(ids);
+}
