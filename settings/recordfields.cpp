@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QSet>
 #include <QSpinBox>
 #include <QToolButton>
@@ -78,8 +79,23 @@ StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool s
                 m_unlisted.append(id);
         }
     }
-    m_picker->move(button->mapToGlobal(button->contentsRect().bottomLeft()));
+    // Under the button, unless that would put part of the list off the screen.
+    QPoint at = button->mapToGlobal(button->contentsRect().bottomLeft());
+    if (const QScreen *screen = button->screen()) {
+        const QRect room = screen->availableGeometry();
+        const QSize size = m_picker->frameGeometry().size();
+        if (at.x() + size.width() > room.right() + 1)
+            at.setX(room.right() + 1 - size.width());
+        if (at.y() + size.height() > room.bottom() + 1)
+            at.setY(button->mapToGlobal(QPoint(0, 0)).y() - size.height());
+        at.setX(qMax(at.x(), room.left()));
+        at.setY(qMax(at.y(), room.top()));
+    }
+    m_picker->move(at);
     m_picker->show();
+    // The keys work in the list at once: arrows, Space to check, Escape to close.
+    if (auto *list = m_picker->findChild<QListWidget *>(QStringLiteral("lst_staffs")))
+        list->setFocus(Qt::PopupFocusReason);
     return m_picker;
 }
 

@@ -155,6 +155,7 @@ private slots:
     void vacationPicker_data();
     void vacationPicker();
     void vacationPickerIsMadeOnceAndKeepsItsChecks();
+    void pickerStaysOnTheScreen();
     void vacationChosenInPickerThenOk();
     void lockPicker_data();
     void lockPicker();
@@ -434,6 +435,29 @@ void TestRecordDialogs::vacationPickerIsMadeOnceAndKeepsItsChecks()
     QCOMPARE(entry(pickerList(dialog), QStringLiteral("a3"))->checkState(), Qt::Checked);
     entry(pickerList(dialog), QStringLiteral("x1"))->setCheckState(Qt::Checked);
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("ed_staffids"))->text(), QStringLiteral("a3;x1"));
+}
+
+// A dialog in the screen's bottom-right corner opens the list above the button
+// and to the left, not partly off the screen.
+void TestRecordDialogs::pickerStaysOnTheScreen()
+{
+    VacationSettings dialog;
+    dialog.setVacationInfo(InfoMap());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect room = dialog.screen()->availableGeometry();
+    dialog.move(room.right() - dialog.frameGeometry().width() + 1, room.bottom() - dialog.frameGeometry().height() + 1);
+    auto *button = dialog.findChild<QToolButton *>(QStringLiteral("btn_selStaff"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(dialog.staffsSelect);
+    // The offscreen platform shows a pop-up 2 pixels off where it was moved to.
+    QVERIFY2(room.adjusted(0, 0, 2, 2).contains(dialog.staffsSelect->frameGeometry()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(dialog.staffsSelect->x())
+                            .arg(dialog.staffsSelect->y())
+                            .arg(dialog.staffsSelect->width())
+                            .arg(dialog.staffsSelect->height())));
+    QVERIFY(dialog.staffsSelect->frameGeometry().bottom() < button->mapToGlobal(QPoint(0, 0)).y() + 2);
 }
 
 void TestRecordDialogs::vacationChosenInPickerThenOk()
