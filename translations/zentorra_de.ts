@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Feiertagseinstellungen</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Jährlich wiederholen</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>Bitte geben Sie einen Namen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>Feste Einteilung eines Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Mitarbeiter:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Bitte wählen Sie einen Mitarbeiter aus.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>Mitarbeiter automatisch einteilen?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV-Datei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Import fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>Der Inhalt ist leer!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Export fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ die Aktualisierung startet automatisch</translation>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>Dienstplan für Zeitraum löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>Urlaubseinstellungen</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Mitarbeiter:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Tage:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Notiz:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Bitte wählen Sie einen Mitarbeiter aus.</translation>
     </message>
 </context>
 <context>

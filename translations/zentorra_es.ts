@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Configuración del festivo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Repetir cada año</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>Introduzca un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>Configuración de asignación fija del empleado</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Empleados:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Seleccione un empleado.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>¿Asignar el personal automáticamente?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>Archivo CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>¡No se pudo importar!</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>¡El contenido está vacío!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>¡No se pudo exportar!</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ la actualización se iniciará automáticamente</translation>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>Borrar el horario de unas fechas</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>Configuración de vacaciones</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Empleados:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Días:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Seleccione un empleado.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Paramètres du jour férié</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Répéter chaque année</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>Veuillez saisir un nom.</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>Affectation imposée d&apos;un employé</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Employés :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Veuillez sélectionner un employé.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>Affecter le personnel automatiquement ?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>Fichier CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Échec de l&apos;importation !</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>Le contenu est vide !</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Échec de l&apos;exportation !</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ la mise à jour va démarrer automatiquement</translation>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>Effacer le planning d&apos;une période</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>Paramètres des congés</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Employés :</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Jours :</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Remarque :</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valide</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Veuillez sélectionner un employé.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>休日の設定</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>日数:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>毎年繰り返す</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>従業員の固定割り当ての設定</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>従業員:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>備考:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>従業員を選択してください。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>従業員を自動的に割り当てますか？</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>インポートできませんでした！</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>内容が空です！</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>エクスポートできませんでした！</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ update process will start automatically</source>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>指定期間の勤務表を消去</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>休暇の設定</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>従業員:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>日数:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>備考:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>従業員を選択してください。</translation>
     </message>
 </context>
 <context>

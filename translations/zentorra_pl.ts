@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Ustawienia święta</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dni:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Powtarzaj co roku</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Obowiązuje</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>Wprowadź nazwę.</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>Ustawienia stałego przydziału pracownika</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Pracownicy:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Obowiązuje</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Wybierz pracownika.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>Przydzielić pracowników automatycznie?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>Importuj</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>Plik CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Nie udało się zaimportować!</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>Zawartość jest pusta!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Nie udało się wyeksportować!</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ aktualizacja rozpocznie się automatycznie</translation>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>Wyczyść grafik dla wybranych dat</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>Ustawienia urlopu</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Pracownicy:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Dni:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Uwagi:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Obowiązuje</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Wybierz pracownika.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>Настройки праздника</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Дней:</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Повторять ежегодно</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Действует</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>Введите название.</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>Настройки закрепления сотрудника</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Сотрудники:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Примечание:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Действует</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Выберите сотрудника.</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>Распределить сотрудников автоматически?</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>Файл CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>Не удалось импортировать!</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>Содержимое пусто!</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>Не удалось экспортировать!</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ update process will start automatically</source>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>Очистить расписание на выбранные даты</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>Настройки отпуска</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>Сотрудники:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Дата:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>Дней:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Примечание:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Действует</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>Выберите сотрудника.</translation>
     </message>
 </context>
 <context>

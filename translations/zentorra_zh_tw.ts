@@ -52,6 +52,76 @@
     </message>
 </context>
 <context>
+    <name>HolidaySettings</name>
+    <message>
+        <source>Holiday Settings</source>
+        <translation>節假日設定</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>天數：</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>每年重複</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Please input a name.</source>
+        <translation>請輸入名稱。</translation>
+    </message>
+</context>
+<context>
+    <name>LockEmployee</name>
+    <message>
+        <source>Lock Employee Settings</source>
+        <translation>鎖定員工設定</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>員工：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>備註：</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>請選擇員工。</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Open Database Failed!</source>
@@ -123,6 +193,33 @@
     <message>
         <source>Need to allocate staff automatically?</source>
         <translation>是否自動分配員工？</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Import</source>
+        <translation>匯入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>CSV File(*.csv)</source>
+        <translation>CSV 檔案(*.csv)</translation>
+    </message>
+    <message>
+        <source>Import failed!</source>
+        <translation>匯入失敗！</translation>
+    </message>
+    <message>
+        <source>The content is empty!</source>
+        <translation>內容為空！</translation>
+    </message>
+    <message>
+        <source>Export failed!</source>
+        <translation>匯出失敗！</translation>
     </message>
 </context>
 <context>
@@ -262,6 +359,45 @@ update process will start automatically</source>
     <message>
         <source>Clear Specified Date Schedule</source>
         <translation>清除指定日期排班</translation>
+    </message>
+</context>
+<context>
+    <name>VacationSettings</name>
+    <message>
+        <source>Vacation Settings</source>
+        <translation>休假設定</translation>
+    </message>
+    <message>
+        <source>Employees:</source>
+        <translation>員工：</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期：</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation>天數：</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>備註：</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Please select a employee.</source>
+        <translation>請選擇員工。</translation>
     </message>
 </context>
 <context>
