@@ -3,6 +3,7 @@
 // show, what the records beside them hold, and what Save stores.
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
 #include "mainwindow/dialogrunner.h"
 #include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
@@ -169,6 +170,8 @@ private slots:
     void failedSaveKeepsTheList_data();
     void failedSaveKeepsTheList();
     void eachListSavesAlone();
+    void closingAsksOnlyAboutUnsavedLists();
+    void savedListsRuleGeneration();
     void screenshots();
 
 private:
@@ -672,6 +675,79 @@ void TestLists::eachListSavesAlone()
     expectedLocks.sort();
     QCOMPARE(holidays, expectedHolidays);
     QCOMPARE(locks, expectedLocks);
+}
+
+// After Save nothing is left to lose; before it, closing names the list.
+void TestLists::closingAsksOnlyAboutUnsavedLists()
+{
+    PromptRecorder recorder;
+    {
+        DialogAnswer answer(QStringLiteral("staffids=x1|date=2024-03-14"));
+        click(*dialog, "add", RecordKind::Lock);
+    }
+    dialog->reject(); // the question's default: No, the dialog stays
+    QCOMPARE(recorder.entries.size(), 1);
+    QCOMPARE(recorder.entries.at(0).kind, PromptRecorder::Question);
+    QVERIFY2(recorder.lastText().contains(QLatin1String("Lock employee work date")), qPrintable(recorder.lastText()));
+    QVERIFY(dialog->isVisible());
+    recorder.clear();
+    click(*dialog, "save", RecordKind::Lock);
+    dialog->reject();
+    QCOMPARE(recorder.texts(), QStringList());
+    QVERIFY(!dialog->isVisible());
+}
+
+// What the lists save is what generation goes by: a repeating holiday entered
+// with last year's date is free, the vacationer is not scheduled, the lock holds,
+// and the holiday switched off is worked.
+void TestLists::savedListsRuleGeneration()
+{
+    {
+        DialogAnswer answer(QStringLiteral("name=Founders|date=2023-03-14|repeat=1"));
+        click(*dialog, "add", RecordKind::Holiday);
+    }
+    {
+        DialogAnswer answer(QStringLiteral("staffids=a1|date=2024-03-11|days=7"));
+        click(*dialog, "add", RecordKind::Vacation);
+    }
+    {
+        DialogAnswer answer(QStringLiteral("staffids=a3|date=2024-03-12"));
+        click(*dialog, "add", RecordKind::Lock);
+    }
+    PromptRecorder recorder;
+    for (RecordKind kind : {RecordKind::Holiday, RecordKind::Vacation, RecordKind::Lock})
+        click(*dialog, "save", kind);
+    QCOMPARE(recorder.texts(), QStringList());
+    dialog.reset();
+
+    ScheduleEngine::resetRandom();
+    ScheduleEngine engine;
+    engine.setViewScope(0);
+    QVector<QDate> week;
+    for (int day = 11; day <= 17; ++day)
+        week << QDate(2024, 3, day);
+    QVERIFY(engine.autoCreateSchedule(week, true));
+    QStringList alpha;
+    for (const QString &row : Fixture::storedRows()) {
+        if (row.section(QLatin1Char('|'), 1, 1) == QLatin1String("Alpha")
+            && !row.section(QLatin1Char('|'), 3).isEmpty())
+            alpha << row;
+    }
+    QVERIFY(!alpha.isEmpty());
+    bool lockHeld = false;
+    bool auditWorked = false;
+    for (const QString &row : std::as_const(alpha)) {
+        const QString date = row.section(QLatin1Char('|'), 0, 0);
+        const QStringList staffs = row.section(QLatin1Char('|'), 3).split(QLatin1Char(';'));
+        QVERIFY2(date != QLatin1String("2024-03-14"), qPrintable(row));
+        QVERIFY2(!staffs.contains(QLatin1String("a1")), qPrintable(row));
+        if (date == QLatin1String("2024-03-12") && staffs.contains(QLatin1String("a3")))
+            lockHeld = true;
+        if (date == QLatin1String("2024-03-15"))
+            auditWorked = true;
+    }
+    QVERIFY2(lockHeld, qPrintable(alpha.join(QLatin1Char(' '))));
+    QVERIFY2(auditWorked, qPrintable(alpha.join(QLatin1Char(' '))));
 }
 
 // The two tabs with their lists, as PNG files to look at.
