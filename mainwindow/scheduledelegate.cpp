@@ -22,7 +22,7 @@ bool isPersonRow(const ZentorraMain *w, int row)
     const QString type = row >= 0 && row < w->rows.size() ? w->rows.at(row).getValue(QStringLiteral("type"))
                                                           : QString();
     if (type.isEmpty())
-        return w->toolBar->viewType() == 0;
+        return w->toolBar->viewType() == ViewType::ByPerson;
     return type == QLatin1String("personview");
 }
 } // namespace

@@ -59,17 +59,15 @@ void ScheduleStatus::on_btn_repairSchedule_clicked()
     if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
-    QStringList messages = mainWindow->checkSchedule(true);
-    // The engine words this message in the window's context.
-    const QString saveFailed = QCoreApplication::translate("ZentorraMain", "Save schedule failed when repair it!");
-    if (!messages.isEmpty() && messages.last() == saveFailed) {
-        Prompt::warn(this, saveFailed);
+    const RepairResult repair = mainWindow->repairSchedule();
+    if (!repair.ok()) {
+        Prompt::warn(this, repair.message);
         return;
     }
-    if (answer == Prompt::Yes && !messages.isEmpty())
+    if (answer == Prompt::Yes && !repair.problems.isEmpty())
         mainWindow->autoCreateSchedule(mainWindow->cycleDates(), false);
 
-    messages = mainWindow->checkSchedule(false);
+    const QStringList messages = mainWindow->checkSchedule(false);
     showCheckResult(messages.isEmpty(), messages);
     mainWindow->buildScheduleRows();
     mainWindow->fillScheduleTable();

@@ -17,8 +17,8 @@ ToolBar::ToolBar(QWidget *parent)
     m_viewGroup = new QButtonGroup(this);
     ui->btn_byPerson->setCheckable(true);
     ui->btn_bySchedule->setCheckable(true);
-    m_viewGroup->addButton(ui->btn_byPerson, 0);
-    m_viewGroup->addButton(ui->btn_bySchedule, 1);
+    m_viewGroup->addButton(ui->btn_byPerson, int(ViewType::ByPerson));
+    m_viewGroup->addButton(ui->btn_bySchedule, int(ViewType::BySchedule));
     ui->btn_byPerson->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &ToolBar::on_btn_by_clicked);
 
@@ -26,9 +26,9 @@ ToolBar::ToolBar(QWidget *parent)
     ui->btn_allGroup->setCheckable(true);
     ui->btn_oneGroup->setCheckable(true);
     ui->btn_onePerson->setCheckable(true);
-    m_scopeGroup->addButton(ui->btn_allGroup, 0);
-    m_scopeGroup->addButton(ui->btn_oneGroup, 1);
-    m_scopeGroup->addButton(ui->btn_onePerson, 2);
+    m_scopeGroup->addButton(ui->btn_allGroup, int(ViewScope::AllGroups));
+    m_scopeGroup->addButton(ui->btn_oneGroup, int(ViewScope::OneGroup));
+    m_scopeGroup->addButton(ui->btn_onePerson, int(ViewScope::OnePerson));
     ui->btn_allGroup->setChecked(true);
     connect(m_scopeGroup, &QButtonGroup::idClicked, this, &ToolBar::on_btn_by_clicked);
 
@@ -74,35 +74,35 @@ ToolBar::~ToolBar()
     delete ui;
 }
 
-int ToolBar::viewType() const
+ViewType ToolBar::viewType() const
 {
     if (ui->btn_byPerson->isChecked())
-        return 0;
+        return ViewType::ByPerson;
     if (ui->btn_bySchedule->isChecked())
-        return 1;
-    return -1;
+        return ViewType::BySchedule;
+    return ViewType::None;
 }
 
-int ToolBar::scope() const
+ViewScope ToolBar::scope() const
 {
     if (ui->btn_allGroup->isChecked())
-        return 0;
+        return ViewScope::AllGroups;
     if (ui->btn_oneGroup->isChecked())
-        return 1;
+        return ViewScope::OneGroup;
     if (ui->btn_onePerson->isChecked())
-        return 2;
-    return -1;
+        return ViewScope::OnePerson;
+    return ViewScope::None;
 }
 
-void ToolBar::setViewType(int type)
+void ToolBar::setViewType(ViewType type)
 {
-    if (QAbstractButton *button = m_viewGroup->button(type))
+    if (QAbstractButton *button = m_viewGroup->button(int(type)))
         button->setChecked(true);
 }
 
-void ToolBar::setScope(int scope)
+void ToolBar::setScope(ViewScope scope)
 {
-    if (QAbstractButton *button = m_scopeGroup->button(scope))
+    if (QAbstractButton *button = m_scopeGroup->button(int(scope)))
         button->setChecked(true);
 }
 

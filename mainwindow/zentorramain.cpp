@@ -63,7 +63,6 @@ ZentorraMain::ZentorraMain(QWidget *parent)
 
     scheduleStatus = new ScheduleStatus(this);
     ui->statusBar->addWidget(scheduleStatus, 1);
-    engine.setParentWidget(this);
     engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
 
     auto *languages = new QActionGroup(this);
@@ -264,7 +263,7 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     // of the rows shown decides how the cell is read and stored.
     const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
     if (!rowType.isEmpty())
-        engine.setViewType(rowType == QLatin1String("personview") ? 0 : 1);
+        engine.setViewType(rowType == QLatin1String("personview") ? ViewType::ByPerson : ViewType::BySchedule);
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
     return engine.updateCellSchedule(row, column, value, save, stored);
@@ -279,7 +278,16 @@ CheckMessages ZentorraMain::checkSchedule(bool repair)
 bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
 {
     syncEngine();
-    return engine.autoCreateSchedule(dates, deleteExisting);
+    const CommandResult result = engine.autoCreateSchedule(dates, deleteExisting);
+    if (!result.message.isEmpty())
+        Prompt::warn(this, result.message);
+    return result.ok();
+}
+
+RepairResult ZentorraMain::repairSchedule()
+{
+    syncEngine();
+    return engine.repairSchedule();
 }
 
 void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
@@ -606,15 +614,15 @@ void ZentorraMain::on_actionViewType()
 {
     QObject *source = sender();
     if (source == ui->actionView_By_Person)
-        toolBar->setViewType(0);
+        toolBar->setViewType(ViewType::ByPerson);
     else if (source == ui->actionView_By_Schedule)
-        toolBar->setViewType(1);
+        toolBar->setViewType(ViewType::BySchedule);
     else if (source == ui->actionView_All)
-        toolBar->setScope(0);
+        toolBar->setScope(ViewScope::AllGroups);
     else if (source == ui->actionView_One_Group)
-        toolBar->setScope(1);
+        toolBar->setScope(ViewScope::OneGroup);
     else if (source == ui->actionView_One_Person)
-        toolBar->setScope(2);
+        toolBar->setScope(ViewScope::OnePerson);
 }
 
 void ZentorraMain::on_showtip()

@@ -51,6 +51,7 @@ public:
     void showCellTip(int row, int column, const QString &text);
     bool updateCellSchedule(int row, int column, const QString &value, bool save);
     CheckMessages checkSchedule(bool repair);
+    RepairResult repairSchedule();
     bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
     void clearSchedule(const QDate &from, const QDate &to);
     void copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle);

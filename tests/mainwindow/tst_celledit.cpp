@@ -197,7 +197,7 @@ void TestCellEdit::openWindow(int viewType, bool customerMode)
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
     m_window = std::make_unique<ZentorraMain>();
     QCOMPARE(m_window->employeeLockSchedule, customerMode);
-    m_window->toolBar->setViewType(viewType);
+    m_window->toolBar->setViewType(ViewType(viewType));
     m_window->move(0, 0);
     m_window->resize(640, 480);
     m_window->show();
@@ -1005,7 +1005,7 @@ void TestCellEdit::viewMenuAloneChangesNoEditing()
     auto *menuAction = m_window->findChild<QAction *>(action);
     QVERIFY(menuAction);
     menuAction->trigger();
-    QCOMPARE(m_window->toolBar->viewType(), 1 - viewType);
+    QCOMPARE(int(m_window->toolBar->viewType()), 1 - viewType);
     QCOMPARE(m_window->rowHeaders, headers); // nothing rebuilt
 
     QWidget *editor = openEditor(row, WedColumn);
