@@ -1,7 +1,6 @@
 #include "mainwindow/toolbar.h"
 
 #include "mainwindow/startup.h"
-#include "mainwindow/zentorramain.h"
 #include "ui_toolbar.h"
 
 #include <QButtonGroup>
@@ -33,29 +32,25 @@ ToolBar::ToolBar(QWidget *parent)
     connect(m_scopeGroup, &QButtonGroup::idClicked, this, &ToolBar::on_btn_by_clicked);
 
     m_generationMenu = new QMenu(this);
-    ZentorraMain *w = mainWindow;
-    // A tool bar built without a main window (a test of the buttons alone) has no commands to reach.
-    if (w) {
-        connect(ui->btn_settings, &QToolButton::clicked, w, &ZentorraMain::on_actionGroup_Settings_triggered);
-        connect(ui->btn_help, &QToolButton::clicked, w, &ZentorraMain::on_action_Help_triggered);
-        connect(ui->btn_zentorra, &QToolButton::clicked, w, &ZentorraMain::on_auto_schedule);
-        connect(ui->btn_refreshSchedule, &QToolButton::clicked, w, &ZentorraMain::on_refresh_schedule);
-        connect(ui->btn_reports, &QToolButton::clicked, w, &ZentorraMain::on_reports_clicked);
-    }
+    connect(ui->btn_settings, &QToolButton::clicked, this, &ToolBar::settingsRequested);
+    connect(ui->btn_help, &QToolButton::clicked, this, &ToolBar::helpRequested);
+    connect(ui->btn_zentorra, &QToolButton::clicked, this, &ToolBar::generateRequested);
+    connect(ui->btn_refreshSchedule, &QToolButton::clicked, this, &ToolBar::refreshRequested);
+    connect(ui->btn_reports, &QToolButton::clicked, this, &ToolBar::reportsRequested);
 
     struct Entry
     {
         const char *text;
-        void (ZentorraMain::*slot)();
+        void (ToolBar::*signal)();
     };
     const Entry entries[] = {
-        {QT_TR_NOOP("Auto Generate Schedule"), &ZentorraMain::on_auto_schedule},
-        {QT_TR_NOOP("Auto Generate Specified Date Schedule"), &ZentorraMain::on_auto_date_schedule},
-        {QT_TR_NOOP("Copy Previous Cycle Schedule"), &ZentorraMain::on_copyPreCycle_schedule},
-        {QT_TR_NOOP("Copy Specified Cycle Schedule"), &ZentorraMain::on_copySpecifiedCycle_schedule},
+        {QT_TR_NOOP("Auto Generate Schedule"), &ToolBar::generateRequested},
+        {QT_TR_NOOP("Auto Generate Specified Date Schedule"), &ToolBar::generateDatesRequested},
+        {QT_TR_NOOP("Copy Previous Cycle Schedule"), &ToolBar::copyPreviousRequested},
+        {QT_TR_NOOP("Copy Specified Cycle Schedule"), &ToolBar::copySpecifiedRequested},
         {nullptr, nullptr},
-        {QT_TR_NOOP("Clear Schedule"), &ZentorraMain::on_clear_schedule},
-        {QT_TR_NOOP("Clear Specified Date Schedule"), &ZentorraMain::on_clear_date_schedule},
+        {QT_TR_NOOP("Clear Schedule"), &ToolBar::clearRequested},
+        {QT_TR_NOOP("Clear Specified Date Schedule"), &ToolBar::clearDatesRequested},
     };
     for (const Entry &entry : entries) {
         if (!entry.text) {
@@ -63,8 +58,7 @@ ToolBar::ToolBar(QWidget *parent)
             continue;
         }
         QAction *action = m_generationMenu->addAction(tr(entry.text));
-        if (w)
-            connect(action, &QAction::triggered, w, entry.slot);
+        connect(action, &QAction::triggered, this, entry.signal);
     }
     ui->btn_zentorra->setMenu(m_generationMenu);
 }
@@ -108,9 +102,5 @@ void ToolBar::setScope(ViewScope scope)
 
 void ToolBar::on_btn_by_clicked()
 {
-    // The cycle stays as it is; only the rows and cells follow the new view.
-    if (mainWindow) {
-        mainWindow->buildScheduleRows();
-        mainWindow->fillScheduleTable();
-    }
+    emit viewChanged();
 }

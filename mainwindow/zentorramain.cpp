@@ -41,8 +41,6 @@
 #include <cstdio>
 #endif
 
-ZentorraMain *mainWindow = nullptr;
-
 ZentorraMain::ZentorraMain(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::ZentorraMain)
@@ -50,19 +48,34 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     kvInitGuiResources();
     ui->setupUi(this);
 
-    // The tool bar, the delegate and the dialogs reach the window through this pointer while it is built.
-    mainWindow = this;
     constructing = true;
     scheduleTable = nullptr;
-    editorHeight = 50;
-    editRow = editColumn = -1;
     ui->action_Update->setVisible(false);
 
     toolBar = new ToolBar(ui->centralWidget);
     ui->mainToolBar->addWidget(toolBar);
+    connect(toolBar, &ToolBar::settingsRequested, this, &ZentorraMain::on_actionGroup_Settings_triggered);
+    connect(toolBar, &ToolBar::helpRequested, this, &ZentorraMain::on_action_Help_triggered);
+    connect(toolBar, &ToolBar::generateRequested, this, &ZentorraMain::on_auto_schedule);
+    connect(toolBar, &ToolBar::generateDatesRequested, this, &ZentorraMain::on_auto_date_schedule);
+    connect(toolBar, &ToolBar::copyPreviousRequested, this, &ZentorraMain::on_copyPreCycle_schedule);
+    connect(toolBar, &ToolBar::copySpecifiedRequested, this, &ZentorraMain::on_copySpecifiedCycle_schedule);
+    connect(toolBar, &ToolBar::clearRequested, this, &ZentorraMain::on_clear_schedule);
+    connect(toolBar, &ToolBar::clearDatesRequested, this, &ZentorraMain::on_clear_date_schedule);
+    connect(toolBar, &ToolBar::refreshRequested, this, &ZentorraMain::on_refresh_schedule);
+    connect(toolBar, &ToolBar::reportsRequested, this, &ZentorraMain::on_reports_clicked);
+    // The cycle stays as it is; only the rows and cells follow the new view.
+    connect(toolBar, &ToolBar::viewChanged, this, [this] {
+        buildScheduleRows();
+        fillScheduleTable();
+    });
 
-    scheduleStatus = new ScheduleStatus(this);
+    scheduleStatus = new ScheduleStatus(*this, this);
     ui->statusBar->addWidget(scheduleStatus, 1);
+    connect(scheduleStatus, &ScheduleStatus::scheduleChanged, this, [this] {
+        buildScheduleRows();
+        fillScheduleTable();
+    });
     engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
 
     auto *languages = new QActionGroup(this);
@@ -88,7 +101,8 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         connect(action, &QAction::triggered, this, &ZentorraMain::on_actionViewType);
 
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
-    ui->tableWidget->setItemDelegate(new ScheduleDelegate(this));
+    cellDelegate = new ScheduleDelegate(*this, getDatabase(), ui->tableWidget, this);
+    ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
 
     ui->date_current->setDate(today());
@@ -128,8 +142,6 @@ ZentorraMain::~ZentorraMain()
     scheduleTable = nullptr;
     delete ui;
     ui = nullptr;
-    if (mainWindow == this)
-        mainWindow = nullptr;
 }
 
 void ZentorraMain::fillGroupComboBox()
@@ -240,10 +252,13 @@ bool ZentorraMain::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+ViewType ZentorraMain::markedViewType() const
+{
+    return toolBar->viewType();
+}
+
 void ZentorraMain::showCellTip(int row, int column, const QString &text)
 {
-    editRow = row;
-    editColumn = column;
     // The tip stays with its own cell: committing with Tab opens the next cell's
     // editor before the tip is shown.
     tipRow = row;

@@ -1,6 +1,7 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "mainwindow/platformshell.h"
+#include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
@@ -135,7 +136,8 @@ private slots:
 
         PromptRecorder prompts;
         ZentorraMain w;
-        QCOMPARE(mainWindow, &w);
+        QCOMPARE(w.toolBar->window(), &w);
+        QCOMPARE(w.scheduleStatus->window(), &w);
         for (int i = 0; i < languageActionNames.size(); ++i)
             QCOMPARE(child<QAction>(&w, qPrintable(languageActionNames.at(i)))->isChecked(), i == 0);
         QVERIFY(!child<QStatusBar>(&w, "statusBar")->isHidden());
