@@ -10,7 +10,9 @@
 #include <QStringList>
 #include <QVector>
 
+class QFont;
 class QPainter;
+class QTextOption;
 class QPrinter;
 
 // What the page frame and the painters read besides the data of a section:
@@ -95,6 +97,7 @@ public:
 private:
     struct ShiftView
     {
+        QString name;
         QString text;  // abbreviation, else the name
         QString start; // as the timesheet shows them
         QString end;
@@ -102,15 +105,25 @@ private:
     };
 
     bool startPage(const QString &group, bool &firstPage);
+    // Footer of the full page, then the next page with the body font set.
+    bool nextPage(const QString &group, bool &firstPage);
     int drawPageHeader(const QString &group);
+    void buildColumns(int entryWidth);
     void drawPageFooter();
+    QFont font(int pointSize, int weight) const;
     void setBodyFont();
-    int lineHeight(const QString &text) const;
-    // Draws text wrapped into the cell and returns the height it took (at least lineHeight).
-    int drawCell(int x, int y, int width, int align, const QString &text);
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+    bool fitsOnOneLine(int width, const QString &text) const;
+    static QTextOption wrapOption(int align);
+    // Height text takes in a cell of width, wrapped; at least one body line.
     int cellHeight(int width, int align, const QString &text) const;
+    int drawCell(int x, int y, int width, int align, const QString &text);
+    // One line of cells in the page's columns, on the next page when it does not fit here.
+    bool drawListLine(const QString &group, bool &firstPage, const QStringList &cells);
     void lineSpacing(int height);
-    bool pageFull(int lineHeight) const;
+    bool pageFull() const;
+    bool fits(int height) const;
     void lightRule(int y);
     bool includedDay(int weekday) const;
     ShiftView shiftView(const QString &shiftName) const;
@@ -122,6 +135,7 @@ private:
     QPrinter *m_printer;
     QPainter *m_painter;
     ReportPageSetup m_setup;
+    WorkWeek m_workWeek;
     ReportColumnModel m_columns;
     QHash<QString, ShiftView> m_shiftViews;
     int m_width = 0;
@@ -130,5 +144,7 @@ private:
     int m_currentY = 0;
     int m_footerHeight = 100;
     int m_slotLabelWidth = 0;
+    int m_lineHeight = 0;  // one line of the body font
+    int m_linesOnPage = 0; // body lines begun on the current page
     bool m_failed = false;
 };
