@@ -157,6 +157,32 @@ int ReportPainter::drawCell(int x, int y, int width, int align, const QString &t
     return height;
 }
 
+int ReportPainter::fittedCell(int x, int y, int width, int align, const QString &text, bool draw)
+{
+    if (text.isEmpty() || fitsOnOneLine(width, text))
+        return draw ? drawCell(x, y, width, align, text) : m_lineHeight;
+    // A short text in a narrow day column is set smaller before it is broken.
+    const QString key = QString::number(width) + QChar(0x1f) + text;
+    auto it = m_fittedSizes.constFind(key);
+    if (it == m_fittedSizes.constEnd()) {
+        const int advance = std::max(1, m_painter->fontMetrics().horizontalAdvance(text));
+        const qreal points = m_painter->font().pointSizeF();
+        // Half-point steps, not below 6 points (what still does not fit then wraps).
+        const qreal size = std::floor(2.0 * points * (width - 10) / advance) / 2.0;
+        it = m_fittedSizes.insert(key, std::clamp<qreal>(size, 6.0, points));
+    }
+    const QFont body = m_painter->font();
+    QFont smaller = body;
+    smaller.setPointSizeF(*it);
+    m_painter->setFont(smaller);
+    const int saved = m_lineHeight;
+    m_lineHeight = std::max(1, m_painter->fontMetrics().height());
+    const int height = draw ? drawCell(x, y, width, align, text) : cellHeight(width, align, text);
+    m_lineHeight = saved;
+    m_painter->setFont(body);
+    return height;
+}
+
 void ReportPainter::lightRule(int y)
 {
     m_painter->setPen(rulePen(LightRule));
@@ -527,7 +553,7 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
                 continue;
             int stack = 0;
             for (const QString &text : *it)
-                stack += cellHeight(m_columns.colWidths.at(c + 1), AlignCentre, text);
+                stack += fittedCell(0, 0, m_columns.colWidths.at(c + 1), AlignCentre, text, false);
             height = std::max(height, stack);
         }
         if (!fits(height) && !nextPage(group, firstPage))
@@ -542,7 +568,7 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
             if (it != shiftsOf.constEnd()) {
                 int stack = 0;
                 for (const QString &text : *it)
-                    stack += drawCell(x, y + stack, width, AlignCentre, text);
+                    stack += fittedCell(x, y + stack, width, AlignCentre, text, true);
             }
             x += width;
         }

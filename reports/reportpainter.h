@@ -119,6 +119,8 @@ private:
     // Height text takes in a cell of width, wrapped; at least one body line.
     int cellHeight(int width, int align, const QString &text) const;
     int drawCell(int x, int y, int width, int align, const QString &text);
+    // As drawCell, in a smaller font first when the text is too wide (draw false: measure only).
+    int fittedCell(int x, int y, int width, int align, const QString &text, bool draw);
     // One line of cells in the page's columns, on the next page when it does not fit here.
     bool drawListLine(const QString &group, bool &firstPage, const QStringList &cells);
     void lineSpacing(int height);
@@ -138,6 +140,7 @@ private:
     WorkWeek m_workWeek;
     ReportColumnModel m_columns;
     QHash<QString, ShiftView> m_shiftViews;
+    QHash<QString, qreal> m_fittedSizes; // column width + text -> point size
     int m_width = 0;
     int m_height = 0;
     int m_pageNumber = 0;
