@@ -19,6 +19,7 @@
 #include "mainwindow/updateserver.h"
 #include "mainwindow/versionfile.h"
 #include "mainwindow/zentorrasettings.h"
+#include "reports/reports.h"
 #include "ui_zentorramain.h"
 
 #include <QActionGroup>
@@ -587,7 +588,11 @@ void ZentorraMain::on_refresh_schedule()
     fillScheduleTable();
 }
 
-void ZentorraMain::on_reports_clicked() {}
+void ZentorraMain::on_reports_clicked()
+{
+    Reports dialog(nullptr, employeeLockSchedule);
+    DialogRunner::exec(dialog);
+}
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
