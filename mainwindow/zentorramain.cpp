@@ -20,6 +20,7 @@
 #include "mainwindow/versionfile.h"
 #include "mainwindow/zentorrasettings.h"
 #include "reports/reports.h"
+#include "settings/settings.h"
 #include "ui_zentorramain.h"
 
 #include <QActionGroup>
@@ -421,7 +422,12 @@ void ZentorraMain::on_actionExit_triggered()
 
 void ZentorraMain::openSettings(int tab)
 {
-    Q_UNUSED(tab);
+    Settings dialog(this);
+    dialog.setCurrentTab(tab);
+    DialogRunner::exec(dialog);
+    // Closing the dialog is its only end, so the options are stored whatever it returned.
+    dialog.saveOptions();
+    reloadAfterSettings();
 }
 
 void ZentorraMain::on_actionGroup_Settings_triggered()

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTime>
 
 class QCheckBox;
 class QListWidgetItem;
@@ -36,6 +37,12 @@ public:
 
     // The Schedule cell text of a permanent schedule's staffing value.
     static QString getScheduleText(const QString &value);
+    // A shift's length as "hh:mm" from its start and end texts (either form);
+    // one that ends before it starts runs past midnight, an unreadable time
+    // counts as 00:00.
+    static QString shiftLength(const QString &start, const QString &end);
+    // A time as the shift table shows it.
+    static QString timeText(const QTime &time, bool use24h);
 
     // Tables: fill replaces the rows with the records; read back gives the
     // records the rows hold, in the kind's order.
@@ -137,11 +144,14 @@ private slots:
 
 private:
     void setupTables();
+    // The permanent-schedule records with the cells of their rows written in,
+    // in row order.
+    InfoList permanentScheduleRows() const;
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
-    // Refuses (with a message naming the row) ids and shift names that the
-    // stored selection texts could not hold.
-    bool checkSelectionValues(QTableWidget *table, int column, const QString &what);
+    // Refuses ids and shift names that the stored selection texts could not
+    // hold; message names the row (%1) and the value (%2).
+    bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
 
     Ui::Settings *ui = nullptr;
     TableDelegate *delegate = nullptr;
