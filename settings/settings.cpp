@@ -442,7 +442,7 @@ void Settings::reject()
         }
         const QString text =
             tr("These changes are not saved: %1.\nClose and discard them?").arg(names.join(QStringLiteral(", ")));
-        if (Prompt::ask(this, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        if (Prompt::ask(this, text, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
             return;
     }
     QDialog::reject();

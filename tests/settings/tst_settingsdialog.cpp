@@ -805,7 +805,7 @@ void TestSettingsDialog::unsavedCloseAsks()
     }
 
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::No);
+    prompts.queueAnswer(Prompt::No);
     s.reject();
     if (named.isEmpty()) {
         QVERIFY(prompts.entries.isEmpty());
@@ -814,10 +814,10 @@ void TestSettingsDialog::unsavedCloseAsks()
     }
     QCOMPARE(prompts.texts(),
              QStringList{QStringLiteral("These changes are not saved: %1.\nClose and discard them?").arg(named)});
-    QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::No);
+    QCOMPARE(prompts.entries.first().buttons, Prompt::Yes | Prompt::No);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::No);
     QVERIFY(s.isVisible());
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     s.reject();
     QVERIFY(!s.isVisible());
     QCOMPARE(s.result(), int(QDialog::Rejected));
@@ -834,10 +834,10 @@ void TestSettingsDialog::unsavedCloseThroughWindow()
         kvChild<QSpinBox>(&dialog, "ed_cycleDays")->setValue(12);
         auto *groups = kvChild<QTableWidget>(&dialog, "groupTable");
         groups->model()->setData(groups->model()->index(0, 1), QStringLiteral("AA"));
-        prompts.queueAnswer(QMessageBox::No);
+        prompts.queueAnswer(Prompt::No);
         dialog.reject();
         stayedOpen = dialog.isVisible();
-        prompts.queueAnswer(QMessageBox::Yes);
+        prompts.queueAnswer(Prompt::Yes);
         dialog.reject();
         return dialog.result();
     };
@@ -1127,7 +1127,7 @@ void TestSettingsDialog::newUserPlansFromWindow()
 
     // The window offers the new group and generates the week with its employees.
     QVERIFY(kvChild<QComboBox>(&w, "cmb_group")->findText(QStringLiteral("Kitchen")) > 0);
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     for (QAction *action : w.toolBar->generationMenu()->actions()) {
         if (action->text() == QLatin1String("Auto Generate Schedule"))
             action->trigger();
