@@ -28,7 +28,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -240,6 +242,9 @@ private slots:
     void separatorsRefused();
     void customerModeOrder();
 
+    void ownFillingFiresNoChange();
+    void shiftTableFromDatabase();
+    void scheduleCellWithoutRecord();
     void use24hConvertsInPlace();
     void unreadableTimesKept();
 
@@ -718,6 +723,50 @@ void TestSettingsDialog::customerModeOrder()
              (QStringList{"Omega|Day|<None>", "Alpha|Late|a2", "Night's Watch|Eve's; DROP|<None>"}));
     QCOMPARE(stored(RecordKind::PermanentSchedule, {Keys::GroupName, Keys::EmployeeName}),
              (QStringList{"Omega|", "Alpha|a2", "Night's Watch|"}));
+}
+
+void TestSettingsDialog::ownFillingFiresNoChange()
+{
+    Settings s;
+    QSignalSpy staffChanges(s.staffTable, &QTableWidget::itemChanged);
+    QSignalSpy shiftChanges(s.shiftTable, &QTableWidget::itemChanged);
+    QSignalSpy scheduleChanges(s.permanentScheduleTable, &QTableWidget::itemChanged);
+    s.loadStaffTable();
+    s.fillStaffTable({Fixture::staff(QStringLiteral("q1"), QStringLiteral("Alpha"))});
+    s.loadShiftTable(true);
+    s.loadShiftTable(false);
+    s.ck_use24hour->click();
+    s.loadPermanentScheduleTable();
+    QCOMPARE(staffChanges.count() + shiftChanges.count() + scheduleChanges.count(), 0);
+    // The user's edits do reach the tables' change signal.
+    setCell(s.staffTable, 0, 0, QStringLiteral("Q"));
+    QCOMPARE(staffChanges.count(), 1);
+}
+
+void TestSettingsDialog::shiftTableFromDatabase()
+{
+    Settings s;
+    QVERIFY(getDatabase().db.transaction());
+    QSqlQuery query(getDatabase().db);
+    QVERIFY(query.exec(QStringLiteral("UPDATE t_shiftinfo SET starttm = '09:00' WHERE name = 'Day'")));
+    QVERIFY(getDatabase().db.commit());
+    s.loadShiftTable(true);
+    QCOMPARE(cell(s.shiftTable, 0, 2), QStringLiteral("08:00"));
+    s.loadShiftTable(false);
+    QCOMPARE(rowsOf(s.shiftTable).first(), QStringLiteral("Day|D|09:00|16:00|07:00"));
+    QCOMPARE(cached(getDatabase().shifts, Keys::StartTime).first(), QStringLiteral("09:00"));
+}
+
+void TestSettingsDialog::scheduleCellWithoutRecord()
+{
+    // A row whose record is missing opens nothing and changes nothing.
+    Settings s;
+    s.permanentSchedules.removeLast();
+    Dialogs dialogs;
+    CellEditor editor(s.permanentScheduleTable, 2, 3);
+    QVERIFY(!editor.widget);
+    QVERIFY(dialogs.seen.isEmpty());
+    QCOMPARE(cell(s.permanentScheduleTable, 2, 3), QStringLiteral("1;1;1;1;1;1;1"));
 }
 
 void TestSettingsDialog::use24hConvertsInPlace()
