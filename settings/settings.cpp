@@ -106,12 +106,14 @@ QString noneText()
 // shown as it stands, so that saving the table cannot lose it.
 QString shownTime(const QString &stored, bool use24h)
 {
-    return stringToTime(stored).isValid() ? formatTimeString(stored, use24h) : stored;
+    const QTime time = stringToTime(stored);
+    return time.isValid() ? Settings::timeText(time, use24h) : stored;
 }
 
 QString storedTime(const QString &shown)
 {
-    return stringToTime(shown).isValid() ? formatTimeString(shown, true) : shown;
+    const QTime time = stringToTime(shown);
+    return time.isValid() ? Settings::timeText(time, true) : shown;
 }
 
 QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h)
@@ -136,13 +138,27 @@ void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const I
 {
     const QSignalBlocker blocker(table);
     table->setUpdatesEnabled(false);
-    table->clearContents();
-    table->setRowCount(0);
-    table->setRowCount(int(list.size()));
-    for (int row = 0; row < list.size(); ++row) {
-        const InfoMap &record = list.at(row);
-        for (int column = 0; column < columns.size(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h)));
+    if (table->rowCount() == list.size()) {
+        // After a Save the rows mostly show the saved records already: only the
+        // cells that differ are written, which shows the same as a refill.
+        for (int row = 0; row < list.size(); ++row) {
+            const InfoMap &record = list.at(row);
+            for (int column = 0; column < columns.size(); ++column) {
+                const QString text = shownValue(columns.at(column), record, use24h);
+                const QTableWidgetItem *item = table->item(row, column);
+                if (!item || item->text() != text)
+                    setCellText(table, row, column, text);
+            }
+        }
+    } else {
+        table->clearContents();
+        table->setRowCount(0);
+        table->setRowCount(int(list.size()));
+        for (int row = 0; row < list.size(); ++row) {
+            const InfoMap &record = list.at(row);
+            for (int column = 0; column < columns.size(); ++column)
+                table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h)));
+        }
     }
     table->setUpdatesEnabled(true);
 }
@@ -436,8 +452,9 @@ void Settings::reject()
 
 QString Settings::getScheduleText(const QString &value)
 {
+    // Most values are the plain counts; only an element can be the XML form.
     InfoMap info;
-    if (!info.fromXmlString(value))
+    if (!value.trimmed().startsWith(QLatin1Char('<')) || !info.fromXmlString(value))
         return value;
     if (info.getIntValue(QStringLiteral("t"), 0) == 0)
         return info.getValue(QStringLiteral("stn"));
@@ -537,7 +554,9 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
         readRow(table, columns, row, record);
         list.append(record);
     }
-    std::sort(list.begin(), list.end(), infoLessThan);
+    // Rows read back after a load are in order already; checking costs far less than sorting.
+    if (!std::is_sorted(list.begin(), list.end(), infoLessThan))
+        std::sort(list.begin(), list.end(), infoLessThan);
 }
 } // namespace
 

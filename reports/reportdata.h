@@ -1,0 +1,124 @@
+#pragma once
+
+#include "datastore/infomap.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class ScheduleDatabase;
+
+// The report kinds, in the order of the reports dialog's list. The number also
+// indexes the per-kind settings (titles, detail switch).
+enum ReportKind : int {
+    EmployeeWeekly = 0,
+    SingleEmployeeWeekly = 1,
+    ScheduleAssignmentWeekly = 2,
+    EmployeeMonthly = 3,
+    SingleEmployeeMonthly = 4,
+    EmployeeCalendar = 5,
+    SingleEmployeeCalendar = 6,
+    EmployeeByDate = 7,
+    EmployeeTimesheet = 8,
+    ScheduleAssignment = 9,
+    EmployeeWorkHours = 10,
+    SingleEmployeeWorkHours = 11,
+};
+
+// What a report is made of: the gathering reads only the store it is given, so
+// every kind's data can be checked without a printer; the painters only draw it.
+namespace ReportData {
+constexpr int KindCount = 12;
+// The longest span of the by-date report, one day column each.
+constexpr int MaxByDateDays = 31;
+
+bool isValidKind(int kind);
+// The four kinds that report on the one chosen employee.
+bool isPersonKind(int kind);
+// The twelve names in kind order, in the interface language.
+QStringList reportNames();
+
+// The dates a kind covers for the dialog's range: seven days from from (weekly),
+// the month of from (monthly, calendar), at most 31 days from from (by date),
+// or from .. to.
+struct Period
+{
+    QDate first;
+    QDate last;
+};
+Period reportPeriod(int kind, const QDate &from, const QDate &to);
+
+// The group sections a run walks, by name; the empty name stands for the rows
+// and employees without a group. groupIndex is the group chooser's index: 0
+// every group (no group first, then the groups in stored order), 1 no group,
+// above that the group named groupText. A person kind over every group reports
+// only in the group of that employee, none when no employee has the id.
+QStringList reportGroups(int kind, int groupIndex, const QString &groupText, const QString &person,
+                         const InfoList &staffs, const InfoList &groups);
+
+// Whether some row assigns an employee.
+bool hasAssignedStaff(const InfoList &rows);
+
+// A shift's length in seconds: the end's clock time less the start's, modulo a
+// day, so a shift that ends after midnight counts its real length on every day,
+// also when the clocks change that night. A time that does not read counts as
+// midnight; equal times are a shift of no length.
+int shiftSeconds(const QString &startTime, const QString &endTime);
+// The shift records with "hours" set to their length in seconds.
+InfoList shiftsWithHours(const InfoList &shifts);
+
+// Schedule rows by date, group and the start time of their shift; rows with equal
+// keys keep their order, so every rendering of the same rows looks the same.
+void sortScheduleRows(InfoList &rows, const InfoList &shifts);
+
+// The lines of the weekly assignment report of one group: per permanent
+// schedule of the group (in stored order) as many lines as the most employees it
+// needs on one of the seven days from from. Each line's label and a record with
+// "shiftname" and "staffCur" (its position among the shift's lines, from 0).
+struct SlotRows
+{
+    QStringList labels;
+    InfoList info;
+};
+SlotRows slotRows(const QString &group, const QDate &from, const InfoList &permanentSchedules, const InfoList &shifts);
+
+// Work hours of kinds 10 and 11: for every assignment of an employee of staff
+// by the rows (only the person's when person is not empty), one entry with "id",
+// "shiftname", "hours" (seconds) and "date", and the sum in the employee's
+// "hours". Rows of a shift that is not among shifts count nothing; an id twice
+// in a row counts twice. shifts must carry "hours" (shiftsWithHours).
+InfoList sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shifts, const QString &person);
+
+// The dialog's choices that decide a run.
+struct Request
+{
+    int kind = 0;
+    QDate from;
+    QDate to;
+    int groupIndex = 0;
+    QString groupText;
+    QString person;
+};
+
+// One group's part of a report, ready for its painter.
+struct Section
+{
+    QString group;
+    InfoList staff;   // kinds 0, 1, 3, 4, 7, 10, 11 (with "hours" for 10 and 11)
+    InfoList rows;    // the group's schedule rows of the period
+    SlotRows lines;   // kind 2
+    InfoList entries; // kinds 10 and 11
+};
+
+struct Gathering
+{
+    bool ok = true; // false when a query failed: nothing of the report may be printed
+    QVector<Section> sections;
+};
+
+// Every section the painters draw, in page order. A group with nothing to show
+// for the kind (no employees, no lines, no assigned rows) gives no section; the
+// calendars give one for every group.
+Gathering gather(const Request &request, ScheduleDatabase &store);
+} // namespace ReportData

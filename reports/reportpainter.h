@@ -1,0 +1,153 @@
+#pragma once
+
+#include "datastore/infomap.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QFont;
+class QPainter;
+class QTextOption;
+class QPrinter;
+
+// What the page frame and the painters read besides the data of a section:
+// the dialog's choices of one print run and the caches they need, copied so
+// that a rendering never depends on the window (and runs in tests without one).
+struct ReportPageSetup
+{
+    int kind = 0; // the report kind, 0 .. 11 (row of the reports list)
+    QDate from;   // the dialog's dates
+    QDate to;
+    QString title;               // the kind's own title; empty for reportName + " Report"
+    QString reportName;          // the kind's translated name
+    bool printDetail = false;    // kinds 10, 11: one line per assignment
+    bool customerMode = false;   // "employee lock schedule": adds the customer column
+    bool use24h = false;         // start and end times of the timesheet in 24-hour form
+    QStringList workWeek;        // "work week" split on "," with empty parts kept
+    QString person;              // kind 6: the employee whose assignments the calendar shows
+    InfoList shifts;             // the shift cache (abbreviation, start and end times)
+    InfoList permanentSchedules; // the permanent schedule cache (kind 5: lines per day)
+    QLocale locale;              // the interface language: month and weekday names
+    QString fontFamily = QStringLiteral("Arial");
+};
+
+// The columns of the current page, rebuilt by every page header.
+struct ReportColumnModel
+{
+    QStringList titles;
+    QVector<int> colWidths;
+    QVector<int> colAlign;    // Qt::Alignment flags
+    QVector<int> colWeekdays; // kinds 5, 6: weekday 1 .. 7 of each day column
+    QVector<QDate> colDates;  // kinds 0 .. 4, 7: date of day column i (table column i + 1)
+    void clear();
+};
+
+// Draws report pages with a painter that is active on a printer (a real one,
+// the preview's, or a PDF file). One object serves one print run: the page
+// numbers run on over every section that the run hands to a painter method.
+//
+// Each painter method draws one group section from the top of a new page on,
+// page after page until its data are used up, and consumes the lists it is
+// given (they are empty afterwards, except the schedule rows of the grids,
+// which are only read). firstPage is the run's one flag: true before the first
+// page of the run, false once a page has begun.
+//
+// A method returns false when a page could not be started (the printer
+// refused a new page, or the painter is not active); nothing more is drawn in
+// that run, failed() stays true, and the caller reports "Print failed".
+class ReportPainter
+{
+    Q_DECLARE_TR_FUNCTIONS(Reports)
+
+public:
+    ReportPainter(QPrinter *printer, QPainter *painter, const ReportPageSetup &setup);
+
+    // Kinds 0, 1: one line per employee, one column per day of the week from "from".
+    bool printWeeklyGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
+    // Kind 2: one line per slot (slotLabels[i] with slotInfo[i]: "shiftname", "staffCur"),
+    // the slot's employee of each day; rows give up the employees they print.
+    bool printWeeklyAssignment(const QString &group, bool &firstPage, InfoList &rows, QStringList &slotLabels,
+                               InfoList &slotInfo);
+    // Kinds 3, 4, 7: as the weekly grid over the month of "from" (kind 7: the span, at most 31 days).
+    bool printMonthlyGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
+    // Kinds 5, 6: the month of "from" as week rows.
+    bool printCalendar(const QString &group, bool &firstPage, InfoList &rows);
+    // Kind 8: one line per employee of each row (rows sorted by the caller).
+    bool printEmployeeTimesheet(const QString &group, bool &firstPage, InfoList &rows);
+    // Kind 9: one line per row with employees.
+    bool printAssignmentList(const QString &group, bool &firstPage, InfoList &rows);
+    // Kinds 10, 11: staffs carry their summed "hours" (seconds); entries are the
+    // assignments ("id", "shiftname", "hours", "date") for the detailed layout.
+    bool printEmployeeWorkHours(const QString &group, bool &firstPage, InfoList &staffs, InfoList &entries);
+
+    bool failed() const { return m_failed; }
+    int pageNumber() const { return m_pageNumber; }
+    int footerHeight() const { return m_footerHeight; }
+    int currentY() const { return m_currentY; }
+    const ReportColumnModel &columns() const { return m_columns; }
+
+    // The hours text of a number of seconds: 8, 7.5, 0.25.
+    static QString hoursText(qint64 seconds);
+
+private:
+    struct ShiftView
+    {
+        QString name;
+        QString text;  // abbreviation, else the name
+        QString start; // as the timesheet shows them
+        QString end;
+        bool known = false;
+    };
+
+    bool startPage(const QString &group, bool &firstPage);
+    // Footer of the full page, then the next page with the body font set.
+    bool nextPage(const QString &group, bool &firstPage);
+    int drawPageHeader(const QString &group);
+    void buildColumns(int entryWidth);
+    void drawPageFooter();
+    QFont font(int pointSize, int weight) const;
+    void setBodyFont();
+    int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
+    bool fitsOnOneLine(int width, const QString &text) const;
+    static QTextOption wrapOption(int align);
+    // Height text takes in a cell of width, wrapped; at least one body line.
+    int cellHeight(int width, int align, const QString &text) const;
+    int drawCell(int x, int y, int width, int align, const QString &text);
+    // As drawCell, in a smaller font first when the text is too wide (draw false: measure only).
+    int fittedCell(int x, int y, int width, int align, const QString &text, bool draw);
+    // One line of cells in the page's columns, on the next page when it does not fit here.
+    bool drawListLine(const QString &group, bool &firstPage, const QStringList &cells);
+    void lineSpacing(int height);
+    bool pageFull() const;
+    bool fits(int height) const;
+    void lightRule(int y);
+    bool includedDay(int weekday) const;
+    ShiftView shiftView(const QString &shiftName) const;
+    QString abbreviation(const QString &shiftName) const;
+    int calendarLinesPerDay(const QString &group, const InfoList &rows) const;
+    bool printGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
+    bool fail();
+
+    QPrinter *m_printer;
+    QPainter *m_painter;
+    ReportPageSetup m_setup;
+    WorkWeek m_workWeek;
+    ReportColumnModel m_columns;
+    QHash<QString, ShiftView> m_shiftViews;
+    QHash<QString, qreal> m_fittedSizes; // column width + text -> point size
+    int m_width = 0;
+    int m_height = 0;
+    int m_pageNumber = 0;
+    int m_currentY = 0;
+    int m_footerHeight = 100;
+    int m_slotLabelWidth = 0;
+    int m_lineHeight = 0;  // one line of the body font
+    int m_linesOnPage = 0; // body lines begun on the current page
+    bool m_failed = false;
+};

@@ -1,0 +1,320 @@
+#include "reports/reports.h"
+#include "ui_reports.h"
+
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/dialogrunner.h"
+#include "mainwindow/startup.h"
+#include "reports/reportsettings.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+const QString TitleKey = QStringLiteral("title");
+const QString DetailKey = QStringLiteral("printDetail");
+
+// The default "show from week" -1 keeps today; a weekday 0 .. 6 starts on the
+// latest such day on or before today (0 Monday).
+QDate defaultFirstDate(const QDate &day, int showFromWeek)
+{
+    if (showFromWeek < 0)
+        return day;
+    const int weekday = day.dayOfWeek();
+    if (showFromWeek < weekday)
+        return day.addDays(showFromWeek + 1 - weekday);
+    return day.addDays(showFromWeek - weekday - 6);
+}
+} // namespace
+
+Reports::Reports(QWidget *parent, bool customerMode)
+    : QDialog(parent)
+    , customerMode(customerMode)
+    , ui(new Ui::Reports)
+{
+    ui->setupUi(this);
+    connect(ui->btn_close, &QToolButton::clicked, this, &QWidget::close);
+
+    reportNames = ReportData::reportNames();
+    ui->listWidget->addItems(reportNames);
+    ui->listWidget->setCurrentRow(0);
+
+    ui->ck_printPdf->setChecked(readSetting(SettingKeys::PrintPdf, false).toBool());
+    loadReportSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+
+    use24h = settingUse24h();
+    workWeek = readSetting(SettingKeys::WorkWeek, WorkWeek::defaultText()).toString().split(QLatin1Char(','));
+
+    ui->cmb_group->addItem(tr("<All>"));
+    ui->cmb_group->addItem(tr("<None>"));
+    for (const InfoMap &group : getDatabase().groups)
+        ui->cmb_group->addItem(group.getValue(Keys::Name));
+
+    const QDate first = defaultFirstDate(today(), settingShowFromWeek());
+    ui->date_from->setDate(first);
+    ui->date_to->setDate(first.addDays(settingCycleDays()));
+}
+
+Reports::~Reports()
+{
+    delete ui;
+}
+
+void Reports::on_cmb_group_currentIndexChanged(int index)
+{
+    ui->cmb_person->clear();
+    const InfoList &groups = getDatabase().groups;
+    QString group;
+    if (index > 1 && index - 2 < groups.size())
+        group = groups.at(index - 2).getValue(Keys::Name);
+    else if (index > 1)
+        group = ui->cmb_group->itemText(index);
+    for (const InfoMap &staff : getDatabase().staffs) {
+        if (index > 0 && staff.getValue(Keys::GroupName) != group)
+            continue;
+        ui->cmb_person->addItem(staff.getValue(Keys::Id));
+    }
+}
+
+bool Reports::checkInput()
+{
+    const int kind = ui->listWidget->currentRow();
+    if (!ReportData::isValidKind(kind))
+        return false;
+    if (ui->date_from->date() > ui->date_to->date()) {
+        Prompt::warn(this, tr("The start date can not be earlier than the end date"));
+        return false;
+    }
+    if (ReportData::isPersonKind(kind) && ui->cmb_person->currentText().isEmpty()) {
+        Prompt::warn(this, tr("Please select a person"));
+        return false;
+    }
+    return true;
+}
+
+void Reports::loadReportSettings(const QString &text)
+{
+    reportSettings.clear();
+    QDomDocument document;
+    const bool parsed = document.setContent(text);
+    const QDomElement root = document.documentElement();
+    for (int kind = 0; kind < ReportData::KindCount; ++kind) {
+        InfoMap settings;
+        if (parsed)
+            settings.fromDomNode(root.namedItem(QStringLiteral("type%1").arg(kind)));
+        reportSettings.append(settings);
+    }
+}
+
+void Reports::loadPageMargins(QPrinter *printer)
+{
+    const QVariant stored = readSetting(SettingKeys::PageMargins, QRectF(0.2, 0.2, 0.2, 0.2));
+    const QRectF margins = stored.canConvert<QRectF>() ? stored.toRectF() : QRectF();
+    // A margin the page cannot hold is refused by the layout; the printer then keeps its own.
+    printer->setPageMargins(QMarginsF(margins.x(), margins.y(), margins.width(), margins.height()), QPageLayout::Inch);
+}
+
+void Reports::savePageMargins(QPrinter *printer)
+{
+    const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Inch);
+    writeSetting(SettingKeys::PageMargins, QRectF(margins.left(), margins.top(), margins.right(), margins.bottom()));
+}
+
+void Reports::on_btn_preview_clicked()
+{
+    if (!checkInput())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    loadPageMargins(&printer);
+    if (ui->ck_printPdf->isChecked())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+
+    QPrintPreviewDialog preview(&printer, window(), Qt::Dialog | Qt::WindowMaximizeButtonHint);
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.setWindowTitle(QStringLiteral("%1 %2:%3").arg(tr("Print"), tr("Preview"), QString()));
+    previewWidget = preview.findChild<QPrintPreviewWidget *>();
+    if (previewWidget)
+        previewWidget->installEventFilter(this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &Reports::printPreview);
+    DialogRunner::exec(preview);
+    if (previewWidget)
+        previewWidget->removeEventFilter(this);
+    previewWidget = nullptr;
+    savePageMargins(&printer);
+}
+
+void Reports::on_listWidget_doubleClicked(const QModelIndex &index)
+{
+    Q_UNUSED(index);
+    on_btn_preview_clicked();
+}
+
+bool Reports::eventFilter(QObject *watched, QEvent *event)
+{
+    // The preview lays out its pages when it is first shown; the zoom is set after that.
+    if (watched == previewWidget && event->type() == QEvent::Show)
+        QTimer::singleShot(100, this, &Reports::previewModeChange);
+    return QDialog::eventFilter(watched, event);
+}
+
+void Reports::previewModeChange()
+{
+    if (!previewWidget)
+        return;
+    previewWidget->setCurrentPage(1);
+    previewWidget->fitToWidth();
+}
+
+void Reports::on_btn_print_clicked()
+{
+    if (!checkInput())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    loadPageMargins(&printer);
+    if (ui->ck_printPdf->isChecked()) {
+        const QString file = Prompt::saveFileName(this, tr("Print PDF File"), QString(), tr("PDF File(*.pdf)"));
+        if (file.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection);
+        dialog.setWindowTitle(QStringLiteral("%1:%2").arg(tr("Print"), QString()));
+        if (DialogRunner::exec(dialog) != QDialog::Accepted)
+            return;
+    }
+    printPreview(&printer);
+    savePageMargins(&printer);
+}
+
+void Reports::on_ck_printPdf_clicked()
+{
+    writeSetting(SettingKeys::PrintPdf, ui->ck_printPdf->isChecked());
+}
+
+void Reports::on_btn_settings_clicked()
+{
+    ReportSettings dialog(nullptr);
+    dialog.setReportNames(reportNames);
+    dialog.setSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+    if (DialogRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    const QString text = dialog.getSettings();
+    writeSetting(SettingKeys::PrintConfigure, text);
+    loadReportSettings(text);
+}
+
+ReportData::Request Reports::request() const
+{
+    ReportData::Request request;
+    request.kind = ui->listWidget->currentRow();
+    request.from = ui->date_from->date();
+    request.to = ui->date_to->date();
+    request.groupIndex = ui->cmb_group->currentIndex();
+    request.groupText = ui->cmb_group->currentText();
+    request.person = ui->cmb_person->currentText();
+    return request;
+}
+
+QLocale Reports::interfaceLocale()
+{
+    const QString code = Startup::languageCode(Startup::storedLanguage(), QLocale::system().name());
+    if (code.isEmpty())
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    const QStringList parts = code.split(QLatin1Char('_'));
+    return QLocale(parts.size() > 1 ? parts.at(0) + QLatin1Char('_') + parts.at(1).toUpper() : code);
+}
+
+ReportPageSetup Reports::pageSetup() const
+{
+    ReportPageSetup setup;
+    const int kind = ui->listWidget->currentRow();
+    setup.kind = kind;
+    setup.from = ui->date_from->date();
+    setup.to = ui->date_to->date();
+    if (ReportData::isValidKind(kind)) {
+        const InfoMap &settings = reportSettings.at(kind);
+        setup.title = settings.getValue(TitleKey);
+        setup.reportName = reportNames.at(kind);
+        setup.printDetail = settings.getIntValue(DetailKey, 0) != 0;
+    }
+    setup.customerMode = customerMode;
+    setup.use24h = use24h;
+    setup.workWeek = workWeek;
+    setup.person = ui->cmb_person->currentText();
+    setup.shifts = getDatabase().shifts;
+    setup.permanentSchedules = getDatabase().permanentSchedules;
+    setup.locale = interfaceLocale();
+    return setup;
+}
+
+void Reports::printPreview(QPrinter *printer)
+{
+    const ReportData::Request choice = request();
+    if (!ReportData::isValidKind(choice.kind))
+        return;
+    // Everything is read before the first page, so a failed query leaves no
+    // blank or half report that looks like a real one.
+    ReportData::Gathering gathering = ReportData::gather(choice, getDatabase());
+    if (!gathering.ok) {
+        Prompt::warn(this, tr("Print failed"));
+        return;
+    }
+    if (gathering.sections.isEmpty())
+        return;
+
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        Prompt::warn(this, tr("Print failed"));
+        return;
+    }
+    ReportPainter pages(printer, &painter, pageSetup());
+    bool firstPage = true;
+    for (ReportData::Section &section : gathering.sections) {
+        bool drawn = true;
+        switch (choice.kind) {
+        case EmployeeWeekly:
+        case SingleEmployeeWeekly:
+            drawn = pages.printWeeklyGrid(section.group, firstPage, section.staff, section.rows);
+            break;
+        case ScheduleAssignmentWeekly:
+            drawn = pages.printWeeklyAssignment(section.group, firstPage, section.rows, section.lines.labels,
+                                                section.lines.info);
+            break;
+        case EmployeeMonthly:
+        case SingleEmployeeMonthly:
+        case EmployeeByDate:
+            drawn = pages.printMonthlyGrid(section.group, firstPage, section.staff, section.rows);
+            break;
+        case EmployeeCalendar:
+        case SingleEmployeeCalendar:
+            drawn = pages.printCalendar(section.group, firstPage, section.rows);
+            break;
+        case EmployeeTimesheet:
+            drawn = pages.printEmployeeTimesheet(section.group, firstPage, section.rows);
+            break;
+        case ScheduleAssignment:
+            drawn = pages.printAssignmentList(section.group, firstPage, section.rows);
+            break;
+        default:
+            drawn = pages.printEmployeeWorkHours(section.group, firstPage, section.staff, section.entries);
+            break;
+        }
+        if (!drawn)
+            break;
+    }
+    painter.end();
+    if (pages.failed())
+        Prompt::warn(this, tr("Print failed"));
+}

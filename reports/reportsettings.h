@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+namespace Ui {
+class ReportSettings;
+}
+
+// Edits the per-report page titles and the detail switch of the two work-hours
+// reports. The choices travel as one XML text: a root "report" with one child
+// "type0" .. "type11" per report kind, each with "title" and, for kinds 10 and
+// 11, "printDetail" ("1" or "0").
+class ReportSettings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ReportSettings(QWidget *parent = nullptr);
+    ~ReportSettings() override;
+
+    // The twelve report names in kind order. The two monthly reports are left
+    // out of the choice; their fields stay in the dialog, so their stored titles
+    // are written back unchanged.
+    void setReportNames(const QStringList &names);
+    // Fills the fields from a stored text; a text that is not XML changes nothing.
+    void setSettings(const QString &text);
+    QString getSettings() const;
+
+private slots:
+    void on_comboBox_currentIndexChanged(int index);
+
+private:
+    Ui::ReportSettings *ui;
+};
