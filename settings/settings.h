@@ -8,6 +8,7 @@
 #include <QTime>
 
 class QCheckBox;
+class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
 class TableDelegate;
@@ -143,6 +144,22 @@ private slots:
     void on_btn_export_lock_clicked();
 
 private:
+    // The three lists told apart by the kind of their records.
+    QListWidget *listWidget(RecordKind kind) const;
+    InfoList &listRecords(RecordKind kind);
+    void setListItem(RecordKind kind, QListWidgetItem *item, const InfoMap &info);
+    void fillList(RecordKind kind, const InfoList &list, bool append);
+    void loadList(RecordKind kind);
+    // Runs the kind's record dialog on record; true when accepted.
+    bool editRecord(RecordKind kind, InfoMap &record);
+    void addListRecord(RecordKind kind);
+    void editListRecord(RecordKind kind);
+    void removeListRecord(RecordKind kind);
+    void saveList(RecordKind kind);
+    void listItemChanged(RecordKind kind, QListWidgetItem *item);
+    void importList(RecordKind kind);
+    void exportList(RecordKind kind);
+
     void setupTables();
     // The permanent-schedule records with the cells of their rows written in,
     // in row order.
