@@ -430,12 +430,16 @@ void TestReportsDialog::printDialog()
 void TestReportsDialog::preview()
 {
     Reports dialog;
-    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
+    // Alpha and Night's Watch: two pages.
+    QVERIFY(getDatabase().saveStaffInfo({Fixture::staff("a1", "Alpha"), Fixture::staff("n1", Fixture::NightGroup)}));
+    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 0);
     QString title;
     bool maximized = false;
     bool widgetKnown = false;
     QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     int page = 0;
+    int pages = 0;
+    int pagesAgain = 0;
     DialogRunner::setHook([&](QDialog &shown) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(&shown);
         if (!preview)
@@ -449,6 +453,10 @@ void TestReportsDialog::preview()
         (void)QTest::qWaitFor([widget] { return widget->zoomMode() == QPrintPreviewWidget::FitToWidth; });
         zoom = widget->zoomMode();
         page = widget->currentPage();
+        pages = widget->pageCount();
+        // Every request renders the whole report afresh.
+        widget->updatePreview();
+        pagesAgain = widget->pageCount();
         preview->hide();
         return int(QDialog::Accepted);
     });
@@ -458,9 +466,21 @@ void TestReportsDialog::preview()
     QVERIFY(widgetKnown);
     QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
     QCOMPARE(page, 1);
+    QCOMPARE(pages, 2);
+    QCOMPARE(pagesAgain, 2);
     // The dialog keeps nothing of a preview that is gone.
     QVERIFY(dialog.previewWidget.isNull());
     QVERIFY(settingExists(SettingKeys::PageMargins));
+
+    // A preview closed before its zoom timer fires leaves the timer nothing to touch.
+    DialogRunner::setHook([](QDialog &shown) {
+        shown.show();
+        return int(QDialog::Accepted);
+    });
+    click(&dialog, "btn_preview");
+    QVERIFY(dialog.previewWidget.isNull());
+    QTest::qWait(300);
+    QVERIFY(dialog.previewWidget.isNull());
 
     // A double click on a kind opens the preview as well.
     int opened = 0;
