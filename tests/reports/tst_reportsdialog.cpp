@@ -113,6 +113,8 @@ private slots:
     void pdfFileCancelled();
     void pdfOfEveryKind_data();
     void pdfOfEveryKind();
+    void nothingToPrint_data();
+    void nothingToPrint();
     void failedQueryPrintsNothing();
     void unwritablePdf();
     void printDialog_data();
@@ -363,6 +365,32 @@ void TestReportsDialog::pdfOfEveryKind()
         if (!parts.at(2).isEmpty())
             QVERIFY2(!text.contains(parts.at(2)), qPrintable(check + QStringLiteral("\n") + text));
     }
+}
+
+void TestReportsDialog::nothingToPrint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("groupIndex");
+    QTest::newRow("timesheet of a week without assigned rows") << 8 << 0;
+    QTest::newRow("assignment list of a group without rows") << 9 << 4;
+    QTest::newRow("weekly of a group without employees") << 0 << 5;
+}
+
+void TestReportsDialog::nothingToPrint()
+{
+    QFETCH(int, kind);
+    QFETCH(int, groupIndex);
+    QVERIFY(getDatabase().saveGroupInfo({Fixture::group("Alpha", "A"), Fixture::group(Fixture::NightGroup, "N"),
+                                         Fixture::group("Omega", "O"), Fixture::group("Empty", "E")}));
+    Reports dialog;
+    choose(dialog, kind, day("2024-04-01"), day("2024-04-07"), groupIndex);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(m_pdf);
+    click(&dialog, "btn_print");
+    QCOMPARE(prompts.texts(), (QStringList{"Print PDF File", "There is nothing to print for this choice."}));
+    QCOMPARE(prompts.entries.last().kind, PromptRecorder::Information);
+    QVERIFY(!QFile::exists(m_pdf));
 }
 
 void TestReportsDialog::failedQueryPrintsNothing()
