@@ -160,7 +160,6 @@ private:
     void importList(RecordKind kind);
     void exportList(RecordKind kind);
 
-private:
     void setupTables();
     // The permanent-schedule records with the cells of their rows written in,
     // in row order.
