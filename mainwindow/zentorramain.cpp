@@ -224,6 +224,9 @@ void ZentorraMain::buildScheduleRows()
 {
     if (constructing)
         return;
+    // An open editor was opened on a row and date of the table that is about to go.
+    if (cellDelegate)
+        cellDelegate->dropEditor();
     ScheduleRowFilter filter;
     filter.viewType = toolBar->viewType();
     filter.scope = toolBar->scope();
@@ -238,6 +241,8 @@ void ZentorraMain::fillScheduleTable()
 {
     if (constructing)
         return;
+    if (cellDelegate)
+        cellDelegate->dropEditor();
     ::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
                         employeeLockSchedule);
 }
