@@ -1,88 +1,113 @@
 #include "datastore/prompt.h"
 
-#include <QFileDialog>
-
 namespace {
-PromptRecorder *&activeRecorder()
+Prompter *&activePrompter()
 {
-    static PromptRecorder *recorder = nullptr;
-    return recorder;
-}
-
-void record(PromptRecorder::Kind kind, const QString &text,
-            QMessageBox::StandardButtons buttons = QMessageBox::NoButton,
-            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
-{
-    PromptRecorder::Entry entry;
-    entry.kind = kind;
-    entry.text = text;
-    entry.buttons = buttons;
-    entry.defaultButton = defaultButton;
-    activeRecorder()->entries.append(entry);
+    static Prompter *prompter = nullptr;
+    return prompter;
 }
 } // namespace
 
+Prompter::~Prompter() = default;
+
 namespace Prompt {
-void warn(QWidget *parent, const QString &text)
+Prompter *install(Prompter *prompter)
 {
-    if (activeRecorder()) {
-        record(PromptRecorder::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    QMessageBox::warning(parent, QString(), text);
+    Prompter *previous = activePrompter();
+    activePrompter() = prompter;
+    return previous;
 }
 
-void inform(QWidget *parent, const QString &text)
+Prompter *installed()
 {
-    if (activeRecorder()) {
-        record(PromptRecorder::Information, text, QMessageBox::Ok, QMessageBox::Ok);
-        return;
-    }
-    QMessageBox::information(parent, QString(), text);
+    return activePrompter();
 }
 
-QMessageBox::StandardButton ask(QWidget *parent, const QString &text, QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton defaultButton)
+void warn(QObject *parent, const QString &text)
 {
-    if (activeRecorder()) {
-        record(PromptRecorder::Question, text, buttons, defaultButton);
-        return activeRecorder()->takeAnswer(defaultButton);
-    }
-    return QMessageBox::question(parent, QString(), text, buttons, defaultButton);
+    if (Prompter *prompter = activePrompter())
+        prompter->warn(parent, text);
 }
 
-QString openFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+void inform(QObject *parent, const QString &text)
 {
-    if (activeRecorder()) {
-        record(PromptRecorder::OpenFile, caption);
-        return activeRecorder()->takeFileName();
-    }
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    if (Prompter *prompter = activePrompter())
+        prompter->inform(parent, text);
 }
 
-QString saveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter)
+Button ask(QObject *parent, const QString &text, Buttons buttons, Button defaultButton)
 {
-    if (activeRecorder()) {
-        record(PromptRecorder::SaveFile, caption);
-        return activeRecorder()->takeFileName();
-    }
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    if (Prompter *prompter = activePrompter())
+        return prompter->ask(parent, text, buttons, defaultButton);
+    return defaultButton;
+}
+
+QString openFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (Prompter *prompter = activePrompter())
+        return prompter->openFileName(parent, caption, dir, filter);
+    return QString();
+}
+
+QString saveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter)
+{
+    if (Prompter *prompter = activePrompter())
+        return prompter->saveFileName(parent, caption, dir, filter);
+    return QString();
 }
 } // namespace Prompt
 
 PromptRecorder::PromptRecorder()
-    : m_previous(activeRecorder())
+    : m_previous(Prompt::install(this))
 {
-    activeRecorder() = this;
 }
 
 PromptRecorder::~PromptRecorder()
 {
-    if (activeRecorder() == this)
-        activeRecorder() = m_previous;
+    if (Prompt::installed() == this)
+        Prompt::install(m_previous);
 }
 
-void PromptRecorder::queueAnswer(QMessageBox::StandardButton button)
+void PromptRecorder::record(Kind kind, const QString &text, Prompt::Buttons buttons, Prompt::Button defaultButton)
+{
+    Entry entry;
+    entry.kind = kind;
+    entry.text = text;
+    entry.buttons = buttons;
+    entry.defaultButton = defaultButton;
+    entries.append(entry);
+}
+
+void PromptRecorder::warn(QObject *, const QString &text)
+{
+    record(Warning, text, Prompt::Ok, Prompt::Ok);
+}
+
+void PromptRecorder::inform(QObject *, const QString &text)
+{
+    record(Information, text, Prompt::Ok, Prompt::Ok);
+}
+
+Prompt::Button PromptRecorder::ask(QObject *, const QString &text, Prompt::Buttons buttons,
+                                   Prompt::Button defaultButton)
+{
+    record(Question, text, buttons, defaultButton);
+    return m_answers.isEmpty() ? defaultButton : m_answers.takeFirst();
+}
+
+QString PromptRecorder::openFileName(QObject *, const QString &caption, const QString &, const QString &)
+{
+    record(OpenFile, caption, Prompt::NoButton, Prompt::NoButton);
+    return takeFileName();
+}
+
+QString PromptRecorder::saveFileName(QObject *, const QString &caption, const QString &, const QString &)
+{
+    record(SaveFile, caption, Prompt::NoButton, Prompt::NoButton);
+    return takeFileName();
+}
+
+void PromptRecorder::queueAnswer(Prompt::Button button)
 {
     m_answers.append(button);
 }
@@ -110,11 +135,6 @@ void PromptRecorder::clear()
     entries.clear();
     m_answers.clear();
     m_fileNames.clear();
-}
-
-QMessageBox::StandardButton PromptRecorder::takeAnswer(QMessageBox::StandardButton defaultButton)
-{
-    return m_answers.isEmpty() ? defaultButton : m_answers.takeFirst();
 }
 
 QString PromptRecorder::takeFileName()

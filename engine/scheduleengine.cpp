@@ -56,7 +56,7 @@ void ScheduleEngine::setShowCellTip(const CellTipCallback &callback)
     m_showCellTip = callback;
 }
 
-void ScheduleEngine::setParentWidget(QWidget *parent)
+void ScheduleEngine::setParentWidget(QObject *parent)
 {
     m_parent = parent;
 }

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class QWidget;
+class QObject;
 
 // The displayed cycle: ascending dates, at least one once updateCycleDates ran.
 using CycleDates = QVector<QDate>;
@@ -87,8 +87,8 @@ public:
     void setEmployeeLockSchedule(bool on); // customer mode
     bool employeeLockSchedule() const { return m_employeeLockSchedule; }
     void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
-    void setParentWidget(QWidget *parent);                // parent of the engine's own warnings
-    QWidget *parentWidget() const { return m_parent; }
+    void setParentWidget(QObject *parent);                // parent of the engine's own warnings
+    QObject *parentWidget() const { return m_parent; }
 
     // ---- working state ----
     const CycleDates &cycleDates() const { return m_cycleDates; }
@@ -197,7 +197,7 @@ private:
     InfoList m_rows;
     bool m_employeeLockSchedule = false;
     CellTipCallback m_showCellTip;
-    QWidget *m_parent = nullptr;
+    QObject *m_parent = nullptr;
 
     CycleDates m_cycleDates;
     InfoList m_holidays;

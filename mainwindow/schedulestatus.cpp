@@ -54,10 +54,9 @@ void ScheduleStatus::on_btn_repairSchedule_clicked()
 {
     if (!mainWindow)
         return;
-    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Need to allocate staff automatically?"),
-                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                           QMessageBox::Yes);
-    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+    const Prompt::Button answer = Prompt::ask(this, tr("Need to allocate staff automatically?"),
+                                              Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Yes);
+    if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
     QStringList messages = mainWindow->checkSchedule(true);
@@ -67,7 +66,7 @@ void ScheduleStatus::on_btn_repairSchedule_clicked()
         Prompt::warn(this, saveFailed);
         return;
     }
-    if (answer == QMessageBox::Yes && !messages.isEmpty())
+    if (answer == Prompt::Yes && !messages.isEmpty())
         mainWindow->autoCreateSchedule(mainWindow->cycleDates(), false);
 
     messages = mainWindow->checkSchedule(false);

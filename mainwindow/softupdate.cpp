@@ -277,10 +277,10 @@ void SoftUpdate::reject()
 {
     if (downloading) {
         asking = true;
-        const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Being updated, you want to cancel?"),
-                                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const Prompt::Button answer = Prompt::ask(this, tr("Being updated, you want to cancel?"),
+                                                  Prompt::Yes | Prompt::No, Prompt::No);
         asking = false;
-        if (answer != QMessageBox::Yes) {
+        if (answer != Prompt::Yes) {
             // The download may have ended while the question was open.
             if (finishPending)
                 stopDownload();

@@ -4,6 +4,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/zentorramain.h"
 
 #include <QApplication>
@@ -121,7 +122,11 @@ int kelvarroMain(int argc, char *argv[])
     // connection by name would only report each of them as unmatched.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     QApplication app(argc, argv);
-    return runApplication(app);
+    MessageBoxPrompter prompter;
+    Prompt::install(&prompter);
+    const int result = runApplication(app);
+    Prompt::install(nullptr);
+    return result;
 }
 
 } // namespace Startup

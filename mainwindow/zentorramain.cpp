@@ -288,7 +288,7 @@ void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
     const QString question = tr("Are you sure to clear existing schedule\nfrom %1 to %2?")
                                  .arg(from.toString(QStringLiteral("M/d/yyyy")),
                                       to.toString(QStringLiteral("M/d/yyyy")));
-    if (Prompt::ask(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::No)
+    if (Prompt::ask(this, question, Prompt::Yes | Prompt::No, Prompt::No) == Prompt::No)
         return;
     syncEngine();
     const RangeResult result = engine.clearSchedule(from, to);
@@ -301,15 +301,13 @@ void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
 
 void ZentorraMain::copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle)
 {
-    if (Prompt::ask(this, tr("Are you sure to replace existing schedule?"), QMessageBox::Yes | QMessageBox::No,
-                    QMessageBox::No)
-        == QMessageBox::No)
+    if (Prompt::ask(this, tr("Are you sure to replace existing schedule?"), Prompt::Yes | Prompt::No, Prompt::No)
+        == Prompt::No)
         return;
     syncEngine();
     const RangeResult result = engine.copySchedule(from, to, days, previousCycle, [this] {
-        return Prompt::ask(this, tr("Source schedule is empty, continue?"), QMessageBox::Yes | QMessageBox::No,
-                           QMessageBox::No)
-               != QMessageBox::No;
+        return Prompt::ask(this, tr("Source schedule is empty, continue?"), Prompt::Yes | Prompt::No, Prompt::No)
+               != Prompt::No;
     });
     if (!result.message.isEmpty())
         Prompt::warn(this, result.message);
@@ -499,12 +497,11 @@ void ZentorraMain::on_date_current_dateChanged(const QDate &date)
 
 void ZentorraMain::on_auto_schedule()
 {
-    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Delete existing schedule?"),
-                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                           QMessageBox::Yes);
-    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+    const Prompt::Button answer = Prompt::ask(this, tr("Delete existing schedule?"),
+                                              Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Yes);
+    if (answer != Prompt::Yes && answer != Prompt::No)
         return;
-    autoCreateSchedule(engine.cycleDates(), answer == QMessageBox::Yes);
+    autoCreateSchedule(engine.cycleDates(), answer == Prompt::Yes);
     on_refresh_schedule();
 }
 
@@ -513,10 +510,9 @@ void ZentorraMain::on_auto_date_schedule()
     ZentorraSettings dialog(this, engine.cycleDates());
     if (DialogRunner::exec(dialog) != QDialog::Accepted)
         return;
-    const QMessageBox::StandardButton answer = Prompt::ask(this, tr("Delete existing schedule?"),
-                                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                                           QMessageBox::Yes);
-    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+    const Prompt::Button answer = Prompt::ask(this, tr("Delete existing schedule?"),
+                                              Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Yes);
+    if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
     const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
@@ -526,7 +522,7 @@ void ZentorraMain::on_auto_date_schedule()
         if (workWeek.isWorkDay(date.dayOfWeek()))
             dates.append(date);
     }
-    autoCreateSchedule(dates, answer == QMessageBox::Yes);
+    autoCreateSchedule(dates, answer == Prompt::Yes);
     on_refresh_schedule();
 }
 

@@ -107,6 +107,7 @@ private slots:
     void dataPaths();
     void clockCanBeSet();
     void promptRecorderScripts();
+    void withoutPrompterNothingWaits();
 };
 
 void TestRecords::intValue_data()
@@ -655,25 +656,33 @@ void TestRecords::promptRecorderScripts()
     PromptRecorder outer;
     {
         PromptRecorder inner;
-        inner.queueAnswer(QMessageBox::No);
+        inner.queueAnswer(Prompt::No);
         inner.queueFileName(QStringLiteral("/tmp/plan.db"));
         Prompt::warn(nullptr, QStringLiteral("Save failed!"));
-        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Delete?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
-                 QMessageBox::No);
-        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Again?"), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
-                 QMessageBox::Yes);
+        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Delete?"), Prompt::Yes | Prompt::No, Prompt::Yes), Prompt::No);
+        QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Again?"), Prompt::Yes | Prompt::No, Prompt::Yes), Prompt::Yes);
         QCOMPARE(Prompt::openFileName(nullptr, QStringLiteral("Open"), QString(), QString()),
                  QStringLiteral("/tmp/plan.db"));
         QCOMPARE(Prompt::saveFileName(nullptr, QStringLiteral("Save as"), QString(), QString()), QString());
         QCOMPARE(inner.texts(), (QStringList{"Save failed!", "Delete?", "Again?", "Open", "Save as"}));
         QCOMPARE(inner.entries.at(0).kind, PromptRecorder::Warning);
         QCOMPARE(inner.entries.at(1).kind, PromptRecorder::Question);
-        QCOMPARE(inner.entries.at(1).defaultButton, QMessageBox::Yes);
+        QCOMPARE(inner.entries.at(1).defaultButton, Prompt::Yes);
         QCOMPARE(inner.entries.at(3).kind, PromptRecorder::OpenFile);
     }
     Prompt::inform(nullptr, QStringLiteral("after"));
     QCOMPARE(outer.texts(), QStringList{"after"});
     QCOMPARE(outer.lastText(), QStringLiteral("after"));
+}
+
+void TestRecords::withoutPrompterNothingWaits()
+{
+    QCOMPARE(Prompt::installed(), nullptr);
+    Prompt::warn(nullptr, QStringLiteral("Save failed!"));
+    QCOMPARE(Prompt::ask(nullptr, QStringLiteral("Delete?"), Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Cancel),
+             Prompt::Cancel);
+    QCOMPARE(Prompt::openFileName(nullptr, QStringLiteral("Open"), QString(), QString()), QString());
+    QCOMPARE(Prompt::saveFileName(nullptr, QStringLiteral("Save as"), QString(), QString()), QString());
 }
 
 QTEST_MAIN(TestRecords)

@@ -310,9 +310,9 @@ void TestScheduleCommands::autoScheduleAnswers_data()
 {
     QTest::addColumn<int>("answer"); // NoButton: the question's default
     QTest::addColumn<bool>("generated");
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
-    QTest::newRow("default") << int(QMessageBox::NoButton) << true;
-    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Yes") << int(Prompt::Yes) << true;
+    QTest::newRow("default") << int(Prompt::NoButton) << true;
+    QTest::newRow("Cancel") << int(Prompt::Cancel) << false;
 }
 
 void TestScheduleCommands::autoScheduleAnswers()
@@ -329,14 +329,14 @@ void TestScheduleCommands::autoScheduleAnswers()
     ZentorraMain w;
     showBySchedule(w);
     PromptRecorder prompts;
-    if (answer != QMessageBox::NoButton)
-        prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer != Prompt::NoButton)
+        prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
 
     QCOMPARE(prompts.texts(), QStringList{kDeleteQuestion});
     QCOMPARE(prompts.entries.first().kind, PromptRecorder::Question);
-    QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::Yes);
+    QCOMPARE(prompts.entries.first().buttons, Prompt::Yes | Prompt::No | Prompt::Cancel);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::Yes);
 
     const QStringList after = Fixture::storedRows();
     if (!generated) {
@@ -358,7 +358,7 @@ void TestScheduleCommands::autoScheduleKeepsExistingWithNo()
     ZentorraMain w;
     showBySchedule(w);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::No);
+    prompts.queueAnswer(Prompt::No);
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
     QCOMPARE(prompts.texts(), QStringList{kDeleteQuestion});
 
@@ -383,7 +383,7 @@ void TestScheduleCommands::autoScheduleOneGroupLeavesOthers()
     showBySchedule(w);
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
 
     const QStringList cycle = storedBetween(m_first, m_last);
@@ -399,8 +399,8 @@ void TestScheduleCommands::autoScheduleOneGroupLeavesOthers()
 void TestScheduleCommands::customerModeGeneration_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("Yes") << int(QMessageBox::Yes);
-    QTest::newRow("No") << int(QMessageBox::No);
+    QTest::newRow("Yes") << int(Prompt::Yes);
+    QTest::newRow("No") << int(Prompt::No);
 }
 
 void TestScheduleCommands::customerModeGeneration()
@@ -419,14 +419,14 @@ void TestScheduleCommands::customerModeGeneration()
     storeRows(survivors);
     ZentorraMain w;
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
     QCOMPARE(prompts.texts(), QStringList{kDeleteQuestion});
 
     const QStringList cycle = storedBetween(m_first, m_last);
     QStringList generated = cycle;
     for (const QString &row : survivors) {
-        QCOMPARE(cycle.contains(row), answer == QMessageBox::No);
+        QCOMPARE(cycle.contains(row), answer == Prompt::No);
         generated.removeAll(row);
     }
     QCOMPARE(keysOf(generated), expectedKeys(daysFrom(m_first, 7)));
@@ -482,12 +482,12 @@ void TestScheduleCommands::autoDateScheduleWorkWeek()
     };
     installDialogScript(script);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Auto Generate Specified Date Schedule"));
 
     QCOMPARE(script.seen, QStringList{QStringLiteral("ZentorraSettings")});
     QCOMPARE(prompts.texts(), QStringList{kDeleteQuestion});
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::Yes);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::Yes);
     const QStringList after = Fixture::storedRows();
     QCOMPARE(rowsOutside(after, dates.first(), spanEnd), outside);
     const QStringList generated = rowsBetween(after, dates.first(), spanEnd);
@@ -515,7 +515,7 @@ void TestScheduleCommands::autoDateScheduleCancelled()
     script.accept = acceptDialog;
     installDialogScript(script);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Cancel);
+    prompts.queueAnswer(Prompt::Cancel);
     runMenuEntry(w, QStringLiteral("Auto Generate Specified Date Schedule"));
 
     QCOMPARE(script.seen.size(), 1);
@@ -538,7 +538,7 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
     };
     installDialogScript(script);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Auto Generate Specified Date Schedule"));
     QCOMPARE(prompts.texts(), QStringList{kDeleteQuestion});
     QCOMPARE(Fixture::storedRows(), before);
@@ -586,9 +586,9 @@ void TestScheduleCommands::copyPreviousCycleAnswers_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("copied");
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
-    QTest::newRow("No") << int(QMessageBox::No) << false;
-    QTest::newRow("default") << int(QMessageBox::NoButton) << false;
+    QTest::newRow("Yes") << int(Prompt::Yes) << true;
+    QTest::newRow("No") << int(Prompt::No) << false;
+    QTest::newRow("default") << int(Prompt::NoButton) << false;
 }
 
 void TestScheduleCommands::copyPreviousCycleAnswers()
@@ -604,13 +604,13 @@ void TestScheduleCommands::copyPreviousCycleAnswers()
     ZentorraMain w;
     showBySchedule(w);
     PromptRecorder prompts;
-    if (answer != QMessageBox::NoButton)
-        prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer != Prompt::NoButton)
+        prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
 
     QCOMPARE(prompts.texts(), QStringList{kReplaceQuestion});
-    QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::No);
+    QCOMPARE(prompts.entries.first().buttons, Prompt::Yes | Prompt::No);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::No);
     if (copied) {
         QCOMPARE(Fixture::storedRows(),
                  (source
@@ -631,7 +631,7 @@ void TestScheduleCommands::copyPreviousCycleFollowsCycleDays()
                QStringLiteral("2024-03-16|Alpha|Day|a1")});
     ZentorraMain w;
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
     QCOMPARE(prompts.texts(), QStringList{kReplaceQuestion});
     QCOMPARE(Fixture::storedRows(),
@@ -644,9 +644,9 @@ void TestScheduleCommands::copyPreviousCycleEmptySource_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("Yes clears the target") << int(QMessageBox::Yes) << true;
-    QTest::newRow("No") << int(QMessageBox::No) << false;
-    QTest::newRow("default") << int(QMessageBox::NoButton) << false;
+    QTest::newRow("Yes clears the target") << int(Prompt::Yes) << true;
+    QTest::newRow("No") << int(Prompt::No) << false;
+    QTest::newRow("default") << int(Prompt::NoButton) << false;
 }
 
 void TestScheduleCommands::copyPreviousCycleEmptySource()
@@ -660,14 +660,14 @@ void TestScheduleCommands::copyPreviousCycleEmptySource()
     ZentorraMain w;
     showBySchedule(w);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
-    if (answer != QMessageBox::NoButton)
-        prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    prompts.queueAnswer(Prompt::Yes);
+    if (answer != Prompt::NoButton)
+        prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
 
     QCOMPARE(prompts.texts(), (QStringList{kReplaceQuestion, kEmptySourceQuestion}));
-    QCOMPARE(prompts.entries.at(1).buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(prompts.entries.at(1).defaultButton, QMessageBox::No);
+    QCOMPARE(prompts.entries.at(1).buttons, Prompt::Yes | Prompt::No);
+    QCOMPARE(prompts.entries.at(1).defaultButton, Prompt::No);
     QCOMPARE(Fixture::storedRows(), cleared ? later : target + later);
     QCOMPARE(tableRows(w), storedShownRows(w));
 }
@@ -681,7 +681,7 @@ void TestScheduleCommands::copyPreviousCycleOneGroup()
     ZentorraMain w;
     selectOneGroup(w, Fixture::NightGroup);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
     QCOMPARE(Fixture::storedRows(), (QStringList{QStringLiteral("2024-03-05|Alpha|Day|a1"),
                                                  QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
@@ -703,7 +703,7 @@ void TestScheduleCommands::copySpecifiedCycle()
     };
     installDialogScript(script);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Copy Specified Cycle Schedule"));
 
     QCOMPARE(script.seen, QStringList{QStringLiteral("CopyScheduleSettings")});
@@ -738,9 +738,9 @@ void TestScheduleCommands::clearScheduleAnswers_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("Yes") << int(QMessageBox::Yes) << true;
-    QTest::newRow("No") << int(QMessageBox::No) << false;
-    QTest::newRow("default") << int(QMessageBox::NoButton) << false;
+    QTest::newRow("Yes") << int(Prompt::Yes) << true;
+    QTest::newRow("No") << int(Prompt::No) << false;
+    QTest::newRow("default") << int(Prompt::NoButton) << false;
 }
 
 void TestScheduleCommands::clearScheduleAnswers()
@@ -755,14 +755,14 @@ void TestScheduleCommands::clearScheduleAnswers()
     ZentorraMain w;
     showBySchedule(w);
     PromptRecorder prompts;
-    if (answer != QMessageBox::NoButton)
-        prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer != Prompt::NoButton)
+        prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Clear Schedule"));
 
     QCOMPARE(prompts.texts(),
              QStringList{QStringLiteral("Are you sure to clear existing schedule\nfrom 3/11/2024 to 3/17/2024?")});
-    QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::No);
+    QCOMPARE(prompts.entries.first().buttons, Prompt::Yes | Prompt::No);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::No);
     QStringList expected = m_otherWeeks;
     if (!cleared)
         expected = QStringList{m_otherWeeks.first()} + cycle + QStringList{m_otherWeeks.last()};
@@ -777,7 +777,7 @@ void TestScheduleCommands::clearScheduleOneGroup()
     ZentorraMain w;
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Clear Schedule"));
     QCOMPARE(Fixture::storedRows(),
              (QStringList{QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-18|Alpha|Day|a2")}));
@@ -795,7 +795,7 @@ void TestScheduleCommands::clearSpecifiedDate()
     };
     installDialogScript(script);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Clear Specified Date Schedule"));
 
     QCOMPARE(script.seen, QStringList{QStringLiteral("ClearScheduleSettings")});
@@ -854,7 +854,7 @@ void TestScheduleCommands::failedCommandsKeepStoredRows()
     Fixture::failScheduleWrites(true);
     PromptRecorder prompts;
     for (const QString &answer : std::as_const(answers))
-        prompts.queueAnswer(answer == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No);
+        prompts.queueAnswer(answer == QLatin1String("Yes") ? Prompt::Yes : Prompt::No);
     runMenuEntry(w, entry);
     Fixture::failScheduleWrites(false);
 
@@ -899,7 +899,7 @@ void TestScheduleCommands::checkCorrectCycle()
 
     // A freshly generated cycle passes the check.
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
     QCOMPARE(storedBetween(m_first, m_last).size(), 19);
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
@@ -947,10 +947,10 @@ void TestScheduleCommands::checkOneGroupIgnoresOtherGroups()
 void TestScheduleCommands::repairAnswers_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::newRow("No") << int(QMessageBox::No);
-    QTest::newRow("Yes") << int(QMessageBox::Yes);
-    QTest::newRow("default") << int(QMessageBox::NoButton);
-    QTest::newRow("Cancel") << int(QMessageBox::Cancel);
+    QTest::newRow("No") << int(Prompt::No);
+    QTest::newRow("Yes") << int(Prompt::Yes);
+    QTest::newRow("default") << int(Prompt::NoButton);
+    QTest::newRow("Cancel") << int(Prompt::Cancel);
 }
 
 void TestScheduleCommands::repairAnswers()
@@ -968,21 +968,21 @@ void TestScheduleCommands::repairAnswers()
     const QStringList before = Fixture::storedRows();
 
     PromptRecorder prompts;
-    if (answer != QMessageBox::NoButton)
-        prompts.queueAnswer(QMessageBox::StandardButton(answer));
+    if (answer != Prompt::NoButton)
+        prompts.queueAnswer(Prompt::Button(answer));
     repair->click();
     QCOMPARE(prompts.texts(), QStringList{kRepairQuestion});
-    QCOMPARE(prompts.entries.first().buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(prompts.entries.first().defaultButton, QMessageBox::Yes);
+    QCOMPARE(prompts.entries.first().buttons, Prompt::Yes | Prompt::No | Prompt::Cancel);
+    QCOMPARE(prompts.entries.first().defaultButton, Prompt::Yes);
 
     const QString night = QLatin1Char('|') + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
                           + QLatin1Char('|');
     const QStringList after = Fixture::storedRows();
-    if (answer == QMessageBox::Cancel) {
+    if (answer == Prompt::Cancel) {
         QCOMPARE(after, before);
         QCOMPARE(text->text(), problems.first());
         QVERIFY(repair->isEnabled());
-    } else if (answer == QMessageBox::No) {
+    } else if (answer == Prompt::No) {
         // The surplus id and the stranger are removed (the emptied row deleted); nobody is added.
         QCOMPARE(after, (QStringList{QStringLiteral("2024-03-11") + night + QStringLiteral("n1"),
                                      QStringLiteral("2024-03-14") + night + QStringLiteral("n1"),
@@ -1030,7 +1030,7 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
              QStringLiteral("Date:[2024-03-13]Group:[Night's Watch]Shift:[Eve's; DROP],Need 1 employees work, "
                             "2 employees were assigned work for that day,more than need"));
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     kvChild<QToolButton>(status, "btn_repairSchedule")->click();
     rows[2] = dateText(m_first.addDays(2)) + night + QStringLiteral("n1");
     QCOMPARE(Fixture::storedRows(), rows);
@@ -1047,7 +1047,7 @@ void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     kvChild<QToolButton>(status, "btn_repairSchedule")->click();
 
     // The follow-up generation covers the selected group only: Alpha's empty cycle stays empty.
@@ -1070,7 +1070,7 @@ void TestScheduleCommands::repairStoreFailure()
 
     Fixture::failScheduleWrites(true);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     kvChild<QToolButton>(status, "btn_repairSchedule")->click();
     Fixture::failScheduleWrites(false);
 

@@ -897,8 +897,8 @@ void TestScheduleTable::failedCommandShowsStoredSchedule()
 
     Fixture::failScheduleWrites(true);
     PromptRecorder prompts;
-    prompts.queueAnswer(QMessageBox::Yes);
-    prompts.queueAnswer(QMessageBox::Yes);
+    prompts.queueAnswer(Prompt::Yes);
+    prompts.queueAnswer(Prompt::Yes);
     QMenu *menu = w.toolBar->generationMenu();
     const QList<QAction *> entries = menu->actions();
     if (command == QLatin1String("clear"))

@@ -581,11 +581,11 @@ private slots:
     {
         ZentorraMain w;
         PromptRecorder prompts;
-        prompts.queueAnswer(QMessageBox::Cancel);
+        prompts.queueAnswer(Prompt::Cancel);
         child<QToolButton>(w.toolBar, "btn_zentorra")->click();
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Delete existing schedule?")});
         prompts.clear();
-        prompts.queueAnswer(QMessageBox::Cancel);
+        prompts.queueAnswer(Prompt::Cancel);
         w.toolBar->generationMenu()->actions().first()->trigger();
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Delete existing schedule?")});
     }

@@ -421,7 +421,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&dialog, "progress", Q_ARG(qint64, qint64(3000000000)),
                                           Q_ARG(qint64, qint64(4000000000))));
         QCOMPARE(bar->value(), 75);
-        prompts.queueAnswer(QMessageBox::Yes);
+        prompts.queueAnswer(Prompt::Yes);
         dialog.reject();
         QVERIFY(!dialog.isDownloading());
     }
@@ -456,14 +456,14 @@ private slots:
         QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
         const QString path = dialog.updateFilePath();
 
-        prompts.queueAnswer(cancel ? QMessageBox::Yes : QMessageBox::No);
+        prompts.queueAnswer(cancel ? Prompt::Yes : Prompt::No);
         QTest::mouseClick(kvChild<QPushButton>(&dialog, "btn_close"), Qt::LeftButton);
         QCOMPARE(prompts.entries.size(), 1);
         const PromptRecorder::Entry &question = prompts.entries.first();
         QCOMPARE(question.kind, PromptRecorder::Question);
         QCOMPARE(question.text, QStringLiteral("Being updated, you want to cancel?"));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(question.defaultButton, QMessageBox::No);
+        QCOMPARE(question.buttons, Prompt::Yes | Prompt::No);
+        QCOMPARE(question.defaultButton, Prompt::No);
 
         QCOMPARE(dialog.isVisible(), !cancel);
         QCOMPARE(dialog.isDownloading(), !cancel);
