@@ -24,6 +24,8 @@ QPen rulePen(qreal width)
 }
 const qreal HeavyRule = 20.0;
 const qreal LightRule = 9.0;
+// Room between a calendar cell's lines and its texts, so that neighbouring cells read apart.
+const int CalendarPad = 60;
 
 QString dayKey(const QDate &date)
 {
@@ -977,7 +979,7 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
             const QDate date = weekStart.addDays(d);
             if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
                 continue;
-            const int box = m_columns.colWidths.at(c + 1) - 30;
+            const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
             ++c;
             if (date < first || date > last)
                 continue;
@@ -1008,7 +1010,7 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
             if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
                 continue;
             const int width = m_columns.colWidths.at(c + 1);
-            const int box = width - 30;
+            const int box = width - 2 * CalendarPad;
             const bool outside = date < first || date > last;
             m_painter->save();
             m_painter->setFont(boldFont);
@@ -1017,7 +1019,7 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
                 pen.setColor(QColor(0, 0, 0, 128));
                 m_painter->setPen(pen);
             }
-            m_painter->drawText(QRect(x + 20, y, box, m_lineHeight), Qt::AlignRight,
+            m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
                                 QStringLiteral("%1").arg(date.day()));
             m_painter->drawLine(x, top, x, y + cell + 24);
             m_painter->restore();
@@ -1029,10 +1031,10 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
                     if (!item.shift.isEmpty()) {
                         m_painter->setFont(boldFont);
                         shiftWidth = m_painter->fontMetrics().horizontalAdvance(item.shift) + gap;
-                        drawCell(x + 20, lineY, box, Qt::AlignLeft, item.shift);
+                        drawCell(x + CalendarPad, lineY, box, Qt::AlignLeft, item.shift);
                         m_painter->setFont(bodyFont);
                     }
-                    drawCell(x + 20 + shiftWidth, lineY, box - shiftWidth, Qt::AlignRight, item.id);
+                    drawCell(x + CalendarPad + shiftWidth, lineY, box - shiftWidth, Qt::AlignRight, item.id);
                     lineY += height;
                 }
             }
