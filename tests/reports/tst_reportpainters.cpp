@@ -187,6 +187,7 @@ private slots:
     void gridRunsOverManyPages();
     void calendarWeeksContinueOverleaf();
     void calendarCellGrowsForMoreEmployees();
+    void calendarNeedBeyondAPage();
     void surplusEmployeesGetLines();
     void wideTextWraps_data();
     void wideTextWraps();
@@ -483,6 +484,22 @@ void TestReportPainters::calendarCellGrowsForMoreEmployees()
     QVERIFY(k1 && k6 && next);
     QVERIFY(k6->box.top() > k1->box.bottom());
     QVERIFY(next->box.top() > k6->box.bottom());
+    QCOMPARE(layoutFault(r), QString());
+}
+
+void TestReportPainters::calendarNeedBeyondAPage()
+{
+    // A need larger than a page can show leaves each week at most a page, and the shifts on it.
+    ReportPageSetup setup = baseSetup(5);
+    setup.permanentSchedules = {permanent(QStringLiteral("Morning"), QStringLiteral("100000;1;1;1;1;1;1"))};
+    const InfoList rows = {row(QStringLiteral("2026-03-09"), QStringLiteral("Morning"), QStringLiteral("Q1;Q2")),
+                           row(QStringLiteral("2026-03-30"), QStringLiteral("Morning"), QStringLiteral("Q3"))};
+    const Rendered r = render(setup, {Section{{}, rows, {}, {}, {}}});
+    QVERIFY(r.ok);
+    QCOMPARE(r.pages, 6);
+    QCOMPARE(r.count(3, QStringLiteral("Q1")), 1);
+    QCOMPARE(r.count(3, QStringLiteral("Q2")), 1);
+    QCOMPARE(r.count(6, QStringLiteral("Q3")), 1);
     QCOMPARE(layoutFault(r), QString());
 }
 
