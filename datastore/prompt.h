@@ -14,7 +14,7 @@ class QObject;
 // Without any Prompter a message goes nowhere, a question gets its default
 // button and a file dialog is cancelled.
 namespace Prompt {
-// The values are those of QMessageBox::StandardButton, so the message-box
+// The values are those of the standard buttons of Qt's message box, so the GUI's
 // Prompter converts with a plain cast.
 enum Button : unsigned {
     NoButton = 0x00000000,

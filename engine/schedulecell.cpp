@@ -8,27 +8,28 @@ namespace {
 
 QString tipGetFailed()
 {
-    return QCoreApplication::translate("ZentorraMain", "Get schedule failed");
+    return QCoreApplication::translate("ScheduleEngine", "Get schedule failed");
 }
 QString tipSaveFailed()
 {
-    return QCoreApplication::translate("ZentorraMain", "Save schedule failed");
+    return QCoreApplication::translate("ScheduleEngine", "Save schedule failed");
 }
 QString tipAlreadyAssigned()
 {
-    return QCoreApplication::translate("ZentorraMain", "Already assigned on that day");
+    return QCoreApplication::translate("ScheduleEngine", "Already assigned on that day");
 }
 QString tipNoNeed()
 {
-    return QCoreApplication::translate("ZentorraMain", "Don't need any employees for this shift of that day");
+    return QCoreApplication::translate("ScheduleEngine", "Don't need any employees for this shift of that day");
 }
 QString tipHoliday()
 {
-    return QCoreApplication::translate("ZentorraMain", "Don't need any employees, that day is during the holidays");
+    return QCoreApplication::translate("ScheduleEngine", "Don't need any employees, that day is during the holidays");
 }
 QString tipEnough()
 {
-    return QCoreApplication::translate("ZentorraMain", "Already assigned enough employees for this shift of that day");
+    return QCoreApplication::translate("ScheduleEngine",
+                                       "Already assigned enough employees for this shift of that day");
 }
 
 InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
@@ -60,7 +61,7 @@ bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &valu
     const QString group = tableRow.getValue(Keys::GroupName);
     const QDate date = m_cycleDates.at(column);
 
-    if (m_viewType == 0) {
+    if (m_viewType == ViewType::ByPerson) {
         const QString id = tableRow.getValue(Keys::Id);
         return save ? saveEmployeeCell(row, column, group, id, date, newList)
                     : validateEmployeeCell(row, column, group, id, date, newList);

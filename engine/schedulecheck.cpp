@@ -17,6 +17,30 @@ QString pairKey(const QString &a, const QString &b)
 
 CheckMessages ScheduleEngine::checkSchedule(bool repair)
 {
+    if (!repair)
+        return walkSchedule(false, nullptr);
+    const RepairResult result = repairSchedule();
+    CheckMessages messages = result.problems;
+    if (!result.ok())
+        messages.append(result.message);
+    return messages;
+}
+
+RepairResult ScheduleEngine::repairSchedule()
+{
+    RepairResult result;
+    bool stored = true;
+    result.problems = walkSchedule(true, &stored);
+    if (!stored) {
+        result.outcome = CommandResult::Failed;
+        result.message = QCoreApplication::translate("ScheduleEngine", "Save schedule failed when repair it!");
+    }
+    result.refresh = true;
+    return result;
+}
+
+CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored)
+{
     CheckMessages messages;
     if (m_cycleDates.isEmpty())
         return messages;
@@ -45,7 +69,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
     QHash<QString, int> localIndex;
     QVector<QVector<bool>> dayMarks;
 
-    const QString noneText = QCoreApplication::translate("ZentorraMain", "<None>");
+    const QString noneText = QCoreApplication::translate("ScheduleEngine", "<None>");
     const bool filter = groupFilterActive();
     InfoList changed;
     InfoList rows;
@@ -100,7 +124,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                         staff.clear();
                         staffChanged = true;
                     } else if (add(QCoreApplication::translate(
-                                       "ZentorraMain",
+                                       "ScheduleEngine",
                                        "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
                                        "Do not require employees,don't assign employees work for that day")
                                        .arg(dateText, groupText, shift))) {
@@ -121,15 +145,15 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                     QString problem;
                     if (local < 0) {
                         problem = QCoreApplication::translate(
-                            "ZentorraMain",
+                            "ScheduleEngine",
                             "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn't exist,don't assign the employee");
                     } else if (onVacation(m_vacationIndex.value(id), date)) {
                         problem = QCoreApplication::translate(
-                            "ZentorraMain",
+                            "ScheduleEngine",
                             "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can't be assigned");
                     } else if (dayMarks.at(local).at(k)) {
                         problem = QCoreApplication::translate(
-                            "ZentorraMain",
+                            "ScheduleEngine",
                             "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can't be assigned to more than one shift");
                     } else {
                         dayMarks[local][k] = true;
@@ -152,7 +176,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                         if (repair) {
                             staff.clear();
                             staffChanged = true;
-                        } else if (add(QCoreApplication::translate("ZentorraMain",
+                        } else if (add(QCoreApplication::translate("ScheduleEngine",
                                                                    "Date:[%1]Group:[%2]Shift:[%3]. Do not require "
                                                                    "employees,don't assign employees work for that day")
                                            .arg(dateText, groupText, shift))) {
@@ -166,10 +190,10 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
                         staffChanged = true;
                     } else {
                         const QString tail = count < need
-                                                 ? QCoreApplication::translate("ZentorraMain", "less than need")
-                                                 : QCoreApplication::translate("ZentorraMain", "more than need");
+                                                 ? QCoreApplication::translate("ScheduleEngine", "less than need")
+                                                 : QCoreApplication::translate("ScheduleEngine", "more than need");
                         const QString text =
-                            QCoreApplication::translate("ZentorraMain",
+                            QCoreApplication::translate("ScheduleEngine",
                                                         "Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 "
                                                         "employees were assigned work for that day,")
                                 .arg(dateText, groupText, shift, QString::number(need), QString::number(count))
@@ -187,7 +211,7 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
         }
     }
 
-    if (repair && !db.updateScheduleInfo(changed))
-        messages.append(QCoreApplication::translate("ZentorraMain", "Save schedule failed when repair it!"));
+    if (repair && !db.updateScheduleInfo(changed) && stored)
+        *stored = false;
     return messages;
 }

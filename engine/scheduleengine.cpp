@@ -21,12 +21,12 @@ void ScheduleEngine::setCurrentDate(const QDate &date)
     m_currentDate = date;
 }
 
-void ScheduleEngine::setViewType(int viewType)
+void ScheduleEngine::setViewType(ViewType viewType)
 {
     m_viewType = viewType;
 }
 
-void ScheduleEngine::setViewScope(int scope)
+void ScheduleEngine::setViewScope(ViewScope scope)
 {
     m_viewScope = scope;
 }
@@ -54,11 +54,6 @@ void ScheduleEngine::setEmployeeLockSchedule(bool on)
 void ScheduleEngine::setShowCellTip(const CellTipCallback &callback)
 {
     m_showCellTip = callback;
-}
-
-void ScheduleEngine::setParentWidget(QObject *parent)
-{
-    m_parent = parent;
 }
 
 void ScheduleEngine::setCycleDates(const CycleDates &dates)

@@ -2,6 +2,7 @@
 
 #include "datastore/infomap.h"
 #include "datastore/recordfilter.h"
+#include "engine/viewkinds.h"
 
 #include <QDate>
 #include <QHash>
@@ -12,8 +13,6 @@
 
 #include <functional>
 #include <memory>
-
-class QObject;
 
 // The displayed cycle: ascending dates, at least one once updateCycleDates ran.
 using CycleDates = QVector<QDate>;
@@ -32,16 +31,25 @@ struct EmployeeWorkRecord
     QVector<QPair<qint64, qint64>> vacationDays; // julian day ranges of the valid vacations naming the id
 };
 
-// Result of a clear or copy: whether it was done, the exact failure text the
-// caller warns with (empty when nothing is to be shown), and whether the
-// caller refreshes its table afterwards.
-struct RangeResult
+// Result of a generation, clear or copy: whether it was done, the exact failure
+// text the caller warns with (empty when nothing is to be shown), and whether
+// the caller refreshes its table afterwards.
+struct CommandResult
 {
     enum Outcome { Done, Overlap, Declined, Failed };
     Outcome outcome = Done;
     QString message;
     bool refresh = false;
     bool ok() const { return outcome == Done; }
+    explicit operator bool() const { return ok(); }
+};
+using RangeResult = CommandResult;
+
+// Result of a repair: the problems it cannot mend (too few employees) and, when
+// the mended rows could not be stored, Failed with the text to warn.
+struct RepairResult : CommandResult
+{
+    CheckMessages problems;
 };
 
 // The scheduling engine: the cycle of displayed dates, the staffing rules,
@@ -50,20 +58,19 @@ struct RangeResult
 // it needs from the main window through the setters below; it shows no window
 // of its own.
 //
-// Texts the CALLER shows (the engine only returns them or asks nothing):
-//  - before autoCreateSchedule: "Delete existing schedule?" (Yes/No/Cancel);
+// The engine shows nothing: it returns every text, and the caller asks and tells.
+//  - before autoCreateSchedule: "Delete existing schedule?" (Yes/No/Cancel); on a
+//    failed store, CommandResult::message ("Save schedule information failed!");
 //  - before clearSchedule: "Are you sure to clear existing schedule\nfrom %1 to %2?";
 //    on a failed clear, RangeResult::message ("Clear schedule failed!");
 //  - before copySchedule: "Are you sure to replace existing schedule?"; the question
 //    "Source schedule is empty, continue?" is asked through the callback passed to
 //    copySchedule; on a failed copy, RangeResult::message ("Copy schedule of previous
 //    week failed!" / "Copy schedule from %1 failed!");
-//  - the CheckMessages of checkSchedule (the status widget shows them).
-// Texts the ENGINE shows itself:
-//  - autoCreateSchedule warns "Save schedule information failed!" through Prompt::warn
-//    (parent: parentWidget()); the caller must not repeat it;
-//  - updateCellSchedule reports every problem through the showCellTip callback.
-// Every text is translated in the context "ZentorraMain".
+//  - the CheckMessages of checkSchedule (the status widget shows them); a failed
+//    repair, RepairResult::message ("Save schedule failed when repair it!");
+//  - updateCellSchedule hands every problem to the showCellTip callback.
+// Every text is translated in the context "ScheduleEngine".
 class ScheduleEngine
 {
 public:
@@ -74,10 +81,10 @@ public:
     // ---- inputs from the window ----
     void setCurrentDate(const QDate &date); // date of date_current; default today()
     QDate currentDate() const { return m_currentDate; }
-    void setViewType(int viewType); // 0 by person, 1 by schedule
-    int viewType() const { return m_viewType; }
-    void setViewScope(int scope); // 0 all groups, 1 one group, 2 one person, -1 none
-    int viewScope() const { return m_viewScope; }
+    void setViewType(ViewType viewType);
+    ViewType viewType() const { return m_viewType; }
+    void setViewScope(ViewScope scope);
+    ViewScope viewScope() const { return m_viewScope; }
     void setSelectedGroup(const QString &group); // cmb_group: "" for "<None>" or no item
     QString selectedGroup() const { return m_selectedGroup; }
     void setSelectedPerson(const QString &id); // cmb_person's text
@@ -87,8 +94,6 @@ public:
     void setEmployeeLockSchedule(bool on); // customer mode
     bool employeeLockSchedule() const { return m_employeeLockSchedule; }
     void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
-    void setParentWidget(QObject *parent);                // parent of the engine's own warnings
-    QObject *parentWidget() const { return m_parent; }
 
     // ---- working state ----
     const CycleDates &cycleDates() const { return m_cycleDates; }
@@ -124,14 +129,14 @@ public:
     bool loadHolidays();  // holidays := the valid holidays
     bool loadVacations(); // vacations := the valid vacations
     // Scope restricts to selectedGroup().
-    bool groupFilterActive() const { return m_viewScope == 1 || m_viewScope == 2; }
+    bool groupFilterActive() const { return m_viewScope == ViewScope::OneGroup || m_viewScope == ViewScope::OnePerson; }
     RecordFilter rangeFilter(const QDate &first, const QDate &last) const; // date range plus the group filter
 
     // ---- automatic generation ----
     // Generates and stores the dates' schedule for the scope; true when stored (also for an
     // empty date list, which changes nothing). The range is replaced in one transaction: on
-    // failure the engine warns "Save schedule information failed!" and the old rows stay.
-    bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
+    // failure the result carries "Save schedule information failed!" and the old rows stay.
+    CommandResult autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
     // One group's rows for its permanent schedules, appended to or replaced in result.
     void generateGroupSchedule(const QString &group, const InfoList &groupSchedules, const InfoList &existing,
                                InfoList &result, const QVector<QDate> &dates);
@@ -142,7 +147,12 @@ public:
     bool isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over, bool secondRound) const;
 
     // ---- check and repair ----
-    CheckMessages checkSchedule(bool repair); // check (at most 10 messages) or repair the cycle
+    // Check (at most 10 messages) or repair the cycle; a repair whose rows cannot be
+    // stored ends its messages with "Save schedule failed when repair it!".
+    CheckMessages checkSchedule(bool repair);
+    // Mends the cycle: the rows that break a rule lose the employees at fault, in one store.
+    // Nothing is shown; the caller warns with the result's message.
+    RepairResult repairSchedule();
 
     // ---- manual cell assignment ----
     // Validates (save false) or stores (save true) the new "\n"-joined value of a table cell;
@@ -178,6 +188,7 @@ private:
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
     void writeCounters();
+    CheckMessages walkSchedule(bool repair, bool *stored);
     void cellTip(int row, int column, const QString &text) const;
     void tipOnNeed(int row, int column, const QDate &date, const InfoMap &schedule, int staffCount);
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
@@ -190,14 +201,13 @@ private:
                        const QStringList &oldList, const QStringList &newList);
 
     QDate m_currentDate;
-    int m_viewType = 0;
-    int m_viewScope = 0;
+    ViewType m_viewType = ViewType::ByPerson;
+    ViewScope m_viewScope = ViewScope::AllGroups;
     QString m_selectedGroup;
     QString m_selectedPerson;
     InfoList m_rows;
     bool m_employeeLockSchedule = false;
     CellTipCallback m_showCellTip;
-    QObject *m_parent = nullptr;
 
     CycleDates m_cycleDates;
     InfoList m_holidays;

@@ -1,6 +1,5 @@
 #include "engine/scheduleengine.h"
 
-#include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
@@ -104,12 +103,12 @@ void ScheduleEngine::endRun()
     m_holidayOnDate.clear();
 }
 
-bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
+CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
 {
     // A dated generation over a period without a working day passes no date:
     // there is no range, so nothing is deleted or stored.
     if (dates.isEmpty())
-        return true;
+        return CommandResult();
 
     ScheduleDatabase &db = getDatabase();
     const bool filter = groupFilterActive();
@@ -175,11 +174,12 @@ bool ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool delete
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
+    CommandResult outcome;
     if (!db.replaceScheduleInfo(range, sortedByKey(result))) {
-        Prompt::warn(m_parent, QCoreApplication::translate("ZentorraMain", "Save schedule information failed!"));
-        return false;
+        outcome.outcome = CommandResult::Failed;
+        outcome.message = QCoreApplication::translate("ScheduleEngine", "Save schedule information failed!");
     }
-    return true;
+    return outcome;
 }
 
 void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList &groupSchedules,

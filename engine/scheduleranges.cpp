@@ -9,7 +9,7 @@ RangeResult ScheduleEngine::clearSchedule(const QDate &from, const QDate &to)
     RangeResult result;
     if (!getDatabase().deleteScheduleInfo(rangeFilter(from, to))) {
         result.outcome = RangeResult::Failed;
-        result.message = QCoreApplication::translate("ZentorraMain", "Clear schedule failed!");
+        result.message = QCoreApplication::translate("ScheduleEngine", "Clear schedule failed!");
         result.refresh = false;
         return result;
     }
@@ -60,8 +60,8 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     if (!db.replaceScheduleInfo(rangeFilter(to, to.addDays(qint64(days) - 1)), moved)) {
         result.outcome = RangeResult::Failed;
         result.message = previousCycle
-                             ? QCoreApplication::translate("ZentorraMain", "Copy schedule of previous week failed!")
-                             : QCoreApplication::translate("ZentorraMain", "Copy schedule from %1 failed!")
+                             ? QCoreApplication::translate("ScheduleEngine", "Copy schedule of previous week failed!")
+                             : QCoreApplication::translate("ScheduleEngine", "Copy schedule from %1 failed!")
                                    .arg(from.toString(QStringLiteral("yyyy-MM-dd")));
         return result;
     }

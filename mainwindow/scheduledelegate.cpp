@@ -2,9 +2,8 @@
 
 #include "datastore/lookups.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/schedulewindow.h"
 #include "mainwindow/staffsselect.h"
-#include "mainwindow/toolbar.h"
-#include "mainwindow/zentorramain.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -14,51 +13,48 @@
 
 #include <algorithm>
 
-namespace {
+ScheduleDelegate::ScheduleDelegate(ScheduleWindow &window, ScheduleDatabase &store, QTableWidget *table,
+                                   QObject *parent)
+    : QItemDelegate(parent)
+    , m_window(window)
+    , m_store(store)
+    , m_table(table)
+{
+}
+
 // Whether a row of the table is an employee's (by person). The View menu moves the
 // tool bar's marks without rebuilding the table, so the rows shown decide.
-bool isPersonRow(const ZentorraMain *w, int row)
+bool ScheduleDelegate::isPersonRow(int row) const
 {
-    const QString type = row >= 0 && row < w->rows.size() ? w->rows.at(row).getValue(QStringLiteral("type"))
-                                                          : QString();
+    const InfoList &rows = m_window.tableRows();
+    const QString type = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
     if (type.isEmpty())
-        return w->toolBar->viewType() == 0;
+        return m_window.markedViewType() == ViewType::ByPerson;
     return type == QLatin1String("personview");
-}
-} // namespace
-
-ScheduleDelegate::ScheduleDelegate(ZentorraMain *parent)
-    : QItemDelegate(parent)
-{
-}
-
-ZentorraMain *ScheduleDelegate::window() const
-{
-    return static_cast<ZentorraMain *>(parent());
 }
 
 QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
 {
-    ZentorraMain *w = window();
-    w->editRow = -1;
-    w->editColumn = -1;
-    if (index.row() >= w->rows.size())
+    editRow = -1;
+    editColumn = -1;
+    const InfoList &rows = m_window.tableRows();
+    if (index.row() >= rows.size())
         return nullptr;
 
-    if (w->employeeLockSchedule)
+    if (m_window.customerMode())
         return new StaffsSelect(parent, false, true);
 
-    const QString group = w->rows.at(index.row()).getValue(QStringLiteral("groupname"));
+    const QString group = rows.at(index.row()).getValue(QStringLiteral("groupname"));
     QList<QPair<QString, QString>> choices;
     InfoList list;
-    if (isPersonRow(w, index.row())) {
-        getDatabase().getPermanentSchedule(list, RecordFilter::byGroup(group));
+    if (isPersonRow(index.row())) {
+        m_store.getPermanentSchedule(list, RecordFilter::byGroup(group));
         for (const InfoMap &schedule : list) {
             const QString shift = schedule.getValue(QStringLiteral("shiftname"));
             choices.append({getShiftAbbreviation(shift), shift});
         }
     } else {
-        getDatabase().getStaffInfo(list, RecordFilter::byGroup(group));
+        m_store.getStaffInfo(list, RecordFilter::byGroup(group));
         for (const InfoMap &staff : list)
             choices.append({staff.getValue(QStringLiteral("id")), staff.getValue(QStringLiteral("id"))});
     }
@@ -74,26 +70,25 @@ QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
 
 void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    ZentorraMain *w = window();
-    if (w->employeeLockSchedule) {
+    if (m_window.customerMode()) {
         auto *picker = qobject_cast<StaffsSelect *>(editor);
         if (!picker)
             return;
         const QString selected = index.data(Qt::UserRole).toString();
-        QTableWidget *table = w->scheduleTable;
+        QTableWidget *table = m_table;
         int maxHeight = table->height() - 40;
         if (table->horizontalScrollBar()->isVisible())
             maxHeight -= 20;
-        picker->loadList(selected, isPersonRow(w, index.row()) ? StaffsSelect::Shifts : StaffsSelect::Employees,
+        picker->loadList(selected, isPersonRow(index.row()) ? StaffsSelect::Shifts : StaffsSelect::Employees,
                          QStringLiteral("-1"), maxHeight);
-        w->editorHeight = picker->editorHeight;
+        editorHeight = picker->editorHeight;
         // The view placed the editor before it was loaded, with the height of the
         // previous one: place it again now that its own height is known.
         QStyleOptionViewItem option;
         option.rect = table->visualRect(index);
         updateEditorGeometry(picker, option, index);
-        w->editRow = index.row();
-        w->editColumn = index.column();
+        editRow = index.row();
+        editColumn = index.column();
         connect(picker, &StaffsSelect::staffChanged, this, &ScheduleDelegate::comboxStaffChanged, Qt::UniqueConnection);
         return;
     }
@@ -116,15 +111,14 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
         }
     }
     combo->setCurrentIndex(current);
-    w->editRow = index.row();
-    w->editColumn = index.column();
+    editRow = index.row();
+    editColumn = index.column();
     connect(combo, &QComboBox::currentIndexChanged, this, &ScheduleDelegate::comboxIdxChanged, Qt::UniqueConnection);
 }
 
 void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    ZentorraMain *w = window();
-    if (w->employeeLockSchedule) {
+    if (m_window.customerMode()) {
         auto *picker = qobject_cast<StaffsSelect *>(editor);
         if (!picker)
             return;
@@ -147,11 +141,11 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
         std::sort(held.begin(), held.end());
         if (chosen == held)
             return;
-        if (!w->updateCellSchedule(index.row(), index.column(), values, true))
+        if (!m_window.updateCellSchedule(index.row(), index.column(), values, true))
             return;
         model->setData(index, picker->getSelected(false), Qt::EditRole);
         model->setData(index, values, Qt::UserRole);
-        w->adjustRowHeight(index.row());
+        m_window.adjustRowHeight(index.row());
         return;
     }
 
@@ -163,7 +157,7 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
     if (combo->currentIndex() < 0)
         return;
     const QString value = combo->currentData(Qt::UserRole).toString();
-    if (!w->updateCellSchedule(index.row(), index.column(), value, true))
+    if (!m_window.updateCellSchedule(index.row(), index.column(), value, true))
         return;
     model->setData(index, combo->currentText(), Qt::EditRole);
     model->setData(index, value, Qt::UserRole);
@@ -174,44 +168,41 @@ void ScheduleDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionV
 {
     if (!editor)
         return;
-    ZentorraMain *w = window();
-    if (!w->employeeLockSchedule) {
+    if (!m_window.customerMode()) {
         editor->setGeometry(option.rect);
         return;
     }
-    const int tableHeight = w->scheduleTable->height();
-    const int rowHeight = w->scheduleTable->rowHeight(index.row());
+    const int tableHeight = m_table->height();
+    const int rowHeight = m_table->rowHeight(index.row());
     const int cellTop = option.rect.top();
     int top = cellTop;
-    int bottom = top + w->editorHeight - 1;
+    int bottom = top + editorHeight - 1;
     if (bottom >= tableHeight - 39) {
         bottom = cellTop + rowHeight - 1;
-        top = cellTop + rowHeight - w->editorHeight;
+        top = cellTop + rowHeight - editorHeight;
     }
     if (top < 0)
         top = 0;
-    editor->setGeometry(option.rect.left(), top, option.rect.width(), w->editorHeight);
+    editor->setGeometry(option.rect.left(), top, option.rect.width(), editorHeight);
 }
 
 void ScheduleDelegate::comboxIdxChanged(int idx)
 {
-    ZentorraMain *w = window();
-    if (w->editRow == -1 || w->editColumn == -1)
+    if (editRow == -1 || editColumn == -1)
         return;
     auto *combo = qobject_cast<QComboBox *>(sender());
     if (!combo)
         return;
     const QString value = idx >= 0 && idx < combo->count() ? combo->itemData(idx, Qt::UserRole).toString() : QString();
-    w->updateCellSchedule(w->editRow, w->editColumn, value, false);
+    m_window.updateCellSchedule(editRow, editColumn, value, false);
 }
 
 void ScheduleDelegate::comboxStaffChanged(QString)
 {
-    ZentorraMain *w = window();
-    if (w->editRow == -1 || w->editColumn == -1)
+    if (editRow == -1 || editColumn == -1)
         return;
     auto *picker = qobject_cast<StaffsSelect *>(sender());
     if (!picker)
         return;
-    w->updateCellSchedule(w->editRow, w->editColumn, picker->getSelected(true), false);
+    m_window.updateCellSchedule(editRow, editColumn, picker->getSelected(true), false);
 }

@@ -3,19 +3,22 @@
 #include <QItemDelegate>
 #include <QString>
 
-class ZentorraMain;
+class QTableWidget;
+class ScheduleDatabase;
+class ScheduleWindow;
 
 // The editor of a schedule cell: a combo box offering one shift (by person) or
 // one employee (by schedule), or in customer mode a check list of several.
 // Each change of the choice is validated at once (problems show as a tool tip
 // under the cell); the commit stores through the window's updateCellSchedule
-// and writes the cell only when the store succeeded.
+// and writes the cell only when the store succeeded. The choices come from the
+// store; the rows shown and the commands from the window.
 class ScheduleDelegate : public QItemDelegate
 {
     Q_OBJECT
 
 public:
-    explicit ScheduleDelegate(ZentorraMain *parent);
+    ScheduleDelegate(ScheduleWindow &window, ScheduleDatabase &store, QTableWidget *table, QObject *parent);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -27,6 +30,16 @@ private slots:
     void comboxStaffChanged(QString staffs);
     void comboxIdxChanged(int idx);
 
+public:
+    // The cell of the editor being opened or open; -1 while none.
+    mutable int editRow = -1;
+    mutable int editColumn = -1;
+    mutable int editorHeight = 50; // of the customer-mode picker, known once it is loaded
+
 private:
-    ZentorraMain *window() const;
+    bool isPersonRow(int row) const;
+
+    ScheduleWindow &m_window;
+    ScheduleDatabase &m_store;
+    QTableWidget *m_table;
 };

@@ -94,38 +94,39 @@ void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringL
     rows.clear();
     rowHeaders.clear();
     const ScheduleDatabase &store = getDatabase();
-    const QString group = (filter.scope == 1 || filter.scope == 2) ? filter.group : QString();
-    const QString person = filter.scope == 2 ? filter.person : QString();
+    const QString group = (filter.scope == ViewScope::OneGroup || filter.scope == ViewScope::OnePerson) ? filter.group
+                                                                                                        : QString();
+    const QString person = filter.scope == ViewScope::OnePerson ? filter.person : QString();
     QString lastPrefix;
     QHash<QString, QString> abbreviations;
 
-    if (filter.viewType == 0) {
+    if (filter.viewType == ViewType::ByPerson) {
         for (const InfoMap &staff : store.staffs) {
             const QString staffGroup = staff.getValue(kGroup);
             const QString id = staff.getValue(kId);
-            if (filter.scope == 1 && staffGroup != group)
+            if (filter.scope == ViewScope::OneGroup && staffGroup != group)
                 continue;
-            if (filter.scope == 2 && id != person)
+            if (filter.scope == ViewScope::OnePerson && id != person)
                 continue;
             QString header = id;
-            if (filter.scope == 0)
+            if (filter.scope == ViewScope::AllGroups)
                 applyGroupPrefix(staffGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::person(staffGroup, id));
         }
-    } else if (filter.viewType == 1 && filter.customerMode) {
+    } else if (filter.viewType == ViewType::BySchedule && filter.customerMode) {
         for (const InfoMap &shift : store.shifts) {
             rowHeaders.append(shift.getValue(QStringLiteral("abbreviation")));
             rows.append(ScheduleRow::shift(shift.getValue(QStringLiteral("name"))));
         }
-    } else if (filter.viewType == 1) {
+    } else if (filter.viewType == ViewType::BySchedule) {
         for (const InfoMap &schedule : store.permanentSchedules) {
             const QString scheduleGroup = schedule.getValue(kGroup);
-            if ((filter.scope == 1 || filter.scope == 2) && scheduleGroup != group)
+            if ((filter.scope == ViewScope::OneGroup || filter.scope == ViewScope::OnePerson) && scheduleGroup != group)
                 continue;
             const QString shiftName = schedule.getValue(kShift);
             QString header = getShiftAbbreviation(shiftName);
-            if (filter.scope == 0)
+            if (filter.scope == ViewScope::AllGroups)
                 applyGroupPrefix(scheduleGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::schedule(scheduleGroup, shiftName));
@@ -153,7 +154,7 @@ QString scheduleColumnHeader(const QDate &date)
 }
 
 bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
-                       const QDate &currentDate, int viewType, bool customerMode)
+                       const QDate &currentDate, ViewType viewType, bool customerMode)
 {
     const int oldCount = table->columnCount();
 
@@ -185,7 +186,7 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
     }
 
     const int rowCount = int(rows.size());
-    const bool byPerson = viewType == 0;
+    const bool byPerson = viewType == ViewType::ByPerson;
     // Dates are looked up once per distinct text instead of parsing each record's date.
     QHash<QString, int> columnOfDate;
     for (int i = columns - 1; i >= 0; --i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datastore/infomap.h"
+#include "engine/viewkinds.h"
 
 #include <QDate>
 #include <QStringList>
@@ -24,10 +25,10 @@ InfoMap shift(const QString &shiftName);
 // What the rows depend on, read from the tool bar and the two combo boxes.
 struct ScheduleRowFilter
 {
-    int viewType = 0; // 0 by person, 1 by schedule
-    int scope = 0;    // 0 all groups, 1 one group, 2 one person
-    QString group;    // the selected group ("" for <None> or no current item)
-    QString person;   // the selected employee id (scope 2)
+    ViewType viewType = ViewType::ByPerson;
+    ViewScope scope = ViewScope::AllGroups;
+    QString group;  // the selected group ("" for <None> or no current item)
+    QString person; // the selected employee id (one person)
     bool customerMode = false;
 };
 
@@ -45,7 +46,7 @@ QString scheduleColumnHeader(const QDate &date);
 // a query failed; the cells of the failing run and of the rows after it are then
 // empty and no row height is touched.
 bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
-                       const QDate &currentDate, int viewType, bool customerMode);
+                       const QDate &currentDate, ViewType viewType, bool customerMode);
 
 // A row's height from its tallest cell: 20 pixels a line plus 10; 30 without dates.
 void adjustRowHeight(QTableWidget *table, int row, int cycleDateCount);

@@ -2,17 +2,16 @@
 #include "ui_schedulestatus.h"
 
 #include "datastore/prompt.h"
-#include "mainwindow/zentorramain.h"
-
-#include <QCoreApplication>
+#include "mainwindow/schedulewindow.h"
 
 namespace {
 const char *const successImage = "<img src=':/res/success.ico'/>";
 const char *const errorImage = "<img src=':/res/error.ico'/>";
 } // namespace
 
-ScheduleStatus::ScheduleStatus(QWidget *parent)
+ScheduleStatus::ScheduleStatus(ScheduleWindow &window, QWidget *parent)
     : QWidget(parent)
+    , m_window(window)
     , ui(new Ui::ScheduleStatus)
 {
     ui->setupUi(this);
@@ -44,33 +43,26 @@ void ScheduleStatus::showCheckResult(bool ok, const QStringList &messages)
 
 void ScheduleStatus::on_btn_checkSchedule_clicked()
 {
-    if (!mainWindow)
-        return;
-    const QStringList messages = mainWindow->checkSchedule(false);
+    const QStringList messages = m_window.checkSchedule(false);
     showCheckResult(messages.isEmpty(), messages);
 }
 
 void ScheduleStatus::on_btn_repairSchedule_clicked()
 {
-    if (!mainWindow)
-        return;
     const Prompt::Button answer = Prompt::ask(this, tr("Need to allocate staff automatically?"),
                                               Prompt::Yes | Prompt::No | Prompt::Cancel, Prompt::Yes);
     if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
-    QStringList messages = mainWindow->checkSchedule(true);
-    // The engine words this message in the window's context.
-    const QString saveFailed = QCoreApplication::translate("ZentorraMain", "Save schedule failed when repair it!");
-    if (!messages.isEmpty() && messages.last() == saveFailed) {
-        Prompt::warn(this, saveFailed);
+    const RepairResult repair = m_window.repairSchedule();
+    if (!repair.ok()) {
+        Prompt::warn(this, repair.message);
         return;
     }
-    if (answer == Prompt::Yes && !messages.isEmpty())
-        mainWindow->autoCreateSchedule(mainWindow->cycleDates(), false);
+    if (answer == Prompt::Yes && !repair.problems.isEmpty())
+        m_window.autoCreateSchedule(m_window.cycleDates(), false);
 
-    messages = mainWindow->checkSchedule(false);
+    const QStringList messages = m_window.checkSchedule(false);
     showCheckResult(messages.isEmpty(), messages);
-    mainWindow->buildScheduleRows();
-    mainWindow->fillScheduleTable();
+    emit scheduleChanged();
 }

@@ -1,7 +1,6 @@
 #include "mainwindow/toolbar.h"
 
 #include "mainwindow/startup.h"
-#include "mainwindow/zentorramain.h"
 #include "ui_toolbar.h"
 
 #include <QButtonGroup>
@@ -17,8 +16,8 @@ ToolBar::ToolBar(QWidget *parent)
     m_viewGroup = new QButtonGroup(this);
     ui->btn_byPerson->setCheckable(true);
     ui->btn_bySchedule->setCheckable(true);
-    m_viewGroup->addButton(ui->btn_byPerson, 0);
-    m_viewGroup->addButton(ui->btn_bySchedule, 1);
+    m_viewGroup->addButton(ui->btn_byPerson, int(ViewType::ByPerson));
+    m_viewGroup->addButton(ui->btn_bySchedule, int(ViewType::BySchedule));
     ui->btn_byPerson->setChecked(true);
     connect(m_viewGroup, &QButtonGroup::idClicked, this, &ToolBar::on_btn_by_clicked);
 
@@ -26,36 +25,32 @@ ToolBar::ToolBar(QWidget *parent)
     ui->btn_allGroup->setCheckable(true);
     ui->btn_oneGroup->setCheckable(true);
     ui->btn_onePerson->setCheckable(true);
-    m_scopeGroup->addButton(ui->btn_allGroup, 0);
-    m_scopeGroup->addButton(ui->btn_oneGroup, 1);
-    m_scopeGroup->addButton(ui->btn_onePerson, 2);
+    m_scopeGroup->addButton(ui->btn_allGroup, int(ViewScope::AllGroups));
+    m_scopeGroup->addButton(ui->btn_oneGroup, int(ViewScope::OneGroup));
+    m_scopeGroup->addButton(ui->btn_onePerson, int(ViewScope::OnePerson));
     ui->btn_allGroup->setChecked(true);
     connect(m_scopeGroup, &QButtonGroup::idClicked, this, &ToolBar::on_btn_by_clicked);
 
     m_generationMenu = new QMenu(this);
-    ZentorraMain *w = mainWindow;
-    // A tool bar built without a main window (a test of the buttons alone) has no commands to reach.
-    if (w) {
-        connect(ui->btn_settings, &QToolButton::clicked, w, &ZentorraMain::on_actionGroup_Settings_triggered);
-        connect(ui->btn_help, &QToolButton::clicked, w, &ZentorraMain::on_action_Help_triggered);
-        connect(ui->btn_zentorra, &QToolButton::clicked, w, &ZentorraMain::on_auto_schedule);
-        connect(ui->btn_refreshSchedule, &QToolButton::clicked, w, &ZentorraMain::on_refresh_schedule);
-        connect(ui->btn_reports, &QToolButton::clicked, w, &ZentorraMain::on_reports_clicked);
-    }
+    connect(ui->btn_settings, &QToolButton::clicked, this, &ToolBar::settingsRequested);
+    connect(ui->btn_help, &QToolButton::clicked, this, &ToolBar::helpRequested);
+    connect(ui->btn_zentorra, &QToolButton::clicked, this, &ToolBar::generateRequested);
+    connect(ui->btn_refreshSchedule, &QToolButton::clicked, this, &ToolBar::refreshRequested);
+    connect(ui->btn_reports, &QToolButton::clicked, this, &ToolBar::reportsRequested);
 
     struct Entry
     {
         const char *text;
-        void (ZentorraMain::*slot)();
+        void (ToolBar::*signal)();
     };
     const Entry entries[] = {
-        {QT_TR_NOOP("Auto Generate Schedule"), &ZentorraMain::on_auto_schedule},
-        {QT_TR_NOOP("Auto Generate Specified Date Schedule"), &ZentorraMain::on_auto_date_schedule},
-        {QT_TR_NOOP("Copy Previous Cycle Schedule"), &ZentorraMain::on_copyPreCycle_schedule},
-        {QT_TR_NOOP("Copy Specified Cycle Schedule"), &ZentorraMain::on_copySpecifiedCycle_schedule},
+        {QT_TR_NOOP("Auto Generate Schedule"), &ToolBar::generateRequested},
+        {QT_TR_NOOP("Auto Generate Specified Date Schedule"), &ToolBar::generateDatesRequested},
+        {QT_TR_NOOP("Copy Previous Cycle Schedule"), &ToolBar::copyPreviousRequested},
+        {QT_TR_NOOP("Copy Specified Cycle Schedule"), &ToolBar::copySpecifiedRequested},
         {nullptr, nullptr},
-        {QT_TR_NOOP("Clear Schedule"), &ZentorraMain::on_clear_schedule},
-        {QT_TR_NOOP("Clear Specified Date Schedule"), &ZentorraMain::on_clear_date_schedule},
+        {QT_TR_NOOP("Clear Schedule"), &ToolBar::clearRequested},
+        {QT_TR_NOOP("Clear Specified Date Schedule"), &ToolBar::clearDatesRequested},
     };
     for (const Entry &entry : entries) {
         if (!entry.text) {
@@ -63,8 +58,7 @@ ToolBar::ToolBar(QWidget *parent)
             continue;
         }
         QAction *action = m_generationMenu->addAction(tr(entry.text));
-        if (w)
-            connect(action, &QAction::triggered, w, entry.slot);
+        connect(action, &QAction::triggered, this, entry.signal);
     }
     ui->btn_zentorra->setMenu(m_generationMenu);
 }
@@ -74,43 +68,39 @@ ToolBar::~ToolBar()
     delete ui;
 }
 
-int ToolBar::viewType() const
+ViewType ToolBar::viewType() const
 {
     if (ui->btn_byPerson->isChecked())
-        return 0;
+        return ViewType::ByPerson;
     if (ui->btn_bySchedule->isChecked())
-        return 1;
-    return -1;
+        return ViewType::BySchedule;
+    return ViewType::None;
 }
 
-int ToolBar::scope() const
+ViewScope ToolBar::scope() const
 {
     if (ui->btn_allGroup->isChecked())
-        return 0;
+        return ViewScope::AllGroups;
     if (ui->btn_oneGroup->isChecked())
-        return 1;
+        return ViewScope::OneGroup;
     if (ui->btn_onePerson->isChecked())
-        return 2;
-    return -1;
+        return ViewScope::OnePerson;
+    return ViewScope::None;
 }
 
-void ToolBar::setViewType(int type)
+void ToolBar::setViewType(ViewType type)
 {
-    if (QAbstractButton *button = m_viewGroup->button(type))
+    if (QAbstractButton *button = m_viewGroup->button(int(type)))
         button->setChecked(true);
 }
 
-void ToolBar::setScope(int scope)
+void ToolBar::setScope(ViewScope scope)
 {
-    if (QAbstractButton *button = m_scopeGroup->button(scope))
+    if (QAbstractButton *button = m_scopeGroup->button(int(scope)))
         button->setChecked(true);
 }
 
 void ToolBar::on_btn_by_clicked()
 {
-    // The cycle stays as it is; only the rows and cells follow the new view.
-    if (mainWindow) {
-        mainWindow->buildScheduleRows();
-        mainWindow->fillScheduleTable();
-    }
+    emit viewChanged();
 }

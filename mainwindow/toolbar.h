@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/viewkinds.h"
+
 #include <QWidget>
 
 class QButtonGroup;
@@ -10,8 +12,8 @@ class ToolBar;
 }
 
 // The row of large buttons above the schedule table. Its two exclusive button
-// groups hold the current view type (0 by person, 1 by schedule) and scope
-// (0 all groups, 1 one group, 2 one person) for the whole program.
+// groups hold the current view type and scope for the whole program; the
+// buttons and the generation menu only say what was asked for, the window acts.
 class ToolBar : public QWidget
 {
     Q_OBJECT
@@ -20,13 +22,27 @@ public:
     explicit ToolBar(QWidget *parent = nullptr);
     ~ToolBar() override;
 
-    int viewType() const;
-    int scope() const;
+    ViewType viewType() const;
+    ViewScope scope() const;
     // Only move the check mark: nothing is rebuilt.
-    void setViewType(int type);
-    void setScope(int scope);
+    void setViewType(ViewType type);
+    void setScope(ViewScope scope);
 
     QMenu *generationMenu() const { return m_generationMenu; }
+
+signals:
+    void settingsRequested();
+    void helpRequested();
+    void generateRequested();
+    void generateDatesRequested();
+    void copyPreviousRequested();
+    void copySpecifiedRequested();
+    void clearRequested();
+    void clearDatesRequested();
+    void refreshRequested();
+    void reportsRequested();
+    // A view or scope button was clicked: the rows and cells follow, the cycle stays.
+    void viewChanged();
 
 private slots:
     void on_btn_by_clicked();

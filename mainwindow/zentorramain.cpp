@@ -20,6 +20,7 @@
 #include "mainwindow/versionfile.h"
 #include "mainwindow/zentorrasettings.h"
 #include "reports/reports.h"
+#include "settings/settings.h"
 #include "ui_zentorramain.h"
 
 #include <QActionGroup>
@@ -42,8 +43,6 @@
 #include <cstdio>
 #endif
 
-ZentorraMain *mainWindow = nullptr;
-
 ZentorraMain::ZentorraMain(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::ZentorraMain)
@@ -51,20 +50,34 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     kvInitGuiResources();
     ui->setupUi(this);
 
-    // The tool bar, the delegate and the dialogs reach the window through this pointer while it is built.
-    mainWindow = this;
     constructing = true;
     scheduleTable = nullptr;
-    editorHeight = 50;
-    editRow = editColumn = -1;
     ui->action_Update->setVisible(false);
 
     toolBar = new ToolBar(ui->centralWidget);
     ui->mainToolBar->addWidget(toolBar);
+    connect(toolBar, &ToolBar::settingsRequested, this, &ZentorraMain::on_actionGroup_Settings_triggered);
+    connect(toolBar, &ToolBar::helpRequested, this, &ZentorraMain::on_action_Help_triggered);
+    connect(toolBar, &ToolBar::generateRequested, this, &ZentorraMain::on_auto_schedule);
+    connect(toolBar, &ToolBar::generateDatesRequested, this, &ZentorraMain::on_auto_date_schedule);
+    connect(toolBar, &ToolBar::copyPreviousRequested, this, &ZentorraMain::on_copyPreCycle_schedule);
+    connect(toolBar, &ToolBar::copySpecifiedRequested, this, &ZentorraMain::on_copySpecifiedCycle_schedule);
+    connect(toolBar, &ToolBar::clearRequested, this, &ZentorraMain::on_clear_schedule);
+    connect(toolBar, &ToolBar::clearDatesRequested, this, &ZentorraMain::on_clear_date_schedule);
+    connect(toolBar, &ToolBar::refreshRequested, this, &ZentorraMain::on_refresh_schedule);
+    connect(toolBar, &ToolBar::reportsRequested, this, &ZentorraMain::on_reports_clicked);
+    // The cycle stays as it is; only the rows and cells follow the new view.
+    connect(toolBar, &ToolBar::viewChanged, this, [this] {
+        buildScheduleRows();
+        fillScheduleTable();
+    });
 
-    scheduleStatus = new ScheduleStatus(this);
+    scheduleStatus = new ScheduleStatus(*this, this);
     ui->statusBar->addWidget(scheduleStatus, 1);
-    engine.setParentWidget(this);
+    connect(scheduleStatus, &ScheduleStatus::scheduleChanged, this, [this] {
+        buildScheduleRows();
+        fillScheduleTable();
+    });
     engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
 
     auto *languages = new QActionGroup(this);
@@ -90,7 +103,8 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         connect(action, &QAction::triggered, this, &ZentorraMain::on_actionViewType);
 
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
-    ui->tableWidget->setItemDelegate(new ScheduleDelegate(this));
+    cellDelegate = new ScheduleDelegate(*this, getDatabase(), ui->tableWidget, this);
+    ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
 
     ui->date_current->setDate(today());
@@ -130,8 +144,6 @@ ZentorraMain::~ZentorraMain()
     scheduleTable = nullptr;
     delete ui;
     ui = nullptr;
-    if (mainWindow == this)
-        mainWindow = nullptr;
 }
 
 void ZentorraMain::fillGroupComboBox()
@@ -242,10 +254,13 @@ bool ZentorraMain::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+ViewType ZentorraMain::markedViewType() const
+{
+    return toolBar->viewType();
+}
+
 void ZentorraMain::showCellTip(int row, int column, const QString &text)
 {
-    editRow = row;
-    editColumn = column;
     // The tip stays with its own cell: committing with Tab opens the next cell's
     // editor before the tip is shown.
     tipRow = row;
@@ -265,7 +280,7 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     // of the rows shown decides how the cell is read and stored.
     const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
     if (!rowType.isEmpty())
-        engine.setViewType(rowType == QLatin1String("personview") ? 0 : 1);
+        engine.setViewType(rowType == QLatin1String("personview") ? ViewType::ByPerson : ViewType::BySchedule);
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
     return engine.updateCellSchedule(row, column, value, save, stored);
@@ -280,7 +295,16 @@ CheckMessages ZentorraMain::checkSchedule(bool repair)
 bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
 {
     syncEngine();
-    return engine.autoCreateSchedule(dates, deleteExisting);
+    const CommandResult result = engine.autoCreateSchedule(dates, deleteExisting);
+    if (!result.message.isEmpty())
+        Prompt::warn(this, result.message);
+    return result.ok();
+}
+
+RepairResult ZentorraMain::repairSchedule()
+{
+    syncEngine();
+    return engine.repairSchedule();
 }
 
 void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
@@ -398,7 +422,12 @@ void ZentorraMain::on_actionExit_triggered()
 
 void ZentorraMain::openSettings(int tab)
 {
-    Q_UNUSED(tab);
+    Settings dialog(this);
+    dialog.setCurrentTab(tab);
+    DialogRunner::exec(dialog);
+    // Closing the dialog is its only end, so the options are stored whatever it returned.
+    dialog.saveOptions();
+    reloadAfterSettings();
 }
 
 void ZentorraMain::on_actionGroup_Settings_triggered()
@@ -611,15 +640,15 @@ void ZentorraMain::on_actionViewType()
 {
     QObject *source = sender();
     if (source == ui->actionView_By_Person)
-        toolBar->setViewType(0);
+        toolBar->setViewType(ViewType::ByPerson);
     else if (source == ui->actionView_By_Schedule)
-        toolBar->setViewType(1);
+        toolBar->setViewType(ViewType::BySchedule);
     else if (source == ui->actionView_All)
-        toolBar->setScope(0);
+        toolBar->setScope(ViewScope::AllGroups);
     else if (source == ui->actionView_One_Group)
-        toolBar->setScope(1);
+        toolBar->setScope(ViewScope::OneGroup);
     else if (source == ui->actionView_One_Person)
-        toolBar->setScope(2);
+        toolBar->setScope(ViewScope::OnePerson);
 }
 
 void ZentorraMain::on_showtip()

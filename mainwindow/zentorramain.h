@@ -2,6 +2,7 @@
 
 #include "datastore/infomap.h"
 #include "engine/scheduleengine.h"
+#include "mainwindow/schedulewindow.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 class QTableWidget;
 class ToolBar;
 class ScheduleStatus;
+class ScheduleDelegate;
 class QEvent;
 
 namespace Ui {
@@ -22,10 +24,9 @@ class VersionRequest;
 
 // The program's one window: menus, the date row with the group and person
 // choosers, the tool bar, the schedule table and the status bar.
-class ZentorraMain : public QMainWindow
+class ZentorraMain : public QMainWindow, public ScheduleWindow
 {
     Q_OBJECT
-    friend class ToolBar;
 
 public:
     explicit ZentorraMain(QWidget *parent = nullptr);
@@ -46,12 +47,16 @@ public:
     // Engine commands and the table's helpers; each hands the engine the window's
     // current inputs (date, view, scope, group, person, rows, customer mode) first.
     void updateCycleDates();
-    const CycleDates &cycleDates() const { return engine.cycleDates(); }
-    void adjustRowHeight(int row);
+    const CycleDates &cycleDates() const override { return engine.cycleDates(); }
+    const InfoList &tableRows() const override { return rows; }
+    ViewType markedViewType() const override;
+    bool customerMode() const override { return employeeLockSchedule; }
+    void adjustRowHeight(int row) override;
     void showCellTip(int row, int column, const QString &text);
-    bool updateCellSchedule(int row, int column, const QString &value, bool save);
-    CheckMessages checkSchedule(bool repair);
-    bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
+    bool updateCellSchedule(int row, int column, const QString &value, bool save) override;
+    CheckMessages checkSchedule(bool repair) override;
+    RepairResult repairSchedule() override;
+    bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting) override;
     void clearSchedule(const QDate &from, const QDate &to);
     void copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle);
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,17 +69,15 @@ public:
 
     ToolBar *toolBar = nullptr;
     ScheduleStatus *scheduleStatus = nullptr;
+    ScheduleDelegate *cellDelegate = nullptr;
     ScheduleEngine engine;
     QTableWidget *scheduleTable = nullptr;
-    int editorHeight = 50;
     QStringList rowHeaders;
     InfoList rows;
     InfoList holidays;
     InfoList vacations;
     bool constructing = true;
     bool employeeLockSchedule = false;
-    int editRow = -1;
-    int editColumn = -1;
     int tipRow = -1; // the cell the pending tip belongs to
     int tipColumn = -1;
     QString tipText;
@@ -118,6 +121,3 @@ private:
     void syncEngine();
     QString selectedGroupText() const;
 };
-
-// The one main window, set first by its constructor.
-extern ZentorraMain *mainWindow;

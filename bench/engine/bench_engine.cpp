@@ -143,7 +143,7 @@ void BM_GenerateAndStoreYear(benchmark::State &state)
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        const bool ok = engine.autoCreateSchedule(dates, true);
+        const bool ok = engine.autoCreateSchedule(dates, true).ok();
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
         if (!ok) {

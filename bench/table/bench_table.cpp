@@ -93,8 +93,8 @@ Plan &plan()
     }
 
     p.engine.setCurrentDate(today());
-    p.engine.setViewType(0);
-    p.engine.setViewScope(0);
+    p.engine.setViewType(ViewType::ByPerson);
+    p.engine.setViewScope(ViewScope::AllGroups);
     p.engine.updateCycleDates();
     if (p.engine.cycleDates().size() != kCycleDays || !p.engine.autoCreateSchedule(p.engine.cycleDates(), true)) {
         std::fprintf(stderr, "cannot generate the schedule\n");
@@ -106,7 +106,7 @@ Plan &plan()
     ScheduleRowFilter filter;
     buildScheduleRows(filter, p.rows, p.rowHeaders);
     applyScheduleRows(&table, p.rowHeaders);
-    fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), 0, false);
+    fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), ViewType::ByPerson, false);
     for (const QDate &date : p.engine.cycleDates())
         p.columnHeaders.append(scheduleColumnHeader(date));
     p.texts.resize(table.rowCount());
@@ -137,7 +137,7 @@ void BM_RefreshByPerson(benchmark::State &state)
         p.engine.updateCycleDates();
         buildScheduleRows(filter, p.rows, p.rowHeaders);
         applyScheduleRows(&table, p.rowHeaders);
-        fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), 0, false);
+        fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), ViewType::ByPerson, false);
         QCoreApplication::processEvents();
     }
 }

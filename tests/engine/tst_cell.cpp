@@ -81,7 +81,7 @@ ScheduleEngine *TestEngineCell::makeEngine(int viewType, const InfoList &rows)
 {
     m_engine = std::make_unique<ScheduleEngine>();
     m_engine->setCycleDates({d("2024-01-01"), d("2024-01-02")});
-    m_engine->setViewType(viewType);
+    m_engine->setViewType(ViewType(viewType));
     m_engine->setRows(rows);
     m_engine->setShowCellTip([this](int row, int column, const QString &text) {
         m_tips.append(QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(text));

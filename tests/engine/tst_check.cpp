@@ -74,6 +74,7 @@ private slots:
     void problems();
     void checkStopsAtTenMessages();
     void failedRepairSaveIsReported();
+    void repairResultKeepsWhatIsLeft();
     void groupFilterAndNoneGroup();
 };
 
@@ -197,9 +198,28 @@ void TestEngineCheck::failedRepairSaveIsReported()
     ScheduleEngine engine;
     engine.setCycleDates({d("2024-01-01")});
     const CheckMessages messages = engine.checkSchedule(true);
+    const RepairResult result = engine.repairSchedule();
     allowScheduleWrites();
     QCOMPARE(messages, CheckMessages{QStringLiteral("Save schedule failed when repair it!")});
+    QCOMPARE(result.outcome, CommandResult::Failed);
+    QCOMPARE(result.message, QStringLiteral("Save schedule failed when repair it!"));
+    QCOMPARE(result.problems, CheckMessages());
     QCOMPARE(stored(D, G, S), QStringLiteral("a;b;c"));
+}
+
+// A stored repair is done; what it cannot mend (too few employees) is left to report.
+void TestEngineCheck::repairResultKeepsWhatIsLeft()
+{
+    Plan plan = basePlan();
+    plan.rows = {row(D, G, S, QStringLiteral("a;zz"))};
+    QVERIFY(plan.save());
+    ScheduleEngine engine;
+    engine.setCycleDates({d("2024-01-01")});
+    const RepairResult mended = engine.repairSchedule();
+    QVERIFY(mended.ok());
+    QCOMPARE(mended.message, QString());
+    QCOMPARE(mended.problems, CheckMessages{countText(D, G, S, 2, 1)});
+    QCOMPARE(stored(D, G, S), QStringLiteral("a"));
 }
 
 void TestEngineCheck::groupFilterAndNoneGroup()
@@ -211,7 +231,7 @@ void TestEngineCheck::groupFilterAndNoneGroup()
     QVERIFY(plan.save());
     ScheduleEngine engine;
     engine.setCycleDates({d("2024-01-01")});
-    engine.setViewScope(1);
+    engine.setViewScope(ViewScope(1));
     engine.setSelectedGroup(QString());
     const QString none = prefix(D, QStringLiteral("<None>"), S);
     QCOMPARE(engine.checkSchedule(false),
@@ -219,7 +239,7 @@ void TestEngineCheck::groupFilterAndNoneGroup()
                             none
                                 + QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that "
                                                  "day,more than need")}));
-    engine.setViewScope(0);
+    engine.setViewScope(ViewScope(0));
     QCOMPARE(engine.checkSchedule(false).size(), 3);
 }
 

@@ -336,7 +336,7 @@ void TestEngineGeneration::groupFilterLeavesOtherGroups()
 
     for (int scope : {1, 2}) {
         ScheduleEngine engine;
-        engine.setViewScope(scope);
+        engine.setViewScope(ViewScope(scope));
         engine.setSelectedGroup(G);
         QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 2), true));
         QCOMPARE(stored(QStringLiteral("2024-01-01"), H, S), QStringLiteral("old"));
@@ -405,10 +405,12 @@ void TestEngineGeneration::failedStoreKeepsOldSchedule()
 
     PromptRecorder recorder;
     ScheduleEngine engine;
-    QVERIFY(!engine.autoCreateSchedule(days(d("2024-01-01"), 2), true));
+    const CommandResult result = engine.autoCreateSchedule(days(d("2024-01-01"), 2), true);
     allowScheduleWrites();
-    QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Save schedule information failed!")});
-    QCOMPARE(recorder.entries.first().kind, PromptRecorder::Warning);
+    QVERIFY(!result.ok());
+    QCOMPARE(result.outcome, CommandResult::Failed);
+    QCOMPARE(result.message, QStringLiteral("Save schedule information failed!"));
+    QCOMPARE(recorder.texts(), QStringList()); // the caller tells the user
     QCOMPARE(storedRows(), (QMap<QString, QString>{{QStringLiteral("2024-01-01|G|S"), QStringLiteral("old1")},
                                                    {QStringLiteral("2024-01-02|G|S"), QStringLiteral("old2")}}));
 }

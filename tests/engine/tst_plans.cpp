@@ -120,7 +120,7 @@ private slots:
         ScheduleEngine engine;
         engine.setEmployeeLockSchedule(settings.value(QStringLiteral("generate/customerMode")).toBool());
         if (!group.isEmpty()) {
-            engine.setViewScope(1);
+            engine.setViewScope(ViewScope(1));
             engine.setSelectedGroup(group);
         }
         QVERIFY(engine.autoCreateSchedule(dates, settings.value(QStringLiteral("generate/deleteExisting")).toBool()));

@@ -74,7 +74,7 @@ void TestEngineRanges::clearScopes()
     QFETCH(int, scope);
     QFETCH(bool, otherGroupKept);
     ScheduleEngine engine;
-    engine.setViewScope(scope);
+    engine.setViewScope(ViewScope(scope));
     engine.setSelectedGroup(G);
     const RangeResult result = engine.clearSchedule(QDate(2024, 1, 3), QDate(2024, 1, 5));
     QVERIFY(result.ok());
@@ -175,7 +175,7 @@ void TestEngineRanges::copyOverlappingDoesNothing()
 void TestEngineRanges::copyWithGroupFilter()
 {
     ScheduleEngine engine;
-    engine.setViewScope(1);
+    engine.setViewScope(ViewScope(1));
     engine.setSelectedGroup(G);
     QVERIFY(engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true).ok());
     QCOMPARE(at(8, G), QStringLiteral("g1"));

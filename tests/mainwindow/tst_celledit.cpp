@@ -4,6 +4,7 @@
 #include "datastore/appsettings.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/scheduledelegate.h"
 #include "mainwindow/staffsselect.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
@@ -197,7 +198,7 @@ void TestCellEdit::openWindow(int viewType, bool customerMode)
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
     m_window = std::make_unique<ZentorraMain>();
     QCOMPARE(m_window->employeeLockSchedule, customerMode);
-    m_window->toolBar->setViewType(viewType);
+    m_window->toolBar->setViewType(ViewType(viewType));
     m_window->move(0, 0);
     m_window->resize(640, 480);
     m_window->show();
@@ -341,14 +342,14 @@ void TestCellEdit::noEditor()
         row = rowOf(rowKey);
         QVERIFY(row >= 0);
     }
-    m_window->editRow = 0; // a previous cell: the new editor forgets it
-    m_window->editColumn = 0;
+    m_window->cellDelegate->editRow = 0; // a previous cell: the new editor forgets it
+    m_window->cellDelegate->editColumn = 0;
 
     QVERIFY(!openEditor(row, WedColumn));
     QVERIFY(!table()->viewport()->findChild<QComboBox *>());
     QVERIFY(!table()->viewport()->findChild<StaffsSelect *>());
-    QCOMPARE(m_window->editRow, -1);
-    QCOMPARE(m_window->editColumn, -1);
+    QCOMPARE(m_window->cellDelegate->editRow, -1);
+    QCOMPARE(m_window->cellDelegate->editColumn, -1);
 }
 
 void TestCellEdit::comboOffersTheRowsChoices_data()
@@ -407,8 +408,8 @@ void TestCellEdit::comboOffersTheRowsChoices()
     QCOMPARE(comboValues(combo), values);
     QCOMPARE(combo->currentIndex(), current);
     QCOMPARE(combo->geometry(), table()->visualRect(indexOf(row, WedColumn))); // exactly the cell
-    QCOMPARE(m_window->editRow, row);
-    QCOMPARE(m_window->editColumn, WedColumn);
+    QCOMPARE(m_window->cellDelegate->editRow, row);
+    QCOMPARE(m_window->cellDelegate->editColumn, WedColumn);
     QVERIFY(m_window->tipText.isEmpty()); // opening validates nothing
     QCOMPARE(Fixture::storedRows(), stored);
 }
@@ -450,15 +451,16 @@ void TestCellEdit::pickerOpensWithTheCellsValues()
         shown << list->item(i)->text();
     QCOMPARE(shown, texts);
     QCOMPARE(picker->getSelected(true), selected);
-    QCOMPARE(m_window->editorHeight, picker->height());
+    QCOMPARE(m_window->cellDelegate->editorHeight, picker->height());
     QVERIFY(picker->height() <= table()->height() - 40);
-    QCOMPARE(m_window->editRow, row);
-    QCOMPARE(m_window->editColumn, WedColumn);
+    QCOMPARE(m_window->cellDelegate->editRow, row);
+    QCOMPARE(m_window->cellDelegate->editColumn, WedColumn);
     QVERIFY(m_window->tipText.isEmpty());
 
     // Near the top it opens downwards from the cell, as wide as the cell.
     const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
-    QCOMPARE(picker->geometry(), QRect(cellRect.left(), cellRect.top(), cellRect.width(), m_window->editorHeight));
+    QCOMPARE(picker->geometry(),
+             QRect(cellRect.left(), cellRect.top(), cellRect.width(), m_window->cellDelegate->editorHeight));
 }
 
 void TestCellEdit::pickerNearTheBottomOpensUpwards()
@@ -472,7 +474,7 @@ void TestCellEdit::pickerNearTheBottomOpensUpwards()
     auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, SunColumn));
     QVERIFY(picker);
     const QRect cellRect = table()->visualRect(indexOf(row, SunColumn));
-    const int height = m_window->editorHeight;
+    const int height = m_window->cellDelegate->editorHeight;
     QCOMPARE(height, 3 * 20 + 10);                                  // three shifts
     QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39); // it would not fit downwards
     // It ends on the row's bottom edge (the grid line included).
@@ -490,7 +492,7 @@ void TestCellEdit::pickerNeverStartsAboveTheViewport()
     auto *picker = qobject_cast<StaffsSelect *>(openEditor(row, WedColumn));
     QVERIFY(picker);
     const QRect cellRect = table()->visualRect(indexOf(row, WedColumn));
-    const int height = m_window->editorHeight;
+    const int height = m_window->cellDelegate->editorHeight;
     QVERIFY(height > cellRect.bottom() + 1); // opening upwards would start above the top
     QVERIFY(cellRect.top() + height - 1 >= table()->height() - 39);
     QCOMPARE(picker->geometry(), QRect(cellRect.left(), 0, cellRect.width(), height));
@@ -521,7 +523,7 @@ void TestCellEdit::pickerLeavesRoomForTheScrollBar()
     auto *picker = qobject_cast<StaffsSelect *>(openEditor(0, 0));
     QVERIFY(picker);
     QCOMPARE(picker->height(), scrollBar ? 130 : 150);
-    QCOMPARE(m_window->editorHeight, picker->height());
+    QCOMPARE(m_window->cellDelegate->editorHeight, picker->height());
 }
 
 // ---------------------------------------------------------------------------
@@ -587,8 +589,8 @@ void TestCellEdit::choosingIsValidatedAtOnce()
     QCOMPARE(m_window->tipText, tip);
     QVERIFY(!visibleTip()); // not at once: through the event loop
     if (!tip.isEmpty()) {
-        QCOMPARE(m_window->editRow, row);
-        QCOMPARE(m_window->editColumn, column);
+        QCOMPARE(m_window->cellDelegate->editRow, row);
+        QCOMPARE(m_window->cellDelegate->editColumn, column);
         verifyTipShown(tip);
     }
     QCOMPARE(table()->indexWidget(indexOf(row, column)), editor); // still choosing
@@ -1005,7 +1007,7 @@ void TestCellEdit::viewMenuAloneChangesNoEditing()
     auto *menuAction = m_window->findChild<QAction *>(action);
     QVERIFY(menuAction);
     menuAction->trigger();
-    QCOMPARE(m_window->toolBar->viewType(), 1 - viewType);
+    QCOMPARE(int(m_window->toolBar->viewType()), 1 - viewType);
     QCOMPARE(m_window->rowHeaders, headers); // nothing rebuilt
 
     QWidget *editor = openEditor(row, WedColumn);

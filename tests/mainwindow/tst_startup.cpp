@@ -11,6 +11,19 @@
 #include <QTranslator>
 #include <QtTest>
 
+namespace {
+// The program's window among the top-level widgets, if one stands.
+ZentorraMain *shownWindow()
+{
+    const QList<QWidget *> widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *window = qobject_cast<ZentorraMain *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+} // namespace
+
 using namespace ShellFixture;
 
 class TestStartup : public QObject
@@ -199,7 +212,7 @@ private slots:
         QVERIFY(!Startup::openDatabaseAndCreateWindow());
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database Failed!")});
         QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
-        QCOMPARE(mainWindow, nullptr);
+        QCOMPARE(shownWindow(), nullptr);
 
         // The whole start-up ends with 0, and nothing writes "columns".
         prompts.clear();
@@ -229,7 +242,7 @@ private slots:
         QString noneText;
         bool openWhileDestroyed = true;
         QTimer::singleShot(0, qApp, [&] {
-            ZentorraMain *w = mainWindow;
+            ZentorraMain *w = shownWindow();
             if (!w)
                 return;
             seen = true;
@@ -252,7 +265,7 @@ private slots:
         QCOMPARE(noneText, QStringLiteral("<Keine>"));
         QVERIFY(!openWhileDestroyed);
         QVERIFY(!getDatabase().isOpen());
-        QCOMPARE(mainWindow, nullptr);
+        QCOMPARE(shownWindow(), nullptr);
         QVERIFY(settingExists(SettingKeys::Columns));
     }
 };

@@ -139,8 +139,8 @@ void choose(ZentorraMain &w, int viewType, int scope, const QString &group, cons
     static const char *const scopes[] = {"btn_allGroup", "btn_oneGroup", "btn_onePerson"};
     child<QToolButton>(w.toolBar, QLatin1String(scopes[scope]))->click();
     child<QToolButton>(w.toolBar, QLatin1String(views[viewType]))->click();
-    QCOMPARE(w.toolBar->viewType(), viewType);
-    QCOMPARE(w.toolBar->scope(), scope);
+    QCOMPARE(int(w.toolBar->viewType()), viewType);
+    QCOMPARE(int(w.toolBar->scope()), scope);
 }
 
 // The schedule of the week of Monday 2024-03-11, with rows just outside it on both sides.

@@ -1,6 +1,7 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "mainwindow/platformshell.h"
+#include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
@@ -135,7 +136,8 @@ private slots:
 
         PromptRecorder prompts;
         ZentorraMain w;
-        QCOMPARE(mainWindow, &w);
+        QCOMPARE(w.toolBar->window(), &w);
+        QCOMPARE(w.scheduleStatus->window(), &w);
         for (int i = 0; i < languageActionNames.size(); ++i)
             QCOMPARE(child<QAction>(&w, qPrintable(languageActionNames.at(i)))->isChecked(), i == 0);
         QVERIFY(!child<QStatusBar>(&w, "statusBar")->isHidden());
@@ -481,8 +483,8 @@ private slots:
     {
         ZentorraMain w;
         QVERIFY(w.toolBar);
-        QCOMPARE(w.toolBar->viewType(), 0);
-        QCOMPARE(w.toolBar->scope(), 0);
+        QCOMPARE(int(w.toolBar->viewType()), 0);
+        QCOMPARE(int(w.toolBar->scope()), 0);
         QCOMPARE(w.toolBar->parentWidget() != nullptr, true);
     }
 
@@ -506,26 +508,26 @@ private slots:
         ZentorraMain w;
         auto *b = child<QToolButton>(w.toolBar, qPrintable(button));
         b->click();
-        QCOMPARE(w.toolBar->viewType(), viewType);
-        QCOMPARE(w.toolBar->scope(), scope);
+        QCOMPARE(int(w.toolBar->viewType()), viewType);
+        QCOMPARE(int(w.toolBar->scope()), scope);
         b->click(); // a second click keeps it checked
         QVERIFY(b->isChecked());
-        QCOMPARE(w.toolBar->viewType(), viewType);
-        QCOMPARE(w.toolBar->scope(), scope);
+        QCOMPARE(int(w.toolBar->viewType()), viewType);
+        QCOMPARE(int(w.toolBar->scope()), scope);
     }
 
     void toolBarSettersMoveOnlyKnownMarks()
     {
         ToolBar bar; // no window needed to hold the marks
-        bar.setScope(2);
-        QCOMPARE(bar.scope(), 2);
-        bar.setViewType(1);
-        QCOMPARE(bar.viewType(), 1);
-        bar.setScope(3);
-        bar.setViewType(-1);
-        bar.setViewType(2);
-        QCOMPARE(bar.scope(), 2);
-        QCOMPARE(bar.viewType(), 1);
+        bar.setScope(ViewScope(2));
+        QCOMPARE(int(bar.scope()), 2);
+        bar.setViewType(ViewType(1));
+        QCOMPARE(int(bar.viewType()), 1);
+        bar.setScope(ViewScope(3));
+        bar.setViewType(ViewType(-1));
+        bar.setViewType(ViewType(2));
+        QCOMPARE(int(bar.scope()), 2);
+        QCOMPARE(int(bar.viewType()), 1);
         QVERIFY(bar.findChild<QToolButton *>(QStringLiteral("btn_onePerson"))->isChecked());
         QVERIFY(!bar.findChild<QToolButton *>(QStringLiteral("btn_allGroup"))->isChecked());
     }
@@ -564,7 +566,7 @@ private slots:
         ZentorraMain w;
         QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
         child<QAction>(&w, "actionView_One_Group")->trigger();
-        QCOMPARE(w.toolBar->scope(), 1);
+        QCOMPARE(int(w.toolBar->scope()), 1);
         QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
 
         // The button rebuilds: with "<None>" the group-less employees n1 and n2 remain.
@@ -610,12 +612,12 @@ private slots:
         ZentorraMain w;
         // Start from the other mark of the group the entry moves.
         if (action.contains(QLatin1String("_By_")))
-            w.toolBar->setViewType(viewType == 0 ? 1 : 0);
+            w.toolBar->setViewType(ViewType(viewType == 0 ? 1 : 0));
         else
-            w.toolBar->setScope(scope == 0 ? 2 : 0);
+            w.toolBar->setScope(ViewScope(scope == 0 ? 2 : 0));
         child<QAction>(&w, qPrintable(action))->trigger();
-        QCOMPARE(w.toolBar->viewType(), viewType);
-        QCOMPARE(w.toolBar->scope(), scope);
+        QCOMPARE(int(w.toolBar->viewType()), viewType);
+        QCOMPARE(int(w.toolBar->scope()), scope);
     }
 
     void menusAndActionsAsDesigned()

@@ -1,0 +1,274 @@
+// The settings dialog on a large plan: opening it (1,000 employees, 200 shifts,
+// 1,000 permanent schedules) beside a bare fill of the same texts into four
+// QTableWidgets, and Save of an employee table of 10,000 rows beside a bare
+// prepared insert of the same rows through the SQLite C API. The ratios are the
+// figures.
+#include "datastore/appsettings.h"
+#include "datastore/clock.h"
+#include "datastore/recordtables.h"
+#include "datastore/scheduledatabase.h"
+#include "settings/settings.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kGroups = 10;
+constexpr int kStaff = 1000;
+constexpr int kShifts = 200;
+constexpr int kSchedulesPerGroup = 100;
+constexpr int kLargeStaff = 10000;
+
+QTemporaryDir *workDir()
+{
+    static QTemporaryDir dir;
+    return &dir;
+}
+
+InfoMap record(std::initializer_list<std::pair<const char *, QString>> values)
+{
+    InfoMap m;
+    for (const auto &v : values)
+        m.setValue(QString::fromLatin1(v.first), v.second);
+    return m;
+}
+
+QString groupName(int g)
+{
+    return QStringLiteral("Group %1").arg(g + 1, 2, 10, QLatin1Char('0'));
+}
+
+InfoList employees(int count)
+{
+    InfoList list;
+    list.reserve(count);
+    for (int e = 0; e < count; ++e)
+        list.append(record({{"infotype", "staff"},
+                            {"id", QStringLiteral("E%1").arg(e + 1, 5, 10, QLatin1Char('0'))},
+                            {"fname", QStringLiteral("First%1").arg(e)},
+                            {"lname", QStringLiteral("Last%1").arg(e)},
+                            {"groupname", groupName(e % kGroups)},
+                            {"phonenum", QStringLiteral("555-%1").arg(e)},
+                            {"note", QString()}}));
+    return list;
+}
+
+// The texts of the four tables as the dialog shows them, for the bare fill.
+struct Texts
+{
+    QStringList headers;
+    QVector<QStringList> rows;
+};
+std::vector<Texts> shownTexts;
+
+void openPlan()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    setToday(QDate(2024, 3, 1));
+    writeSetting(SettingKeys::Use24h, true);
+    writeSetting(SettingKeys::EmployeeLockSchedule, false);
+    ScheduleDatabase &store = getDatabase();
+    QString path = workDir()->filePath(QStringLiteral("bench-settings.db"));
+    if (!store.openDatabase(path)) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    InfoList groups, shifts, schedules;
+    for (int g = 0; g < kGroups; ++g)
+        groups.append(record({{"infotype", "group"}, {"name", groupName(g)}, {"abbreviation", QString::number(g)}}));
+    for (int s = 0; s < kShifts; ++s) {
+        const QTime start = QTime(0, 0).addSecs(s * 7 * 60);
+        shifts.append(record({{"infotype", "shift"},
+                              {"name", QStringLiteral("Shift %1").arg(s + 1, 3, 10, QLatin1Char('0'))},
+                              {"abbreviation", QStringLiteral("S%1").arg(s + 1)},
+                              {"starttm", start.toString(QStringLiteral("hh:mm"))},
+                              {"endtm", start.addSecs(8 * 3600).toString(QStringLiteral("hh:mm"))}}));
+    }
+    for (int g = 0; g < kGroups; ++g)
+        for (int s = 0; s < kSchedulesPerGroup; ++s)
+            schedules.append(record({{"infotype", "permanentschedule"},
+                                     {"groupname", groupName(g)},
+                                     {"shiftname", QStringLiteral("Shift %1").arg(s + 1, 3, 10, QLatin1Char('0'))},
+                                     {"daystaffnum", QStringLiteral("1;1;1;1;1;0;0")}}));
+    if (!store.saveGroupInfo(groups) || !store.saveShiftInfo(shifts) || !store.saveStaffInfo(employees(kStaff))
+        || !store.savePermanentSchedule(schedules)) {
+        std::fprintf(stderr, "cannot store the plan\n");
+        std::exit(1);
+    }
+    Settings dialog;
+    for (const char *name : {"groupTable", "staffTable", "shiftTable", "permanentScheduleTable"}) {
+        const QTableWidget *table = dialog.findChild<QTableWidget *>(QLatin1String(name));
+        Texts texts;
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts.headers << table->horizontalHeaderItem(c)->text();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList row;
+            for (int c = 0; c < table->columnCount(); ++c)
+                row << (table->item(r, c) ? table->item(r, c)->text() : QString());
+            texts.rows << row;
+        }
+        shownTexts.push_back(texts);
+    }
+    std::printf("plan: %d groups, %d employees, %d shifts, %d permanent schedules\n", kGroups, kStaff, kShifts,
+                kGroups * kSchedulesPerGroup);
+    ready = true;
+}
+
+void BM_OpenSettings(benchmark::State &state)
+{
+    openPlan();
+    for (auto _ : state) {
+        Settings dialog;
+        benchmark::DoNotOptimize(dialog.staffTable->rowCount());
+    }
+}
+BENCHMARK(BM_OpenSettings)->Unit(benchmark::kMillisecond);
+
+void BM_BareFourTables(benchmark::State &state)
+{
+    openPlan();
+    for (auto _ : state) {
+        QWidget parent;
+        for (const Texts &texts : shownTexts) {
+            auto *table = new QTableWidget(&parent);
+            table->setColumnCount(int(texts.headers.size()));
+            table->setHorizontalHeaderLabels(texts.headers);
+            table->setRowCount(int(texts.rows.size()));
+            for (int r = 0; r < texts.rows.size(); ++r) {
+                const QStringList &row = texts.rows.at(r);
+                for (int c = 0; c < row.size(); ++c)
+                    table->setItem(r, c, new QTableWidgetItem(row.at(c)));
+            }
+        }
+    }
+}
+BENCHMARK(BM_BareFourTables)->Unit(benchmark::kMillisecond);
+
+void BM_SaveStaffTable(benchmark::State &state)
+{
+    openPlan();
+    if (!getDatabase().saveStaffInfo(employees(kLargeStaff))) {
+        state.SkipWithError("cannot store the employees");
+        return;
+    }
+    Settings dialog;
+    QToolButton *save = dialog.findChild<QToolButton *>(QStringLiteral("btn_staffSave"));
+    for (auto _ : state) {
+        save->click();
+        if (getDatabase().staffs.size() != kLargeStaff) {
+            state.SkipWithError("save failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kLargeStaff);
+}
+BENCHMARK(BM_SaveStaffTable)->Unit(benchmark::kMillisecond);
+
+void BM_BarePreparedInsert(benchmark::State &state)
+{
+    const QByteArray path = workDir()->filePath(QStringLiteral("bench-bare.db")).toUtf8();
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(path.constData(), &db) != SQLITE_OK) {
+        state.SkipWithError("cannot open the bare file");
+        return;
+    }
+    const QByteArray create = RecordTables::table(RecordKind::Staff).createStatement().toUtf8();
+    sqlite3_exec(db, "DROP TABLE IF EXISTS t_staffinfo", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr);
+    struct Row
+    {
+        std::string fields[6];
+    };
+    std::vector<Row> rows;
+    const char *const keys[] = {"id", "fname", "lname", "groupname", "phonenum", "note"};
+    for (const InfoMap &staff : employees(kLargeStaff)) {
+        Row row;
+        for (int i = 0; i < 6; ++i)
+            row.fields[i] = staff.getValue(QString::fromLatin1(keys[i])).toStdString();
+        rows.push_back(row);
+    }
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO t_staffinfo ([id],[fname],[lname],[groupname],[phonenum],[note]) "
+                       "VALUES (?,?,?,?,?,?)",
+                       -1, &insert, nullptr);
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_exec(db, "delete from t_staffinfo", nullptr, nullptr, nullptr);
+        for (const Row &row : rows) {
+            for (int i = 0; i < 6; ++i)
+                sqlite3_bind_text(insert, i + 1, row.fields[i].data(), int(row.fields[i].size()), SQLITE_STATIC);
+            if (sqlite3_step(insert) != SQLITE_DONE) {
+                state.SkipWithError(sqlite3_errmsg(db));
+                break;
+            }
+            sqlite3_reset(insert);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(rows.size()));
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_BarePreparedInsert)->Unit(benchmark::kMillisecond);
+
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
+    QApplication app(argc, argv);
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto find = [&](const std::string &name) {
+        auto it = reporter.times.find(name + "_median");
+        return it != reporter.times.end() ? it : reporter.times.find(name);
+    };
+    auto ratio = [&](const char *a, const char *b, const char *what) {
+        const auto x = find(a);
+        const auto y = find(b);
+        if (x != reporter.times.end() && y != reporter.times.end() && y->second > 0)
+            std::printf("%s = %.2f (goal: at most 2.00)\n", what, x->second / y->second);
+    };
+    ratio("BM_OpenSettings", "BM_BareFourTables", "open settings / bare fill of four tables");
+    ratio("BM_SaveStaffTable", "BM_BarePreparedInsert", "save of 10,000 employees / bare prepared insert");
+    getDatabase().close();
+    benchmark::Shutdown();
+    return 0;
+}

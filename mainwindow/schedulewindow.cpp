@@ -1,0 +1,3 @@
+#include "mainwindow/schedulewindow.h"
+
+ScheduleWindow::~ScheduleWindow() = default;

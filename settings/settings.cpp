@@ -1,0 +1,726 @@
+#include "settings/settings.h"
+
+#include "datastore/appsettings.h"
+#include "datastore/datapaths.h"
+#include "datastore/lookups.h"
+#include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
+#include "datastore/scheduledatabase.h"
+#include "mainwindow/dialogrunner.h"
+#include "settings/tabledelegate.h"
+#include "settings/workweekselect.h"
+#include "ui_settings.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QSettings>
+#include <QTableWidget>
+
+#include <algorithm>
+
+namespace {
+
+// How a table column shows its key and reads it back.
+enum class Cell {
+    Plain,    // the value as it is
+    Choice,   // a group or employee: "<None>" stands for the empty value
+    Time,     // a shift time, shown in the chosen form, stored in the 24-hour form
+    Length,   // the shift length, derived, not stored
+    Schedule, // the staffing need: shown as text, kept in the row's record
+};
+
+struct TableColumn
+{
+    QString key;
+    const char *header;
+    Cell cell;
+};
+
+// The columns the tables show, left to right.
+const QVector<TableColumn> &groupColumns()
+{
+    static const QVector<TableColumn> columns = {
+        {Keys::Name, QT_TRANSLATE_NOOP("Settings", "Name"), Cell::Plain},
+        {Keys::Abbreviation, QT_TRANSLATE_NOOP("Settings", "Abbreviation"), Cell::Plain},
+        {Keys::Note, QT_TRANSLATE_NOOP("Settings", "Note"), Cell::Plain},
+    };
+    return columns;
+}
+
+const QVector<TableColumn> &staffColumns()
+{
+    static const QVector<TableColumn> columns = {
+        {Keys::FirstName, QT_TRANSLATE_NOOP("Settings", "First Name"), Cell::Plain},
+        {Keys::LastName, QT_TRANSLATE_NOOP("Settings", "Last Name"), Cell::Plain},
+        {Keys::Id, QT_TRANSLATE_NOOP("Settings", "ID"), Cell::Plain},
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
+        {Keys::PhoneNumber, QT_TRANSLATE_NOOP("Settings", "Phone Number"), Cell::Plain},
+        {Keys::Note, QT_TRANSLATE_NOOP("Settings", "Note"), Cell::Plain},
+    };
+    return columns;
+}
+
+const QVector<TableColumn> &shiftColumns()
+{
+    static const QVector<TableColumn> columns = {
+        {Keys::Name, QT_TRANSLATE_NOOP("Settings", "Name"), Cell::Plain},
+        {Keys::Abbreviation, QT_TRANSLATE_NOOP("Settings", "Abbreviation"), Cell::Plain},
+        {Keys::StartTime, QT_TRANSLATE_NOOP("Settings", "Start Time"), Cell::Time},
+        {Keys::EndTime, QT_TRANSLATE_NOOP("Settings", "End Time"), Cell::Time},
+        {QString(), QT_TRANSLATE_NOOP("Settings", "Length"), Cell::Length},
+    };
+    return columns;
+}
+
+const QVector<TableColumn> &permanentScheduleColumns()
+{
+    static const QVector<TableColumn> columns = {
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
+        {Keys::ShiftName, QT_TRANSLATE_NOOP("Settings", "Shift"), Cell::Plain},
+        {Keys::EmployeeName, QT_TRANSLATE_NOOP("Settings", "Designated Employee"), Cell::Choice},
+        {Keys::DayStaffNum, QT_TRANSLATE_NOOP("Settings", "Schedule"), Cell::Schedule},
+    };
+    return columns;
+}
+
+QString cellText(const QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->data(Qt::EditRole).toString() : QString();
+}
+
+void setCellText(QTableWidget *table, int row, int column, const QString &text)
+{
+    if (QTableWidgetItem *item = table->item(row, column))
+        item->setData(Qt::EditRole, text);
+    else
+        table->setItem(row, column, new QTableWidgetItem(text));
+}
+
+QString noneText()
+{
+    return Settings::tr("<None>");
+}
+
+// A stored time that reads is shown in the chosen form; one that does not is
+// shown as it stands, so that saving the table cannot lose it.
+QString shownTime(const QString &stored, bool use24h)
+{
+    const QTime time = stringToTime(stored);
+    return time.isValid() ? Settings::timeText(time, use24h) : stored;
+}
+
+QString storedTime(const QString &shown)
+{
+    const QTime time = stringToTime(shown);
+    return time.isValid() ? Settings::timeText(time, true) : shown;
+}
+
+QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h)
+{
+    const QString value = record.getValue(column.key);
+    switch (column.cell) {
+    case Cell::Plain:
+        return value;
+    case Cell::Choice:
+        return value.isEmpty() ? noneText() : value;
+    case Cell::Time:
+        return shownTime(value, use24h);
+    case Cell::Length:
+        return Settings::shiftLength(record.getValue(Keys::StartTime), record.getValue(Keys::EndTime));
+    case Cell::Schedule:
+        return Settings::getScheduleText(value);
+    }
+    return value;
+}
+
+void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const InfoList &list, bool use24h)
+{
+    const QSignalBlocker blocker(table);
+    table->setUpdatesEnabled(false);
+    if (table->rowCount() == list.size()) {
+        // After a Save the rows mostly show the saved records already: only the
+        // cells that differ are written, which shows the same as a refill.
+        for (int row = 0; row < list.size(); ++row) {
+            const InfoMap &record = list.at(row);
+            for (int column = 0; column < columns.size(); ++column) {
+                const QString text = shownValue(columns.at(column), record, use24h);
+                const QTableWidgetItem *item = table->item(row, column);
+                if (!item || item->text() != text)
+                    setCellText(table, row, column, text);
+            }
+        }
+    } else {
+        table->clearContents();
+        table->setRowCount(0);
+        table->setRowCount(int(list.size()));
+        for (int row = 0; row < list.size(); ++row) {
+            const InfoMap &record = list.at(row);
+            for (int column = 0; column < columns.size(); ++column)
+                table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h)));
+        }
+    }
+    table->setUpdatesEnabled(true);
+}
+
+// Writes the read columns of one row into record.
+void readRow(const QTableWidget *table, const QVector<TableColumn> &columns, int row, InfoMap &record)
+{
+    for (int column = 0; column < columns.size(); ++column) {
+        const TableColumn &c = columns.at(column);
+        const QString text = cellText(table, row, column);
+        switch (c.cell) {
+        case Cell::Plain:
+            record.setValue(c.key, text);
+            break;
+        case Cell::Choice:
+            record.setValue(c.key, text == noneText() ? QString() : text);
+            break;
+        case Cell::Time:
+            record.setValue(c.key, storedTime(text));
+            break;
+        case Cell::Length:
+        case Cell::Schedule:
+            break;
+        }
+    }
+}
+
+void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool stretchLast)
+{
+    table->verticalHeader()->hide();
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setColumnCount(int(columns.size()));
+    QStringList headers;
+    for (const TableColumn &column : columns)
+        headers << Settings::tr(column.header);
+    table->setHorizontalHeaderLabels(headers);
+    table->horizontalHeader()->setStretchLastSection(stretchLast);
+}
+
+// The row as the table's save would store it, so that shown and stored
+// records compare equal exactly when saving would change nothing.
+QString storedForm(const RecordTable &table, const InfoMap &record)
+{
+    QStringList values;
+    for (const RecordColumn &column : table.columns) {
+        switch (column.kind) {
+        case ColumnKind::Text:
+            values << record.getValue(column.key);
+            break;
+        case ColumnKind::Days:
+        case ColumnKind::Flag:
+            values << QString::number(record.getIntValue(column.key, column.defaultValue));
+            break;
+        case ColumnKind::Blank:
+            values << QString();
+            break;
+        }
+    }
+    return values.join(QChar(0x1f));
+}
+
+bool sameRecords(RecordKind kind, const InfoList &shown, const InfoList &stored)
+{
+    if (shown.size() != stored.size())
+        return false;
+    const RecordTable &table = RecordTables::table(kind);
+    QStringList a;
+    QStringList b;
+    for (const InfoMap &record : shown)
+        a << storedForm(table, record);
+    for (const InfoMap &record : stored)
+        b << storedForm(table, record);
+    std::sort(a.begin(), a.end());
+    std::sort(b.begin(), b.end());
+    return a == b;
+}
+
+} // namespace
+
+Settings::Settings(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Settings)
+{
+    ui->setupUi(this);
+    staffTable = ui->staffTable;
+    shiftTable = ui->shiftTable;
+    permanentScheduleTable = ui->permanentScheduleTable;
+    ck_use24hour = ui->ck_use24hour;
+
+    delegate = new TableDelegate(this);
+    setupTables();
+
+    loadGroupTable();
+    loadStaffTable();
+    loadPermanentScheduleTable();
+    loadHolidayList();
+    loadVacationList();
+    loadLockList();
+    loadOptions();
+    // After the options, so that the times show in the stored form.
+    loadShiftTable(true);
+    updateEmployeeLockSchedule();
+
+    // Connected after the loads, so that filling the lists and setting the
+    // boxes reaches none of these.
+    connect(ui->lst_holidays, &QListWidget::itemChanged, this, &Settings::on_holiday_changed);
+    connect(ui->lst_vacations, &QListWidget::itemChanged, this, &Settings::on_vacation_changed);
+    connect(ui->lst_lock, &QListWidget::itemChanged, this, &Settings::on_lock_changed);
+    connect(ui->lst_holidays, &QListWidget::itemDoubleClicked, this, &Settings::on_btn_edit_holiday_clicked);
+    connect(ui->lst_vacations, &QListWidget::itemDoubleClicked, this, &Settings::on_btn_edit_vacation_clicked);
+    connect(ui->lst_lock, &QListWidget::itemDoubleClicked, this, &Settings::on_btn_edit_lock_clicked);
+    connect(ui->ck_use24hour, &QCheckBox::clicked, this, &Settings::updateUse24H);
+    connect(ui->ck_employeeLockSchedule, &QCheckBox::clicked, this, &Settings::updateEmployeeLockSchedule);
+}
+
+Settings::~Settings()
+{
+    delete ui;
+}
+
+void Settings::setCurrentTab(int index)
+{
+    ui->tabWidget->setCurrentIndex(index);
+}
+
+void Settings::setupTables()
+{
+    setupTable(ui->groupTable, groupColumns(), true);
+    setupTable(staffTable, staffColumns(), true);
+    setupTable(shiftTable, shiftColumns(), false);
+    setupTable(permanentScheduleTable, permanentScheduleColumns(), true);
+    const int widths[] = {90, 90, 150, 200};
+    for (int column = 0; column < 4; ++column)
+        permanentScheduleTable->setColumnWidth(column, widths[column]);
+    staffTable->setItemDelegate(delegate);
+    shiftTable->setItemDelegate(delegate);
+    permanentScheduleTable->setItemDelegate(delegate);
+}
+
+// ---- Options ----
+
+void Settings::loadOptions()
+{
+    const int showFrom = readSetting(SettingKeys::ShowFromWeek, 0).toInt();
+    ui->ed_cycleDays->setValue(readSetting(SettingKeys::CycleDays, 7).toInt());
+    ui->ck_showFrom->setChecked(showFrom >= 0);
+    if (showFrom >= 0)
+        ui->cmb_showFrom->setCurrentIndex(showFrom % 7);
+    ui->ck_use24hour->setChecked(readSetting(SettingKeys::Use24h, false).toBool());
+    ui->btn_workWeek->setText(readSetting(SettingKeys::WorkWeek, WorkWeek::defaultText()).toString());
+    ui->ck_employeeLockSchedule->setChecked(readSetting(SettingKeys::EmployeeLockSchedule, false).toBool());
+    on_ck_showFrom_clicked();
+}
+
+bool Settings::saveOptions()
+{
+    const QString path = getDataPath(ConfigFile);
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QLatin1String(SettingKeys::CycleDays.group));
+    settings.setValue(QLatin1String(SettingKeys::CycleDays.key), ui->ed_cycleDays->value());
+    settings.setValue(QLatin1String(SettingKeys::ShowFromWeek.key),
+                      ui->ck_showFrom->isChecked() ? ui->cmb_showFrom->currentIndex() : -1);
+    settings.setValue(QLatin1String(SettingKeys::Use24h.key), ui->ck_use24hour->isChecked());
+    settings.setValue(QLatin1String(SettingKeys::WorkWeek.key), ui->btn_workWeek->text());
+    settings.setValue(QLatin1String(SettingKeys::EmployeeLockSchedule.key), ui->ck_employeeLockSchedule->isChecked());
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() == QSettings::NoError)
+        return true;
+    Prompt::warn(this, tr("The options could not be written to %1.").arg(path));
+    return false;
+}
+
+void Settings::on_ck_showFrom_clicked()
+{
+    ui->cmb_showFrom->setEnabled(ui->ck_showFrom->isChecked());
+}
+
+void Settings::updateUse24H()
+{
+    // The shown times change form in place: edits not yet saved stay, and a
+    // time that does not read stays as it is.
+    const bool use24h = ck_use24hour->isChecked();
+    const QSignalBlocker blocker(shiftTable);
+    for (int row = 0; row < shiftTable->rowCount(); ++row) {
+        for (int column = 2; column <= 3; ++column) {
+            const QString text = cellText(shiftTable, row, column);
+            if (stringToTime(text).isValid())
+                setCellText(shiftTable, row, column, formatTimeString(text, use24h));
+        }
+    }
+}
+
+void Settings::on_btn_workWeek_clicked()
+{
+    WorkWeekSelect dialog(this);
+    dialog.setWorkWeek(ui->btn_workWeek->text());
+    if (DialogRunner::exec(dialog) == QDialog::Accepted)
+        ui->btn_workWeek->setText(dialog.getWorkWeek());
+}
+
+bool Settings::customerMode() const
+{
+    return ui->ck_employeeLockSchedule->isChecked();
+}
+
+void Settings::updateEmployeeLockSchedule()
+{
+    const bool on = customerMode();
+    ui->tabWidget->setTabText(ui->tabWidget->indexOf(ui->tabShift), on ? tr("Customers") : tr("Shifts"));
+    if (QTableWidgetItem *header = shiftTable->horizontalHeaderItem(1))
+        header->setText(on ? tr("Cust ID") : tr("Abbreviation"));
+    if (QTableWidgetItem *header = permanentScheduleTable->horizontalHeaderItem(1))
+        header->setText(on ? tr("Customer") : tr("Shift"));
+    permanentScheduleTable->setColumnHidden(2, !on);
+}
+
+// ---- Closing ----
+
+QVector<RecordKind> Settings::unsavedKinds()
+{
+    QVector<RecordKind> kinds;
+    auto compare = [&](RecordKind kind, const InfoList &shown) {
+        InfoList stored;
+        if (getDatabase().load(kind, stored) && !sameRecords(kind, shown, stored))
+            kinds << kind;
+    };
+    InfoList list;
+    readGroupTable(list);
+    compare(RecordKind::Group, list);
+    list.clear();
+    readStaffTable(list);
+    compare(RecordKind::Staff, list);
+    list.clear();
+    readShiftTable(list);
+    compare(RecordKind::Shift, list);
+    compare(RecordKind::PermanentSchedule, permanentScheduleRows());
+    compare(RecordKind::Holiday, holidays);
+    compare(RecordKind::Vacation, vacations);
+    compare(RecordKind::Lock, locks);
+    return kinds;
+}
+
+void Settings::reject()
+{
+    // An open cell editor holds the newest edit.
+    for (QTableWidget *table : {ui->groupTable, staffTable, shiftTable, permanentScheduleTable}) {
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && focus != table && table->isAncestorOf(focus))
+            table->setCurrentCell(-1, -1);
+    }
+    const QVector<RecordKind> kinds = unsavedKinds();
+    if (!kinds.isEmpty()) {
+        QStringList names;
+        for (RecordKind kind : kinds) {
+            switch (kind) {
+            case RecordKind::Group:
+                names << tr("Groups");
+                break;
+            case RecordKind::Staff:
+                names << tr("Employees");
+                break;
+            case RecordKind::Shift:
+                names << (customerMode() ? tr("Customers") : tr("Shifts"));
+                break;
+            case RecordKind::PermanentSchedule:
+                names << tr("Permanent Schedules");
+                break;
+            case RecordKind::Holiday:
+                names << tr("Permanent holidays");
+                break;
+            case RecordKind::Vacation:
+                names << tr("Vacations of employee");
+                break;
+            case RecordKind::Lock:
+                names << tr("Lock employee work date");
+                break;
+            default:
+                break;
+            }
+        }
+        const QString text =
+            tr("These changes are not saved: %1.\nClose and discard them?").arg(names.join(QStringLiteral(", ")));
+        if (Prompt::ask(this, text, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
+            return;
+    }
+    QDialog::reject();
+}
+
+// ---- Tables ----
+
+QString Settings::getScheduleText(const QString &value)
+{
+    // Most values are the plain counts; only an element can be the XML form.
+    InfoMap info;
+    if (!value.trimmed().startsWith(QLatin1Char('<')) || !info.fromXmlString(value))
+        return value;
+    if (info.getIntValue(QStringLiteral("t"), 0) == 0)
+        return info.getValue(QStringLiteral("stn"));
+    const QString start = info.getValue(QStringLiteral("sdt"));
+    const QString end = info.getValue(QStringLiteral("edt"));
+    QString text = start == end ? QStringLiteral("Date:%1").arg(start)
+                                : QStringLiteral("From:%1 To:%2").arg(start, end);
+    text += QStringLiteral(" Week:%1").arg(info.getValue(QStringLiteral("week")));
+    text += QStringLiteral(" Day of week:%1").arg(info.getValue(QStringLiteral("dayweek")));
+    return text;
+}
+
+QString Settings::shiftLength(const QString &start, const QString &end)
+{
+    QTime from = stringToTime(start);
+    QTime to = stringToTime(end);
+    if (!from.isValid())
+        from = QTime(0, 0);
+    if (!to.isValid())
+        to = QTime(0, 0);
+    int seconds = from.secsTo(to);
+    if (seconds < 0)
+        seconds += 24 * 60 * 60;
+    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm"));
+}
+
+QString Settings::timeText(const QTime &time, bool use24h)
+{
+    return time.toString(use24h ? QStringLiteral("hh:mm") : QStringLiteral("hh:mm A"));
+}
+
+void Settings::fillGroupTable(const InfoList &list)
+{
+    ++filling;
+    fillTable(ui->groupTable, groupColumns(), list, true);
+    --filling;
+}
+
+void Settings::fillStaffTable(const InfoList &list)
+{
+    ++filling;
+    fillTable(staffTable, staffColumns(), list, true);
+    --filling;
+}
+
+void Settings::fillShiftTable(const InfoList &list)
+{
+    ++filling;
+    fillTable(shiftTable, shiftColumns(), list, ck_use24hour->isChecked());
+    --filling;
+}
+
+void Settings::fillPermanentScheduleTable(const InfoList &list)
+{
+    ++filling;
+    fillTable(permanentScheduleTable, permanentScheduleColumns(), list, true);
+    --filling;
+}
+
+void Settings::loadGroupTable()
+{
+    fillGroupTable(getDatabase().groups);
+}
+
+void Settings::loadStaffTable()
+{
+    fillStaffTable(getDatabase().staffs);
+}
+
+void Settings::loadShiftTable(bool fromCache)
+{
+    if (fromCache) {
+        fillShiftTable(getDatabase().shifts);
+        return;
+    }
+    InfoList list;
+    if (getDatabase().getShiftInfo(list))
+        fillShiftTable(list);
+}
+
+void Settings::loadPermanentScheduleTable()
+{
+    permanentSchedules = getDatabase().permanentSchedules;
+    fillPermanentScheduleTable(permanentSchedules);
+}
+
+namespace {
+void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, const QString &infotype, bool customers,
+               InfoList &list)
+{
+    list.reserve(list.size() + table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        InfoMap record;
+        record.setValue(Keys::InfoType, infotype);
+        if (customers)
+            record.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
+        readRow(table, columns, row, record);
+        list.append(record);
+    }
+    // Rows read back after a load are in order already; checking costs far less than sorting.
+    if (!std::is_sorted(list.begin(), list.end(), infoLessThan))
+        std::sort(list.begin(), list.end(), infoLessThan);
+}
+} // namespace
+
+void Settings::readGroupTable(InfoList &list) const
+{
+    readTable(ui->groupTable, groupColumns(), InfoTypes::Group, false, list);
+}
+
+void Settings::readStaffTable(InfoList &list) const
+{
+    readTable(staffTable, staffColumns(), InfoTypes::Staff, false, list);
+}
+
+void Settings::readShiftTable(InfoList &list) const
+{
+    readTable(shiftTable, shiftColumns(), InfoTypes::Shift, customerMode(), list);
+}
+
+InfoList Settings::permanentScheduleRows() const
+{
+    InfoList rows = permanentSchedules;
+    const int count = std::min(permanentScheduleTable->rowCount(), int(rows.size()));
+    for (int row = 0; row < count; ++row) {
+        InfoMap &record = rows[row];
+        record.setValue(Keys::InfoType, InfoTypes::PermanentSchedule);
+        readRow(permanentScheduleTable, permanentScheduleColumns(), row, record);
+    }
+    return rows;
+}
+
+void Settings::readPermanentScheduleTable(InfoList &list)
+{
+    permanentSchedules = permanentScheduleRows();
+    list = permanentSchedules;
+    if (!customerMode())
+        std::sort(list.begin(), list.end(), infoLessThan);
+}
+
+namespace {
+void addRow(QTableWidget *table, const QStringList &cells)
+{
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int column = 0; column < cells.size(); ++column) {
+        if (!cells.at(column).isNull())
+            setCellText(table, row, column, cells.at(column));
+    }
+    table->setCurrentCell(row, 0);
+}
+
+void removeCurrentRow(QTableWidget *table)
+{
+    const int row = table->currentRow();
+    if (row >= 0)
+        table->removeRow(row);
+}
+} // namespace
+
+void Settings::on_btn_groupAdd_clicked()
+{
+    addRow(ui->groupTable, {tr("Group X")});
+}
+
+void Settings::on_btn_groupDelete_clicked()
+{
+    removeCurrentRow(ui->groupTable);
+}
+
+void Settings::on_btn_groupSave_clicked()
+{
+    ui->groupTable->setCurrentCell(-1, -1);
+    InfoList list;
+    readGroupTable(list);
+    if (saveTable(RecordKind::Group, list))
+        loadGroupTable();
+}
+
+void Settings::on_btn_staffAdd_clicked()
+{
+    addRow(staffTable, {QString(), QString(), QString(), tr("<None>")});
+}
+
+void Settings::on_btn_staffDelete_clicked()
+{
+    removeCurrentRow(staffTable);
+}
+
+void Settings::on_btn_staffSave_clicked()
+{
+    staffTable->setCurrentCell(-1, -1);
+    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break.")))
+        return;
+    InfoList list;
+    readStaffTable(list);
+    if (saveTable(RecordKind::Staff, list))
+        loadStaffTable();
+}
+
+void Settings::on_btn_shiftAdd_clicked()
+{
+    const bool use24h = ck_use24hour->isChecked();
+    addRow(shiftTable, {tr("Shift"), QString(), timeText(QTime(8, 0), use24h), timeText(QTime(12, 0), use24h),
+                        QStringLiteral("04:00")});
+}
+
+void Settings::on_btn_shiftDelete_clicked()
+{
+    removeCurrentRow(shiftTable);
+}
+
+void Settings::on_btn_shiftSave_clicked()
+{
+    shiftTable->setCurrentCell(-1, -1);
+    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break.")))
+        return;
+    InfoList list;
+    readShiftTable(list);
+    if (saveTable(RecordKind::Shift, list))
+        loadShiftTable(true);
+}
+
+void Settings::on_btn_permanentScheduleAdd_clicked()
+{
+    permanentSchedules.append(RecordTables::table(RecordKind::PermanentSchedule).blankRecord());
+    addRow(permanentScheduleTable, {tr("<None>")});
+}
+
+void Settings::on_btn_permanentScheduleDelete_clicked()
+{
+    const int row = permanentScheduleTable->currentRow();
+    if (row < 0)
+        return;
+    permanentScheduleTable->removeRow(row);
+    if (row < permanentSchedules.size())
+        permanentSchedules.removeAt(row);
+}
+
+void Settings::on_btn_permanentScheduleSave_clicked()
+{
+    permanentScheduleTable->setCurrentCell(-1, -1);
+    InfoList list;
+    readPermanentScheduleTable(list);
+    if (saveTable(RecordKind::PermanentSchedule, list))
+        loadPermanentScheduleTable();
+}
+
+bool Settings::saveTable(RecordKind kind, const InfoList &list)
+{
+    QString error;
+    if (getDatabase().save(kind, list, &error))
+        return true;
+    Prompt::warn(this, error.isEmpty() ? tr("Save failed!") : QStringLiteral("%1\n%2").arg(tr("Save failed!"), error));
+    return false;
+}
+
+bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString value = cellText(table, row, column);
+        if (!StaffSelection::isValidValue(value)) {
+            Prompt::warn(this, message.arg(row + 1).arg(value));
+            table->setCurrentCell(row, column);
+            return false;
+        }
+    }
+    return true;
+}

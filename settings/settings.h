@@ -1,0 +1,161 @@
+#pragma once
+
+#include "datastore/infomap.h"
+#include "datastore/recordtables.h"
+
+#include <QDialog>
+#include <QString>
+#include <QTime>
+
+class QCheckBox;
+class QListWidgetItem;
+class QTableWidget;
+class TableDelegate;
+
+namespace Ui {
+class Settings;
+}
+
+// All master data and the schedule options in one dialog: groups, employees,
+// shifts and permanent schedules in tables, holidays, vacations and employee
+// locks in check-box lists, and the Options tab. Tables and lists are stored
+// only by their own Save buttons; the options by saveOptions, which the caller
+// runs whenever the dialog ends.
+class Settings : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit Settings(QWidget *parent = nullptr);
+    ~Settings() override;
+
+    void setCurrentTab(int index);
+    void loadOptions();
+    // Writes the five options; false (after telling the user) when the
+    // settings file could not be written.
+    bool saveOptions();
+
+    // The Schedule cell text of a permanent schedule's staffing value.
+    static QString getScheduleText(const QString &value);
+    // A shift's length as "hh:mm" from its start and end texts (either form);
+    // one that ends before it starts runs past midnight, an unreadable time
+    // counts as 00:00.
+    static QString shiftLength(const QString &start, const QString &end);
+    // A time as the shift table shows it.
+    static QString timeText(const QTime &time, bool use24h);
+
+    // Tables: fill replaces the rows with the records; read back gives the
+    // records the rows hold, in the kind's order.
+    void fillGroupTable(const InfoList &list);
+    void fillStaffTable(const InfoList &list);
+    void fillShiftTable(const InfoList &list);
+    void fillPermanentScheduleTable(const InfoList &list);
+    void loadGroupTable();
+    void loadStaffTable();
+    void loadShiftTable(bool fromCache);
+    void loadPermanentScheduleTable();
+    void readGroupTable(InfoList &list) const;
+    void readStaffTable(InfoList &list) const;
+    void readShiftTable(InfoList &list) const;
+    void readPermanentScheduleTable(InfoList &list);
+
+    // Lists: one item per record of the member beside them.
+    void setHolidayItem(QListWidgetItem *item, const InfoMap &info);
+    void setVacationItem(QListWidgetItem *item, const InfoMap &info);
+    void setLockItem(QListWidgetItem *item, const InfoMap &info);
+    void fillHolidayList(const InfoList &list, bool append);
+    void fillVacationList(const InfoList &list, bool append);
+    void fillLockList(const InfoList &list, bool append);
+    void loadHolidayList();
+    void loadVacationList();
+    void loadLockList();
+
+    // Whether customer mode is chosen on the Options tab.
+    bool customerMode() const;
+    // The kinds whose table or list differs from what the plan stores.
+    QVector<RecordKind> unsavedKinds();
+
+    QTableWidget *staffTable = nullptr;
+    QTableWidget *shiftTable = nullptr;
+    QTableWidget *permanentScheduleTable = nullptr;
+    QCheckBox *ck_use24hour = nullptr;
+    InfoList permanentSchedules; // row i of permanentScheduleTable is element i
+    InfoList holidays;           // item i of lst_holidays is element i
+    InfoList vacations;          // item i of lst_vacations is element i
+    InfoList locks;              // item i of lst_lock is element i
+
+public slots:
+    // Closing asks first while a table or list holds edits that Save has not stored.
+    void reject() override;
+
+private slots:
+    // The four tables.
+    void on_btn_groupAdd_clicked();
+    void on_btn_groupDelete_clicked();
+    void on_btn_groupSave_clicked();
+    void on_btn_staffAdd_clicked();
+    void on_btn_staffDelete_clicked();
+    void on_btn_staffSave_clicked();
+    void on_btn_shiftAdd_clicked();
+    void on_btn_shiftDelete_clicked();
+    void on_btn_shiftSave_clicked();
+    void on_btn_permanentScheduleAdd_clicked();
+    void on_btn_permanentScheduleDelete_clicked();
+    void on_btn_permanentScheduleSave_clicked();
+
+    // The Options tab.
+    void on_ck_showFrom_clicked();
+    void updateUse24H();
+    void on_btn_workWeek_clicked();
+    void updateEmployeeLockSchedule();
+
+    // ---- The holiday, vacation and lock lists (settingslists.cpp) ----
+    void on_btn_add_holiday_clicked();
+    void on_btn_remove_holiday_clicked();
+    void on_btn_edit_holiday_clicked();
+    void on_btn_save_holiday_clicked();
+    void on_holiday_changed(QListWidgetItem *item);
+    void on_btn_add_vacation_clicked();
+    void on_btn_remove_vacation_clicked();
+    void on_btn_edit_vacation_clicked();
+    void on_btn_save_vacation_clicked();
+    void on_vacation_changed(QListWidgetItem *item);
+    void on_btn_add_lock_clicked();
+    void on_btn_remove_lock_clicked();
+    void on_btn_edit_lock_clicked();
+    void on_btn_save_lock_clicked();
+    void on_lock_changed(QListWidgetItem *item);
+
+    // ---- CSV import and export of every kind (settingsexchange.cpp) ----
+    void on_btn_groupImport_clicked();
+    void on_btn_groupExport_clicked();
+    void on_btn_staffImport_clicked();
+    void on_btn_staffExport_clicked();
+    void on_btn_shiftImport_clicked();
+    void on_btn_shiftExport_clicked();
+    void on_btn_permanentScheduleImport_clicked();
+    void on_btn_permanentScheduleExport_clicked();
+    void on_btn_import_holiday_clicked();
+    void on_btn_export_holiday_clicked();
+    void on_btn_import_vacation_clicked();
+    void on_btn_export_vacation_clicked();
+    void on_btn_import_lock_clicked();
+    void on_btn_export_lock_clicked();
+
+private:
+    void setupTables();
+    // The permanent-schedule records with the cells of their rows written in,
+    // in row order.
+    InfoList permanentScheduleRows() const;
+    // Stores a table's records; on a refusal warns and changes nothing.
+    bool saveTable(RecordKind kind, const InfoList &list);
+    // Refuses ids and shift names that the stored selection texts could not
+    // hold; message names the row (%1) and the value (%2).
+    bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
+
+    Ui::Settings *ui = nullptr;
+    TableDelegate *delegate = nullptr;
+    // Set while the program itself fills a table or list, so that change
+    // handlers only see the user's edits.
+    int filling = 0;
+};
