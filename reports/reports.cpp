@@ -194,7 +194,9 @@ void Reports::on_btn_print_clicked()
         if (DialogRunner::exec(dialog) != QDialog::Accepted)
             return;
     }
-    printPreview(&printer);
+    // The preview shows an empty report as no page; on paper or as a file it would be nothing at all.
+    if (render(&printer) == Rendering::Nothing)
+        Prompt::inform(this, tr("There is nothing to print for this choice."));
     savePageMargins(&printer);
 }
 
@@ -261,23 +263,29 @@ ReportPageSetup Reports::pageSetup() const
 
 void Reports::printPreview(QPrinter *printer)
 {
+    render(printer);
+}
+
+Reports::Rendering Reports::render(QPrinter *printer)
+{
     const ReportData::Request choice = request();
     if (!ReportData::isValidKind(choice.kind))
-        return;
+        return Rendering::Nothing;
     // Everything is read before the first page, so a failed query leaves no
     // blank or half report that looks like a real one.
     ReportData::Gathering gathering = ReportData::gather(choice, getDatabase());
     if (!gathering.ok) {
         Prompt::warn(this, tr("Print failed"));
-        return;
+        return Rendering::Failed;
     }
+    // Without a page to draw no painter is begun, so no empty page or file is made.
     if (gathering.sections.isEmpty())
-        return;
+        return Rendering::Nothing;
 
     QPainter painter;
     if (!painter.begin(printer)) {
         Prompt::warn(this, tr("Print failed"));
-        return;
+        return Rendering::Failed;
     }
     ReportPainter pages(printer, &painter, pageSetup());
     bool firstPage = true;
@@ -315,6 +323,9 @@ void Reports::printPreview(QPrinter *printer)
             break;
     }
     painter.end();
-    if (pages.failed())
+    if (pages.failed()) {
         Prompt::warn(this, tr("Print failed"));
+        return Rendering::Failed;
+    }
+    return Rendering::Drawn;
 }

@@ -64,5 +64,9 @@ private slots:
     void on_btn_settings_clicked();
 
 private:
+    enum class Rendering { Drawn, Nothing, Failed };
+    // Draws the chosen report on the printer; "Print failed" is told here.
+    Rendering render(QPrinter *printer);
+
     Ui::Reports *ui;
 };

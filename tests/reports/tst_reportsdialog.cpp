@@ -25,6 +25,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -65,6 +66,28 @@ void choose(Reports &dialog, int kind, const QDate &from, const QDate &to, int g
     kvChild<QComboBox>(&dialog, "cmb_group")->setCurrentIndex(groupIndex);
 }
 
+// The text of one page (from 1) as pdftotext reads it, or the page count for page 0.
+QString pdfText(const QString &path, int page)
+{
+    QProcess process;
+    if (page == 0)
+        process.start(QStringLiteral("pdfinfo"), {path});
+    else
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                       QString::number(page), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return QString();
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (page != 0)
+        return out;
+    for (const QString &line : out.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("Pages:")))
+            return line.mid(6).trimmed();
+    }
+    return QString();
+}
+
 bool near(double a, double b)
 {
     return qAbs(a - b) < 0.01;
@@ -88,6 +111,10 @@ private slots:
     void inputCheck();
     void pdfFile();
     void pdfFileCancelled();
+    void pdfOfEveryKind_data();
+    void pdfOfEveryKind();
+    void nothingToPrint_data();
+    void nothingToPrint();
     void failedQueryPrintsNothing();
     void unwritablePdf();
     void printDialog_data();
@@ -274,6 +301,98 @@ void TestReportsDialog::pdfFileCancelled()
     QVERIFY(!settingExists(SettingKeys::PageMargins));
 }
 
+void TestReportsDialog::pdfOfEveryKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<int>("pages");
+    // "page|text that page shows|text it must not show"
+    QTest::addColumn<QStringList>("checks");
+    const QString nw = Fixture::NightGroup;
+    QTest::newRow("weekly: no group, then every group with employees")
+        << 0 << "" << 4
+        << QStringList{"1|Employee Weekly Report|Report-",
+                       "1|x1|a1",
+                       "2|Employee Weekly Report-Alpha|x1",
+                       "2|a1|n1",
+                       "2|a3|o1",
+                       "3|Report-" + nw + "|a1",
+                       "3|E'|D",
+                       "4|Report-Omega|n1",
+                       "4|o1|"};
+    QTest::newRow("single weekly") << 1 << "a1" << 1
+                                   << QStringList{"1|Single Employee Weekly Report-Alpha|a2", "1|a1|a3", "1|D|L"};
+    QTest::newRow("weekly assignment: groups with lines")
+        << 2 << "" << 2 << QStringList{"1|Schedule Assignment Weekly Report-Alpha|x1", "1|a2|n1", "2|E'|a1"};
+    QTest::newRow("monthly") << 3 << "" << 4 << QStringList{"2|Employee Monthly Report-Alpha|", "2|03/01/2024|"};
+    QTest::newRow("single monthly") << 4 << "a3" << 1 << QStringList{"1|Single Employee Monthly Report-Alpha|a1"};
+    QTest::newRow("calendar: every group")
+        << 5 << "" << 4 << QStringList{"1|March 2024|", "2|Employee Calendar Report-Alpha|", "2|a2|"};
+    QTest::newRow("single calendar") << 6 << "n1" << 1 << QStringList{"1|Single Employee Calendar Report-" + nw + "|"};
+    QTest::newRow("by date") << 7 << "" << 4 << QStringList{"2|Employee By Date Report-Alpha|", "2|a3|"};
+    QTest::newRow("timesheet: groups with assigned rows")
+        << 8 << "" << 3 << QStringList{"1|x1|a1", "2|a1|x1", "2|a2|n1", "2|08:00 AM|", "3|n1|a1"};
+    QTest::newRow("assignment list") << 9 << "" << 3 << QStringList{"2|a1 / a2|x1", "3|n1|"};
+    QTest::newRow("work hours") << 10 << "" << 4 << QStringList{"2|Employee Work Hours Report-Alpha|", "2|a3|"};
+    QTest::newRow("single work hours") << 11 << "a3" << 1
+                                       << QStringList{"1|Single Employee Work Hours Report-Alpha|a1", "1|a3|"};
+}
+
+void TestReportsDialog::pdfOfEveryKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, person);
+    Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Alpha"), QStringLiteral("Late"),
+                      QStringLiteral("a3"));
+    Fixture::storeRow(QStringLiteral("2024-03-13"), Fixture::NightGroup, Fixture::EveShift, QStringLiteral("n1"));
+    Fixture::storeRow(QStringLiteral("2024-03-14"), QString(), QStringLiteral("Day"), QStringLiteral("x1"));
+    Reports dialog;
+    choose(dialog, kind, day("2024-03-11"), day("2024-03-17"), 0);
+    auto *persons = kvChild<QComboBox>(&dialog, "cmb_person");
+    if (!person.isEmpty())
+        persons->setCurrentIndex(persons->findText(person));
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(m_pdf);
+    click(&dialog, "btn_print");
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Print PDF File")});
+    QTEST(pdfText(m_pdf, 0).toInt(), "pages");
+    QFETCH(QStringList, checks);
+    for (const QString &check : checks) {
+        const QStringList parts = check.split(QLatin1Char('|'));
+        const QString text = pdfText(m_pdf, parts.at(0).toInt());
+        QVERIFY2(text.contains(parts.at(1)), qPrintable(check + QStringLiteral("\n") + text));
+        if (!parts.at(2).isEmpty())
+            QVERIFY2(!text.contains(parts.at(2)), qPrintable(check + QStringLiteral("\n") + text));
+    }
+}
+
+void TestReportsDialog::nothingToPrint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("groupIndex");
+    QTest::newRow("timesheet of a week without assigned rows") << 8 << 0;
+    QTest::newRow("assignment list of a group without rows") << 9 << 4;
+    QTest::newRow("weekly of a group without employees") << 0 << 5;
+}
+
+void TestReportsDialog::nothingToPrint()
+{
+    QFETCH(int, kind);
+    QFETCH(int, groupIndex);
+    QVERIFY(getDatabase().saveGroupInfo({Fixture::group("Alpha", "A"), Fixture::group(Fixture::NightGroup, "N"),
+                                         Fixture::group("Omega", "O"), Fixture::group("Empty", "E")}));
+    Reports dialog;
+    choose(dialog, kind, day("2024-04-01"), day("2024-04-07"), groupIndex);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(m_pdf);
+    click(&dialog, "btn_print");
+    QCOMPARE(prompts.texts(), (QStringList{"Print PDF File", "There is nothing to print for this choice."}));
+    QCOMPARE(prompts.entries.last().kind, PromptRecorder::Information);
+    QVERIFY(!QFile::exists(m_pdf));
+}
+
 void TestReportsDialog::failedQueryPrintsNothing()
 {
     Reports dialog;
@@ -339,12 +458,16 @@ void TestReportsDialog::printDialog()
 void TestReportsDialog::preview()
 {
     Reports dialog;
-    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
+    // Alpha and Night's Watch: two pages.
+    QVERIFY(getDatabase().saveStaffInfo({Fixture::staff("a1", "Alpha"), Fixture::staff("n1", Fixture::NightGroup)}));
+    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 0);
     QString title;
     bool maximized = false;
     bool widgetKnown = false;
     QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     int page = 0;
+    int pages = 0;
+    int pagesAgain = 0;
     DialogRunner::setHook([&](QDialog &shown) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(&shown);
         if (!preview)
@@ -358,6 +481,10 @@ void TestReportsDialog::preview()
         (void)QTest::qWaitFor([widget] { return widget->zoomMode() == QPrintPreviewWidget::FitToWidth; });
         zoom = widget->zoomMode();
         page = widget->currentPage();
+        pages = widget->pageCount();
+        // Every request renders the whole report afresh.
+        widget->updatePreview();
+        pagesAgain = widget->pageCount();
         preview->hide();
         return int(QDialog::Accepted);
     });
@@ -367,9 +494,21 @@ void TestReportsDialog::preview()
     QVERIFY(widgetKnown);
     QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
     QCOMPARE(page, 1);
+    QCOMPARE(pages, 2);
+    QCOMPARE(pagesAgain, 2);
     // The dialog keeps nothing of a preview that is gone.
     QVERIFY(dialog.previewWidget.isNull());
     QVERIFY(settingExists(SettingKeys::PageMargins));
+
+    // A preview closed before its zoom timer fires leaves the timer nothing to touch.
+    DialogRunner::setHook([](QDialog &shown) {
+        shown.show();
+        return int(QDialog::Accepted);
+    });
+    click(&dialog, "btn_preview");
+    QVERIFY(dialog.previewWidget.isNull());
+    QTest::qWait(300);
+    QVERIFY(dialog.previewWidget.isNull());
 
     // A double click on a kind opens the preview as well.
     int opened = 0;
