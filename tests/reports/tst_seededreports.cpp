@@ -65,8 +65,8 @@ void TestSeededReports::initTestCase()
     QVERIFY(!getDatabase().staffs.isEmpty());
     ScheduleEngine engine;
     engine.setCurrentDate(From);
-    engine.setViewType(0);
-    engine.setViewScope(0);
+    engine.setViewType(ViewType::ByPerson);
+    engine.setViewScope(ViewScope::AllGroups);
     engine.updateCycleDates();
     QCOMPARE(engine.cycleDates().first(), From);
     QCOMPARE(engine.cycleDates().last(), To);
