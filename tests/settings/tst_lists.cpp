@@ -722,7 +722,7 @@ void TestLists::savedListsRuleGeneration()
 
     ScheduleEngine::resetRandom();
     ScheduleEngine engine;
-    engine.setViewScope(0);
+    engine.setViewScope(ViewScope::AllGroups);
     QVector<QDate> week;
     for (int day = 11; day <= 17; ++day)
         week << QDate(2024, 3, day);
