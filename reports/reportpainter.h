@@ -148,6 +148,7 @@ private:
     int m_footerHeight = 100;
     int m_slotLabelWidth = 0;
     int m_lineHeight = 0;  // one line of the body font
+    int m_bodyTop = 0;     // where the body of the current page begins
     int m_linesOnPage = 0; // body lines begun on the current page
     bool m_failed = false;
 };
