@@ -24,6 +24,8 @@ QPen rulePen(qreal width)
 }
 const qreal HeavyRule = 20.0;
 const qreal LightRule = 9.0;
+// Room between a calendar cell's lines and its texts, so that neighbouring cells read apart.
+const int CalendarPad = 60;
 
 QString dayKey(const QDate &date)
 {
@@ -265,6 +267,7 @@ bool ReportPainter::startPage(const QString &group, bool &firstPage)
     else if (!m_printer->newPage())
         return fail();
     m_currentY = drawPageHeader(group);
+    m_bodyTop = m_currentY;
     m_pageNumber += 1;
     m_linesOnPage = 0;
     return true;
@@ -671,7 +674,7 @@ bool ReportPainter::printWeeklyAssignment(const QString &group, bool &firstPage,
         }
         lineSpacing(height);
 
-        // More employees on the shift than it has slotRecords: they get lines of their own.
+        // More employees on the shift than it has lines: they get lines of their own.
         const bool lastOfShift = s + 1 >= labels.size() || s + 1 >= slotRecords.size()
                                  || slotRecords.at(s + 1).getValue(Keys::ShiftName) != shift;
         if (lastOfShift && employeesLeft(shift)) {
@@ -887,13 +890,14 @@ int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &row
     const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
     const int days = first.daysInMonth();
     if (!m_setup.customerMode) {
-        int lines = 0;
+        qint64 lines = 0;
         for (const InfoMap &schedule : m_setup.permanentSchedules) {
             if (schedule.getValue(Keys::GroupName) != group)
                 continue;
             const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
             if (!need.datePattern) {
                 lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
+                lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
                 continue;
             }
             for (int d = 0; d < days; ++d) {
@@ -903,7 +907,7 @@ int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &row
                 }
             }
         }
-        return lines;
+        return int(lines);
     }
     QHash<QString, int> idsOn;
     for (const InfoMap &row : rows)
@@ -960,30 +964,46 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
     const int gap = 40;
 
     // Height of one day cell's lines; an id that does not fit beside its shift wraps.
-    auto itemHeight = [&](const Item &item, int box) {
+    // A line of a day cell: the shift in bold on the left, the id on the right;
+    // when both do not fit side by side the id goes below its shift.
+    auto itemHeight = [&](const Item &item, int box, int &idShift, int &idDrop) {
+        idShift = 0;
+        idDrop = 0;
+        if (item.shift.isEmpty())
+            return cellHeight(box, Qt::AlignRight, item.id);
         m_painter->setFont(boldFont);
-        const int shiftWidth = item.shift.isEmpty() ? 0 : m_painter->fontMetrics().horizontalAdvance(item.shift) + gap;
+        const int shiftWidth = m_painter->fontMetrics().horizontalAdvance(item.shift) + gap;
+        const int shiftHeight = cellHeight(box, Qt::AlignLeft, item.shift);
         m_painter->setFont(bodyFont);
-        return std::max(cellHeight(box - shiftWidth, Qt::AlignRight, item.id),
-                        item.shift.isEmpty() ? 0 : cellHeight(box, Qt::AlignLeft, item.shift));
+        if (shiftWidth + m_painter->fontMetrics().horizontalAdvance(item.id) <= box) {
+            idShift = shiftWidth;
+            return std::max(shiftHeight, m_lineHeight);
+        }
+        idDrop = shiftHeight;
+        return shiftHeight + cellHeight(box, Qt::AlignRight, item.id);
     };
 
     QDate weekStart = first.addDays(1 - first.dayOfWeek());
     int top = m_currentY;
     while (weekStart <= last) {
         // The week's cells are as tall as its fullest day.
-        int bodyHeight = std::max(linesPerDay, 1) * m_lineHeight;
+        // The planned lines leave room to write in, but never more than a page holds;
+        // what is assigned is always shown.
+        const qint64 room = std::max(m_lineHeight, m_height - m_footerHeight - m_bodyTop - 2 * m_lineHeight - 50);
+        int bodyHeight = int(std::min<qint64>(qint64(std::max(linesPerDay, 1)) * m_lineHeight, room));
         for (int d = 0, c = 0; d < 7; ++d) {
             const QDate date = weekStart.addDays(d);
             if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
                 continue;
-            const int box = m_columns.colWidths.at(c + 1) - 30;
+            const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
             ++c;
             if (date < first || date > last)
                 continue;
             int stack = 0;
+            int idShift = 0;
+            int idDrop = 0;
             for (const Item &item : itemsOf.value(dayKey(date)))
-                stack += itemHeight(item, box);
+                stack += itemHeight(item, box, idShift, idDrop);
             bodyHeight = std::max(bodyHeight, stack);
         }
         const int cell = m_lineHeight + bodyHeight;
@@ -1008,7 +1028,7 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
             if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
                 continue;
             const int width = m_columns.colWidths.at(c + 1);
-            const int box = width - 30;
+            const int box = width - 2 * CalendarPad;
             const bool outside = date < first || date > last;
             m_painter->save();
             m_painter->setFont(boldFont);
@@ -1017,22 +1037,22 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
                 pen.setColor(QColor(0, 0, 0, 128));
                 m_painter->setPen(pen);
             }
-            m_painter->drawText(QRect(x + 20, y, box, m_lineHeight), Qt::AlignRight,
+            m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
                                 QStringLiteral("%1").arg(date.day()));
             m_painter->drawLine(x, top, x, y + cell + 24);
             m_painter->restore();
             if (!outside) {
                 int lineY = y + m_lineHeight;
                 for (const Item &item : itemsOf.value(dayKey(date))) {
-                    const int height = itemHeight(item, box);
-                    int shiftWidth = 0;
+                    int idShift = 0;
+                    int idDrop = 0;
+                    const int height = itemHeight(item, box, idShift, idDrop);
                     if (!item.shift.isEmpty()) {
                         m_painter->setFont(boldFont);
-                        shiftWidth = m_painter->fontMetrics().horizontalAdvance(item.shift) + gap;
-                        drawCell(x + 20, lineY, box, Qt::AlignLeft, item.shift);
+                        drawCell(x + CalendarPad, lineY, box, Qt::AlignLeft, item.shift);
                         m_painter->setFont(bodyFont);
                     }
-                    drawCell(x + 20 + shiftWidth, lineY, box - shiftWidth, Qt::AlignRight, item.id);
+                    drawCell(x + CalendarPad + idShift, lineY + idDrop, box - idShift, Qt::AlignRight, item.id);
                     lineY += height;
                 }
             }

@@ -1,5 +1,6 @@
 #include "datastore/recordkeys.h"
 #include "reports/reportpainter.h"
+#include "tests/reports/pdfreadback.h"
 #include "tests/testsupport.h"
 
 #include <QFontDatabase>
@@ -125,111 +126,6 @@ void setUpPrinter(QPrinter &printer, const QString &file)
     printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
 }
 
-struct Word
-{
-    QRectF box;
-    QString text;
-};
-
-// A rendered report read back as a reader of the paper sees it.
-struct Rendered
-{
-    bool ok = false;
-    int pages = 0;
-    QStringList pageText; // page i + 1
-    QVector<QVector<Word>> words;
-    QSizeF pageSize;
-
-    int count(int page, const QString &token) const
-    {
-        const QRegularExpression re(QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(token)));
-        int n = 0;
-        auto it = re.globalMatch(pageText.value(page - 1));
-        while (it.hasNext()) {
-            it.next();
-            ++n;
-        }
-        return n;
-    }
-    int countAll(const QString &token) const
-    {
-        int n = 0;
-        for (int p = 1; p <= pages; ++p)
-            n += count(p, token);
-        return n;
-    }
-    const Word *find(int page, const QString &text) const
-    {
-        for (const Word &w : words.value(page - 1)) {
-            if (w.text == text)
-                return &w;
-        }
-        return nullptr;
-    }
-};
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-Rendered readBack(const QString &file)
-{
-    Rendered r;
-    const QString info = run(QStringLiteral("pdfinfo"), {file});
-    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    if (!pages.hasMatch())
-        return r;
-    r.pages = pages.captured(1).toInt();
-    const QString all = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    r.pageText = all.split(QChar(0x0c));
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
-    const QRegularExpression pageRe(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    const QRegularExpression wordRe(QStringLiteral(
-        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    const QStringList pageParts = html.split(QStringLiteral("</page>"));
-    for (const QString &part : pageParts) {
-        const QRegularExpressionMatch pm = pageRe.match(part);
-        if (!pm.hasMatch())
-            continue;
-        r.pageSize = QSizeF(pm.captured(1).toDouble(), pm.captured(2).toDouble());
-        QVector<Word> words;
-        auto it = wordRe.globalMatch(part);
-        while (it.hasNext()) {
-            const QRegularExpressionMatch m = it.next();
-            const QRectF box(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
-            words << Word{box, m.captured(5)};
-        }
-        r.words << words;
-    }
-    r.ok = r.words.size() == r.pages;
-    return r;
-}
-
-// Nothing beyond the paper and no two words on top of one another.
-QString layoutFault(const Rendered &r)
-{
-    for (int p = 0; p < r.words.size(); ++p) {
-        const QVector<Word> &words = r.words.at(p);
-        for (int i = 0; i < words.size(); ++i) {
-            const QRectF a = words.at(i).box.adjusted(0.3, 0.3, -0.3, -0.3);
-            if (a.left() < 0 || a.top() < 0 || a.right() > r.pageSize.width() || a.bottom() > r.pageSize.height())
-                return QStringLiteral("page %1: \"%2\" off the paper").arg(p + 1).arg(words.at(i).text);
-            for (int j = i + 1; j < words.size(); ++j) {
-                if (a.intersects(words.at(j).box.adjusted(0.3, 0.3, -0.3, -0.3)))
-                    return QStringLiteral("page %1: \"%2\" over \"%3\"")
-                        .arg(p + 1)
-                        .arg(words.at(i).text, words.at(j).text);
-            }
-        }
-    }
-    return QString();
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Section)
@@ -291,6 +187,7 @@ private slots:
     void gridRunsOverManyPages();
     void calendarWeeksContinueOverleaf();
     void calendarCellGrowsForMoreEmployees();
+    void calendarNeedBeyondAPage();
     void surplusEmployeesGetLines();
     void wideTextWraps_data();
     void wideTextWraps();
@@ -300,6 +197,8 @@ private slots:
     void customerColumn();
     void namesInInterfaceLanguage();
     void customTitleAndWorkWeek();
+    void byDateSpan_data();
+    void byDateSpan();
     void failedPageStart();
     void refusedNewPage();
     void hoursText_data();
@@ -590,6 +489,22 @@ void TestReportPainters::calendarCellGrowsForMoreEmployees()
     QCOMPARE(layoutFault(r), QString());
 }
 
+void TestReportPainters::calendarNeedBeyondAPage()
+{
+    // A need larger than a page can show leaves each week at most a page, and the shifts on it.
+    ReportPageSetup setup = baseSetup(5);
+    setup.permanentSchedules = {permanent(QStringLiteral("Morning"), QStringLiteral("100000;1;1;1;1;1;1"))};
+    const InfoList rows = {row(QStringLiteral("2026-03-09"), QStringLiteral("Morning"), QStringLiteral("Q1;Q2")),
+                           row(QStringLiteral("2026-03-30"), QStringLiteral("Morning"), QStringLiteral("Q3"))};
+    const Rendered r = render(setup, {Section{{}, rows, {}, {}, {}}});
+    QVERIFY(r.ok);
+    QCOMPARE(r.pages, 6);
+    QCOMPARE(r.count(3, QStringLiteral("Q1")), 1);
+    QCOMPARE(r.count(3, QStringLiteral("Q2")), 1);
+    QCOMPARE(r.count(6, QStringLiteral("Q3")), 1);
+    QCOMPARE(layoutFault(r), QString());
+}
+
 void TestReportPainters::surplusEmployeesGetLines()
 {
     InfoMap l0;
@@ -813,6 +728,55 @@ void TestReportPainters::customTitleAndWorkWeek()
     QCOMPARE(r.count(1, QStringLiteral("AM7")), 0); // a Saturday shift is outside the work week
     QCOMPARE(r.count(1, QStringLiteral("PM3")), 1);
     QVERIFY(r.pageText.at(0).contains(QStringLiteral("03/04/2026-03/10/2026")));
+}
+
+void TestReportPainters::byDateSpan_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("workWeek");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("dateText");
+    QTest::newRow("longer than a month") << QDate(2026, 3, 1) << QDate(2026, 4, 15) << "1,2,3,4,5,6,7" << 31
+                                         << "03/01/2026-03/31/2026";
+    QTest::newRow("one day") << QDate(2026, 3, 4) << QDate(2026, 3, 4) << "1,2,3,4,5,6,7" << 1
+                             << "03/04/2026-03/04/2026";
+    QTest::newRow("a weekend without work days")
+        << QDate(2026, 3, 7) << QDate(2026, 3, 8) << "1,2,3,4,5" << 0 << "03/07/2026-03/08/2026";
+}
+
+void TestReportPainters::byDateSpan()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, workWeek);
+    QFETCH(int, columns);
+    QFETCH(QString, dateText);
+    ReportPageSetup setup = baseSetup(7);
+    setup.from = from;
+    setup.to = to;
+    setup.workWeek = workWeek.split(QLatin1Char(','));
+    const InfoList rows = {row(QStringLiteral("2026-03-04"), QStringLiteral("Morning"), QStringLiteral("B1"))};
+    const QString file = nextFile();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, file);
+        QPainter painter(&printer);
+        ReportPainter pages(&printer, &painter, setup);
+        bool firstPage = true;
+        InfoList staffs = staffList({QStringLiteral("B1"), QStringLiteral("B2")});
+        QVERIFY(pages.printMonthlyGrid(QStringLiteral("G1"), firstPage, staffs, rows));
+        QCOMPARE(pages.columns().colDates.size(), columns);
+        QCOMPARE(pages.columns().colWidths.size(), columns + 1);
+        QCOMPARE(pages.columns().titles.size(), columns + 1);
+    }
+    const Rendered r = readBack(file);
+    QCOMPARE(r.pages, 1);
+    QVERIFY(r.pageText.at(0).contains(dateText));
+    QCOMPARE(r.count(1, QStringLiteral("B1")), 1);
+    QCOMPARE(r.count(1, QStringLiteral("B2")), 1);
+    QCOMPARE(r.count(1, QStringLiteral("AM7")), from <= QDate(2026, 3, 4) && to >= QDate(2026, 3, 4) ? 1 : 0);
+    QCOMPARE(layoutFault(r), QString());
 }
 
 void TestReportPainters::failedPageStart()

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A PDF report read back with poppler's tools as a reader of the paper sees it:
+// the page count (pdfinfo), the text of each page in reading layout and the
+// box of every word (pdftotext).
+struct Word
+{
+    QRectF box;
+    QString text;
+};
+
+struct Rendered
+{
+    bool ok = false;
+    int pages = 0;
+    QStringList pageText; // page i + 1
+    QVector<QVector<Word>> words;
+    QSizeF pageSize;
+
+    // How often token stands on the page as a word of its own.
+    int count(int page, const QString &token) const;
+    int countAll(const QString &token) const;
+    const Word *find(int page, const QString &text) const;
+    // The last line of the page's text, trimmed: the footer.
+    QString lastLine(int page) const;
+};
+
+Rendered readBack(const QString &file);
+// Empty when every word lies on the paper and no two words cover each other,
+// else the first fault found.
+QString layoutFault(const Rendered &r);
