@@ -689,7 +689,8 @@ void Settings::on_btn_staffDelete_clicked()
 void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break.")))
+    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."),
+                              tr("Row %1: the ID may not be empty.")))
         return;
     InfoList list;
     readStaffTable(list);
@@ -712,7 +713,8 @@ void Settings::on_btn_shiftDelete_clicked()
 void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break.")))
+    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."),
+                              tr("Row %1: the name may not be empty.")))
         return;
     InfoList list;
     readShiftTable(list);
@@ -754,10 +756,18 @@ bool Settings::saveTable(RecordKind kind, const InfoList &list)
     return false;
 }
 
-bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)
+bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message,
+                                    const QString &emptyMessage)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString value = cellText(table, row, column);
+        // Selection texts skip empty parts, so an empty value would be stored
+        // but never be found in a schedule again.
+        if (value.isEmpty()) {
+            Prompt::warn(this, emptyMessage.arg(row + 1));
+            table->setCurrentCell(row, column);
+            return false;
+        }
         if (!StaffSelection::isValidValue(value)) {
             Prompt::warn(this, message.arg(row + 1).arg(value));
             table->setCurrentCell(row, column);

@@ -265,6 +265,8 @@ private slots:
     void scheduleCellRunsDialog();
 
     void newUserPlansFromWindow();
+    void emptyKeyRefusedAtSave_data();
+    void emptyKeyRefusedAtSave();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -1221,6 +1223,54 @@ void TestSettingsDialog::newUserPlansFromWindow()
         }
     }
     QVERIFY(shown);
+}
+
+// A new row left without its id or name could be stored, but no schedule
+// cell could ever hold it: Save refuses it and names the row.
+void TestSettingsDialog::emptyKeyRefusedAtSave_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("employee without id") << "staffTable"
+                                         << "btn_staffAdd"
+                                         << "btn_staffSave" << 2 << "Row %1: the ID may not be empty.";
+    QTest::newRow("shift without name") << "shiftTable"
+                                        << "btn_shiftAdd"
+                                        << "btn_shiftSave" << 0 << "Row %1: the name may not be empty.";
+}
+
+void TestSettingsDialog::emptyKeyRefusedAtSave()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, add);
+    QFETCH(QString, save);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
+    const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
+    const QStringList before = stored(kind, keys);
+    PromptRecorder prompts;
+    Settings s;
+    auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
+    if (kind == RecordKind::Shift)
+        setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
+    kvChild<QToolButton>(&s, add.toLatin1().constData())->click();
+    const int row = t->rowCount() - 1;
+    setCell(t, row, column, QString());
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
+    QCOMPARE(stored(kind, keys), before);
+    QCOMPARE(t->rowCount(), row + 1);
+    QCOMPARE(t->currentRow(), row);
+
+    // Given an id or name, the same row is stored.
+    setCell(t, row, column, QStringLiteral("new1"));
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts().size(), 1);
+    QCOMPARE(stored(kind, keys).size(), before.size() + 1);
 }
 
 QTEST_MAIN(TestSettingsDialog)
