@@ -12,6 +12,7 @@
 #include "ui_settings.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTableWidget>
@@ -690,7 +691,8 @@ void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
     if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."),
-                              tr("Row %1: the ID may not be empty.")))
+                              tr("Row %1: the ID may not be empty."))
+        || !checkUniqueValues(staffTable, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
     InfoList list;
     readStaffTable(list);
@@ -714,7 +716,8 @@ void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
     if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."),
-                              tr("Row %1: the name may not be empty.")))
+                              tr("Row %1: the name may not be empty."))
+        || !checkUniqueValues(shiftTable, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
         return;
     InfoList list;
     readShiftTable(list);
@@ -770,6 +773,26 @@ bool Settings::checkSelectionValues(QTableWidget *table, int column, const QStri
         }
         if (!StaffSelection::isValidValue(value)) {
             Prompt::warn(this, message.arg(row + 1).arg(value));
+            table->setCurrentCell(row, column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Settings::checkUniqueValues(QTableWidget *table, int column, const QString &message)
+{
+    QHash<QString, int> firstRows;
+    firstRows.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString value = cellText(table, row, column);
+        const QString key = value.toCaseFolded();
+        const auto it = firstRows.constFind(key);
+        if (it == firstRows.constEnd()) {
+            firstRows.insert(key, row);
+        } else {
+            // One pass, so that a value holding "%3" stays as it is.
+            Prompt::warn(this, message.arg(QString::number(row + 1), value, QString::number(it.value() + 1)));
             table->setCurrentCell(row, column);
             return false;
         }

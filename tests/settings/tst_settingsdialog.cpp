@@ -267,6 +267,8 @@ private slots:
     void newUserPlansFromWindow();
     void emptyKeyRefusedAtSave_data();
     void emptyKeyRefusedAtSave();
+    void keyDifferingOnlyInCaseRefused_data();
+    void keyDifferingOnlyInCaseRefused();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -1271,6 +1273,55 @@ void TestSettingsDialog::emptyKeyRefusedAtSave()
     kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
     QCOMPARE(prompts.texts().size(), 1);
     QCOMPARE(stored(kind, keys).size(), before.size() + 1);
+}
+
+// Schedule cells find employees and shifts ignoring case, so two rows whose
+// ids or names differ only in case would be one in every cell.
+void TestSettingsDialog::keyDifferingOnlyInCaseRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("employee A1 beside a1") << "staffTable"
+                                           << "btn_staffAdd"
+                                           << "btn_staffSave" << 2 << "A1"
+                                           << "Row %1: the ID \"A1\" is already used in row 1.";
+    QTest::newRow("employee a1 twice") << "staffTable"
+                                       << "btn_staffAdd"
+                                       << "btn_staffSave" << 2 << "a1"
+                                       << "Row %1: the ID \"a1\" is already used in row 1.";
+    QTest::newRow("shift DAY beside Day") << "shiftTable"
+                                          << "btn_shiftAdd"
+                                          << "btn_shiftSave" << 0 << "DAY"
+                                          << "Row %1: the name \"DAY\" is already used in row 1.";
+}
+
+void TestSettingsDialog::keyDifferingOnlyInCaseRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, add);
+    QFETCH(QString, save);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
+    const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
+    const QStringList before = stored(kind, keys);
+    PromptRecorder prompts;
+    Settings s;
+    auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
+    if (kind == RecordKind::Shift)
+        setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
+    kvChild<QToolButton>(&s, add.toLatin1().constData())->click();
+    const int row = t->rowCount() - 1;
+    setCell(t, row, column, value);
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
+    QCOMPARE(stored(kind, keys), before);
+    QCOMPARE(t->currentRow(), row);
 }
 
 QTEST_MAIN(TestSettingsDialog)
