@@ -15,6 +15,7 @@
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -468,6 +469,7 @@ void TestReportsDialog::preview()
     int page = 0;
     int pages = 0;
     int pagesAgain = 0;
+    bool toolBarShowsWidth = false;
     DialogRunner::setHook([&](QDialog &shown) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(&shown);
         if (!preview)
@@ -480,6 +482,8 @@ void TestReportsDialog::preview()
         // The zoom follows a moment after the preview is shown.
         (void)QTest::qWaitFor([widget] { return widget->zoomMode() == QPrintPreviewWidget::FitToWidth; });
         zoom = widget->zoomMode();
+        auto *fitWidth = preview->findChild<QAction *>(QStringLiteral("fitWidthAction"));
+        toolBarShowsWidth = fitWidth && fitWidth->isChecked();
         page = widget->currentPage();
         pages = widget->pageCount();
         // Every request renders the whole report afresh.
@@ -493,6 +497,7 @@ void TestReportsDialog::preview()
     QVERIFY(maximized);
     QVERIFY(widgetKnown);
     QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+    QVERIFY(toolBarShowsWidth);
     QCOMPARE(page, 1);
     QCOMPARE(pages, 2);
     QCOMPARE(pagesAgain, 2);
