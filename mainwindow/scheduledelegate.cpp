@@ -33,7 +33,44 @@ bool ScheduleDelegate::isPersonRow(int row) const
     return type == QLatin1String("personview");
 }
 
-QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &index) const
+namespace {
+const char *const kCellProperty = "kvCell";
+} // namespace
+
+QString ScheduleDelegate::cellIdentity(int row, int column) const
+{
+    const InfoList &rows = m_window.tableRows();
+    const CycleDates &dates = m_window.cycleDates();
+    if (row < 0 || row >= rows.size() || column < 0 || column >= dates.size())
+        return QString();
+    const InfoMap &info = rows.at(row);
+    return QStringList{info.getValue(QStringLiteral("type")), info.getValue(QStringLiteral("groupname")),
+                       info.getValue(QStringLiteral("shiftname")), info.getValue(QStringLiteral("id")),
+                       dates.at(column).toString(Qt::ISODate)}
+        .join(QChar(0x1f));
+}
+
+void ScheduleDelegate::dropEditor()
+{
+    if (m_openEditor)
+        emit closeEditor(m_openEditor, QAbstractItemDelegate::RevertModelCache);
+    m_openEditor = nullptr;
+    editRow = -1;
+    editColumn = -1;
+}
+
+QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                        const QModelIndex &index) const
+{
+    QWidget *editor = createCellEditor(parent, option, index);
+    if (editor)
+        editor->setProperty(kCellProperty, cellIdentity(index.row(), index.column()));
+    m_openEditor = editor;
+    return editor;
+}
+
+QWidget *ScheduleDelegate::createCellEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                            const QModelIndex &index) const
 {
     editRow = -1;
     editColumn = -1;
@@ -118,6 +155,11 @@ void ScheduleDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
 
 void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
+    // The rows or dates under the editor changed since it opened: its value belongs to
+    // a cell that is no longer there, and must not land in the one now at its place.
+    const QString identity = cellIdentity(index.row(), index.column());
+    if (identity.isEmpty() || editor->property(kCellProperty).toString() != identity)
+        return;
     if (m_window.customerMode()) {
         auto *picker = qobject_cast<StaffsSelect *>(editor);
         if (!picker)

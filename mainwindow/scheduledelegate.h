@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QItemDelegate>
+#include <QPointer>
 #include <QString>
 
 class QTableWidget;
@@ -26,6 +27,10 @@ public:
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
+    // Closes the open editor without storing what it holds: the table is about to
+    // be rebuilt, and the choice was never confirmed.
+    void dropEditor();
+
 private slots:
     void comboxStaffChanged(QString staffs);
     void comboxIdxChanged(int idx);
@@ -38,8 +43,14 @@ public:
 
 private:
     bool isPersonRow(int row) const;
+    QWidget *createCellEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+    // What the cell at row and column stands for: the row's kind, group, shift and
+    // employee and the column's date. A commit is refused where it differs from the
+    // editor's own.
+    QString cellIdentity(int row, int column) const;
 
     ScheduleWindow &m_window;
     ScheduleDatabase &m_store;
     QTableWidget *m_table;
+    mutable QPointer<QWidget> m_openEditor;
 };

@@ -5,6 +5,7 @@
 
 #include <QBrush>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -134,10 +135,32 @@ void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringL
     }
 }
 
+QString shownName(const QString &name, const QFontMetrics &metrics)
+{
+    // No character is wider than two average ones: a short name needs no measuring.
+    if (name.size() <= kShownNameChars / 2)
+        return name;
+    return metrics.elidedText(name, Qt::ElideRight, metrics.averageCharWidth() * kShownNameChars);
+}
+
 void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
 {
     table->setRowCount(int(rowHeaders.size()));
     table->setVerticalHeaderLabels(rowHeaders);
+    const QFontMetrics metrics(table->verticalHeader()->font());
+    for (int row = 0; row < rowHeaders.size(); ++row) {
+        QTableWidgetItem *item = table->verticalHeaderItem(row);
+        if (!item)
+            continue;
+        const QString &text = rowHeaders.at(row);
+        const QString shown = shownName(text, metrics);
+        if (shown != text) {
+            item->setText(shown);
+            item->setToolTip(text);
+        } else if (!item->toolTip().isEmpty()) {
+            item->setToolTip(QString());
+        }
+    }
 }
 
 QString scheduleColumnHeader(const QDate &date)

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+class QFontMetrics;
 class QTableWidget;
 
 // One row of the schedule table, an InfoMap whose "type" names the kind:
@@ -35,8 +36,15 @@ struct ScheduleRowFilter
 // Rows and their vertical header texts from the store's caches.
 void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringList &rowHeaders);
 
-// Sets the row count and vertical header labels of the table.
+// Sets the row count and vertical header labels of the table; a label too long for
+// the screen is elided there, its whole text in the tool tip.
 void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders);
+
+// A name (group, employee, shift, row header) wider on screen than this many average
+// characters is shown elided, so that it never pushes the table off the screen.
+constexpr int kShownNameChars = 24;
+// The name as shown with metrics: whole, or elided at its end.
+QString shownName(const QString &name, const QFontMetrics &metrics);
 
 // "MM/dd/yyyy\n<short weekday>"
 QString scheduleColumnHeader(const QDate &date);

@@ -4,6 +4,8 @@
 #include "datastore/prompt.h"
 #include "mainwindow/schedulewindow.h"
 
+#include <QTextDocument>
+
 namespace {
 const char *const successImage = "<img src=':/res/success.ico'/>";
 const char *const errorImage = "<img src=':/res/error.ico'/>";
@@ -16,6 +18,8 @@ ScheduleStatus::ScheduleStatus(ScheduleWindow &window, QWidget *parent)
 {
     ui->setupUi(this);
     ui->schedule_iconTip->setTextFormat(Qt::RichText);
+    // The messages quote names the user typed: never read as markup.
+    ui->schedule_textTip->setTextFormat(Qt::PlainText);
     ui->schedule_textTip->setText(tr("Current schedule is correct"));
     ui->schedule_textTip->setToolTip(QString());
     ui->schedule_iconTip->setText(QLatin1String(successImage));
@@ -35,7 +39,10 @@ void ScheduleStatus::showCheckResult(bool ok, const QStringList &messages)
         ui->btn_repairSchedule->setEnabled(false);
     } else {
         ui->schedule_textTip->setText(messages.isEmpty() ? QString() : messages.first());
-        ui->schedule_textTip->setToolTip(messages.join(QStringLiteral("\r\n")));
+        // A tool tip guesses rich text; one that would be taken for markup is given as
+        // the markup of its plain text.
+        const QString all = messages.join(QStringLiteral("\r\n"));
+        ui->schedule_textTip->setToolTip(Qt::mightBeRichText(all) ? Qt::convertFromPlainText(all) : all);
         ui->schedule_iconTip->setText(QLatin1String(errorImage));
         ui->btn_repairSchedule->setEnabled(true);
     }

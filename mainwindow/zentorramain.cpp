@@ -25,6 +25,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -42,6 +43,29 @@
 #else
 #include <cstdio>
 #endif
+
+namespace {
+// The combo boxes show a long name elided (whole in the item's tool tip) and keep it
+// whole as the item's data, which is what the window reads.
+void addName(QComboBox *combo, const QString &name)
+{
+    const QString shown = shownName(name, combo->fontMetrics());
+    combo->addItem(shown, name);
+    if (shown != name)
+        combo->setItemData(combo->count() - 1, name, Qt::ToolTipRole);
+}
+
+QString chosenName(const QComboBox *combo)
+{
+    return combo->currentData().toString();
+}
+
+void showChosenNameTip(QComboBox *combo)
+{
+    const QString name = chosenName(combo);
+    combo->setToolTip(name != combo->currentText() ? name : QString());
+}
+} // namespace
 
 ZentorraMain::ZentorraMain(QWidget *parent)
     : QMainWindow(parent)
@@ -107,6 +131,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
 
+    // Names are elided to a bounded width, so the choosers may follow what they hold.
+    ui->cmb_group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->cmb_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
     ui->date_current->setDate(today());
     scheduleTable = ui->tableWidget;
 
@@ -151,7 +179,7 @@ void ZentorraMain::fillGroupComboBox()
     ui->cmb_group->clear();
     ui->cmb_group->addItem(tr("<None>"));
     for (const InfoMap &group : getDatabase().groups)
-        ui->cmb_group->addItem(group.getValue(QStringLiteral("name")));
+        addName(ui->cmb_group, group.getValue(QStringLiteral("name")));
 }
 
 void ZentorraMain::fillPersonComboBox()
@@ -159,10 +187,10 @@ void ZentorraMain::fillPersonComboBox()
     if (ui->cmb_group->currentIndex() < 0)
         return;
     ui->cmb_person->clear();
-    const QString group = ui->cmb_group->currentIndex() == 0 ? QString() : ui->cmb_group->currentText();
+    const QString group = ui->cmb_group->currentIndex() == 0 ? QString() : chosenName(ui->cmb_group);
     for (const InfoMap &staff : getDatabase().staffs) {
         if (staff.getValue(QStringLiteral("groupname")) == group)
-            ui->cmb_person->addItem(staff.getValue(QStringLiteral("id")));
+            addName(ui->cmb_person, staff.getValue(QStringLiteral("id")));
     }
 }
 
@@ -176,20 +204,20 @@ void ZentorraMain::updateWindowTitle()
 void ZentorraMain::reloadAfterSettings()
 {
     employeeLockSchedule = readSetting(SettingKeys::EmployeeLockSchedule, false).toBool();
-    const QString groupText = ui->cmb_group->currentIndex() > 0 ? ui->cmb_group->currentText() : QString();
-    const QString personText = ui->cmb_person->currentIndex() > 0 ? ui->cmb_person->currentText() : QString();
+    const QString groupText = ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
+    const QString personText = ui->cmb_person->currentIndex() > 0 ? chosenName(ui->cmb_person) : QString();
 
     constructing = true;
     fillGroupComboBox();
     fillPersonComboBox();
     updateWindowTitle();
     if (!groupText.isEmpty()) {
-        const int index = ui->cmb_group->findText(groupText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = ui->cmb_group->findData(groupText);
         if (index >= 0)
             ui->cmb_group->setCurrentIndex(index);
     }
     if (!personText.isEmpty()) {
-        const int index = ui->cmb_person->findText(personText, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = ui->cmb_person->findData(personText);
         if (index >= 0)
             ui->cmb_person->setCurrentIndex(index);
     }
@@ -200,7 +228,7 @@ void ZentorraMain::reloadAfterSettings()
 
 QString ZentorraMain::selectedGroupText() const
 {
-    return ui->cmb_group->currentIndex() > 0 ? ui->cmb_group->currentText() : QString();
+    return ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
 }
 
 void ZentorraMain::syncEngine()
@@ -209,7 +237,7 @@ void ZentorraMain::syncEngine()
     engine.setViewType(toolBar->viewType());
     engine.setViewScope(toolBar->scope());
     engine.setSelectedGroup(selectedGroupText());
-    engine.setSelectedPerson(ui->cmb_person->currentText());
+    engine.setSelectedPerson(chosenName(ui->cmb_person));
     engine.setRows(rows);
     engine.setEmployeeLockSchedule(employeeLockSchedule);
 }
@@ -224,11 +252,14 @@ void ZentorraMain::buildScheduleRows()
 {
     if (constructing)
         return;
+    // An open editor was opened on a row and date of the table that is about to go.
+    if (cellDelegate)
+        cellDelegate->dropEditor();
     ScheduleRowFilter filter;
     filter.viewType = toolBar->viewType();
     filter.scope = toolBar->scope();
     filter.group = selectedGroupText();
-    filter.person = ui->cmb_person->currentText();
+    filter.person = chosenName(ui->cmb_person);
     filter.customerMode = employeeLockSchedule;
     ::buildScheduleRows(filter, rows, rowHeaders);
     applyScheduleRows(ui->tableWidget, rowHeaders);
@@ -238,6 +269,8 @@ void ZentorraMain::fillScheduleTable()
 {
     if (constructing)
         return;
+    if (cellDelegate)
+        cellDelegate->dropEditor();
     ::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
                         employeeLockSchedule);
 }
@@ -463,6 +496,7 @@ void ZentorraMain::on_actionOptions_Settings_triggered()
 void ZentorraMain::on_cmb_group_currentIndexChanged(int index)
 {
     Q_UNUSED(index);
+    showChosenNameTip(ui->cmb_group);
     constructing = true;
     fillPersonComboBox();
     constructing = false;
@@ -472,6 +506,7 @@ void ZentorraMain::on_cmb_group_currentIndexChanged(int index)
 void ZentorraMain::on_cmb_person_currentIndexChanged(int index)
 {
     Q_UNUSED(index);
+    showChosenNameTip(ui->cmb_person);
     on_refresh_schedule();
 }
 

@@ -674,7 +674,7 @@ bool ReportPainter::printWeeklyAssignment(const QString &group, bool &firstPage,
         }
         lineSpacing(height);
 
-        // More employees on the shift than it has slotRecords: they get lines of their own.
+        // More employees on the shift than it has lines: they get lines of their own.
         const bool lastOfShift = s + 1 >= labels.size() || s + 1 >= slotRecords.size()
                                  || slotRecords.at(s + 1).getValue(Keys::ShiftName) != shift;
         if (lastOfShift && employeesLeft(shift)) {
@@ -890,13 +890,14 @@ int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &row
     const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
     const int days = first.daysInMonth();
     if (!m_setup.customerMode) {
-        int lines = 0;
+        qint64 lines = 0;
         for (const InfoMap &schedule : m_setup.permanentSchedules) {
             if (schedule.getValue(Keys::GroupName) != group)
                 continue;
             const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
             if (!need.datePattern) {
                 lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
+                lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
                 continue;
             }
             for (int d = 0; d < days; ++d) {
@@ -906,7 +907,7 @@ int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &row
                 }
             }
         }
-        return lines;
+        return int(lines);
     }
     QHash<QString, int> idsOn;
     for (const InfoMap &row : rows)

@@ -53,8 +53,9 @@ struct ReportColumnModel
 //
 // Each painter method draws one group section from the top of a new page on,
 // page after page until its data are used up, and consumes the lists it is
-// given (they are empty afterwards, except the schedule rows of the grids,
-// which are only read). firstPage is the run's one flag: true before the first
+// given: they are empty afterwards, except the schedule rows of the grids,
+// which are only read, and those of kind 2, which keep the rows of shifts that
+// have no line. firstPage is the run's one flag: true before the first
 // page of the run, false once a page has begun.
 //
 // A method returns false when a page could not be started (the printer
@@ -70,7 +71,8 @@ public:
     // Kinds 0, 1: one line per employee, one column per day of the week from "from".
     bool printWeeklyGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
     // Kind 2: one line per slot (slotLabels[i] with slotInfo[i]: "shiftname", "staffCur"),
-    // the slot's employee of each day; rows give up the employees they print.
+    // the slot's employee of each day; a shift with more employees on a day than
+    // lines gets further "Person n" lines. Rows give up the employees they print.
     bool printWeeklyAssignment(const QString &group, bool &firstPage, InfoList &rows, QStringList &slotLabels,
                                InfoList &slotInfo);
     // Kinds 3, 4, 7: as the weekly grid over the month of "from" (kind 7: the span, at most 31 days).

@@ -261,6 +261,9 @@ Settings::Settings(QWidget *parent)
     // After the options, so that the times show in the stored form.
     loadShiftTable(true);
     updateEmployeeLockSchedule();
+    holidaysAtOpen = holidays;
+    vacationsAtOpen = vacations;
+    locksAtOpen = locks;
 
     // Connected after the loads, so that filling the lists and setting the
     // boxes reaches none of these.
@@ -396,9 +399,13 @@ QVector<RecordKind> Settings::unsavedKinds()
     readShiftTable(list);
     compare(RecordKind::Shift, list);
     compare(RecordKind::PermanentSchedule, permanentScheduleRows());
-    compare(RecordKind::Holiday, holidays);
-    compare(RecordKind::Vacation, vacations);
-    compare(RecordKind::Lock, locks);
+    auto compareList = [&](RecordKind kind, const InfoList &shown, const InfoList &atOpen) {
+        if (!sameRecords(kind, shown, atOpen))
+            compare(kind, shown);
+    };
+    compareList(RecordKind::Holiday, holidays, holidaysAtOpen);
+    compareList(RecordKind::Vacation, vacations, vacationsAtOpen);
+    compareList(RecordKind::Lock, locks, locksAtOpen);
     return kinds;
 }
 

@@ -170,6 +170,12 @@ private:
     // hold; message names the row (%1) and the value (%2).
     bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
 
+    // The lists as the dialog opened with them: a list that still holds them
+    // has nothing to lose, whatever the plan stores.
+    InfoList holidaysAtOpen;
+    InfoList vacationsAtOpen;
+    InfoList locksAtOpen;
+
     Ui::Settings *ui = nullptr;
     TableDelegate *delegate = nullptr;
     // Set while the program itself fills a table or list, so that change

@@ -4,7 +4,9 @@
 #include "datastore/appsettings.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
 #include "mainwindow/scheduledelegate.h"
+#include "mainwindow/schedulestatus.h"
 #include "mainwindow/staffsselect.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
@@ -14,10 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <memory>
@@ -151,6 +157,10 @@ private slots:
     void viewMenuAloneChangesNoEditing();
     void windowDestroyedWhileEditing_data();
     void windowDestroyedWhileEditing();
+    void rebuildEndsTheOpenEditor_data();
+    void rebuildEndsTheOpenEditor();
+    void commitWritesOnlyTheCellItWasOpenedOn_data();
+    void commitWritesOnlyTheCellItWasOpenedOn();
 
 private:
     void openWindow(int viewType, bool customerMode);
@@ -164,6 +174,7 @@ private:
     QString cell(int row, int column) const;
     QStringList tableCells(bool sortLines = false) const;
     void verifyTipShown(const QString &text);
+    void runSteps(const QStringList &steps);
 
     std::unique_ptr<PromptRecorder> m_prompts;
     std::unique_ptr<ZentorraMain> m_window;
@@ -1045,6 +1056,165 @@ void TestCellEdit::windowDestroyedWhileEditing()
     choose(editor, {QStringLiteral("Day")});
     m_window.reset();
     QCOMPARE(Fixture::storedRows(), QStringList());
+}
+
+// Steps of the window's own controls: "click:<button>", "trigger:<action>",
+// "menu:<generation menu entry>", "date:<yyyy-MM-dd>", "group:<index>", "open" (the
+// plan again through Open Database), "repair" (the check status' Repair). Every
+// question is answered Yes.
+void TestCellEdit::runSteps(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QString name = step.section(QLatin1Char(':'), 1);
+        for (int i = 0; i < 3; ++i)
+            m_prompts->queueAnswer(Prompt::Yes);
+        if (step.startsWith(QLatin1String("click:"))) {
+            auto *button = m_window->findChild<QToolButton *>(name);
+            QVERIFY2(button, qPrintable(step));
+            button->click();
+        } else if (step.startsWith(QLatin1String("trigger:"))) {
+            auto *action = m_window->findChild<QAction *>(name);
+            QVERIFY2(action, qPrintable(step));
+            action->trigger();
+        } else if (step.startsWith(QLatin1String("menu:"))) {
+            QAction *found = nullptr;
+            const QList<QAction *> actions = m_window->toolBar->generationMenu()->actions();
+            for (QAction *action : actions) {
+                if (action->text() == name)
+                    found = action;
+            }
+            QVERIFY2(found, qPrintable(step));
+            found->trigger();
+        } else if (step.startsWith(QLatin1String("date:"))) {
+            m_window->findChild<QDateEdit *>(QStringLiteral("date_current"))
+                ->setDate(QDate::fromString(name, QStringLiteral("yyyy-MM-dd")));
+        } else if (step.startsWith(QLatin1String("group:"))) {
+            m_window->findChild<QComboBox *>(QStringLiteral("cmb_group"))->setCurrentIndex(name.toInt());
+        } else if (step == QLatin1String("open")) {
+            m_prompts->queueFileName(getDatabase().databaseName());
+            m_window->findChild<QAction *>(QStringLiteral("actionOpen_Database"))->trigger();
+        } else if (step == QLatin1String("repair")) {
+            QVERIFY(QMetaObject::invokeMethod(m_window->scheduleStatus, "on_btn_repairSchedule_clicked"));
+        } else {
+            QFAIL(qPrintable(step));
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+void TestCellEdit::rebuildEndsTheOpenEditor_data()
+{
+    QTest::addColumn<int>("viewType");
+    QTest::addColumn<bool>("customerMode");
+    QTest::addColumn<QString>("rowKey");
+    QTest::addColumn<QStringList>("choice");
+    QTest::addColumn<QStringList>("steps");
+
+    const QStringList day{QStringLiteral("Day")};
+    const QStringList late{QStringLiteral("Late")};
+    const struct
+    {
+        const char *name;
+        QStringList steps;
+    } paths[] = {
+        {"date row", {"date:2024-03-20"}},
+        {"next week", {"click:btn_nextweek"}},
+        {"previous week", {"click:btn_preweek"}},
+        {"next month", {"click:btn_nextmonth"}},
+        {"previous month", {"click:btn_premonth"}},
+        {"next year", {"click:btn_nextyear"}},
+        {"previous year", {"click:btn_preyear"}},
+        {"view by schedule", {"click:btn_bySchedule"}},
+        {"view by person", {"click:btn_byPerson"}},
+        {"one group", {"click:btn_oneGroup"}},
+        {"one person", {"click:btn_onePerson"}},
+        {"all groups", {"click:btn_allGroup"}},
+        {"group chooser", {"group:2"}},
+        {"view menu and refresh", {"trigger:actionView_By_Schedule", "click:btn_refreshSchedule"}},
+        {"refresh", {"click:btn_refreshSchedule"}},
+        {"generate", {"click:btn_zentorra"}},
+        {"generate from the menu", {"menu:Auto Generate Schedule"}},
+        {"copy previous cycle", {"menu:Copy Previous Cycle Schedule"}},
+        {"clear", {"menu:Clear Schedule"}},
+        {"open database", {"open"}},
+        {"repair", {"repair"}},
+    };
+    for (const auto &path : paths) {
+        QTest::addRow("combo, %s", path.name) << 0 << false << "a1" << late << path.steps;
+        QTest::addRow("picker, %s", path.name) << 0 << true << "a1" << day << path.steps;
+    }
+    QTest::newRow("combo by schedule, next week")
+        << 1 << false << "Alpha/Day" << QStringList{QStringLiteral("a2")} << QStringList{"click:btn_nextweek"};
+    QTest::newRow("combo by schedule, view by person")
+        << 1 << false << "Alpha/Day" << QStringList{QStringLiteral("a2")} << QStringList{"click:btn_byPerson"};
+}
+
+// A rebuild drops the open editor: the value it held was never confirmed, and the
+// table it belonged to is gone. What the steps store is exactly what they store
+// without an editor open.
+void TestCellEdit::rebuildEndsTheOpenEditor()
+{
+    QFETCH(int, viewType);
+    QFETCH(bool, customerMode);
+    QFETCH(QString, rowKey);
+    QFETCH(QStringList, choice);
+    QFETCH(QStringList, steps);
+
+    // The stored rows the steps leave without an editor.
+    storeRows({rowText(Wed, Alpha, "Day", "a2")});
+    openWindow(viewType, customerMode);
+    ScheduleEngine::resetRandom();
+    runSteps(steps);
+    const QStringList expected = Fixture::storedRows();
+    m_window.reset();
+
+    Fixture::openPlan(QStringLiteral("celledit-rebuild"));
+    storeRows({rowText(Wed, Alpha, "Day", "a2")});
+    openWindow(viewType, customerMode);
+    const int row = rowOf(rowKey);
+    QVERIFY(row >= 0);
+    QPointer<QWidget> editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, choice);
+    ScheduleEngine::resetRandom();
+    runSteps(steps);
+    QTRY_VERIFY(editor.isNull());
+    QVERIFY(!table()->indexWidget(indexOf(row, WedColumn)));
+    // Whatever the user does next commits nothing of the dropped editor.
+    QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, table()->visualRect(indexOf(0, 0)).center());
+    QTest::keyClick(table(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(Fixture::storedRows().join(QLatin1String(" ; ")), expected.join(QLatin1String(" ; ")));
+    m_prompts->clear();
+}
+
+void TestCellEdit::commitWritesOnlyTheCellItWasOpenedOn_data()
+{
+    QTest::addColumn<bool>("customerMode");
+    QTest::newRow("combo") << false;
+    QTest::newRow("picker") << true;
+}
+
+// The delegate is handed another cell than its editor's (a view that resolved the
+// editor against changed rows): it writes neither that cell nor the store.
+void TestCellEdit::commitWritesOnlyTheCellItWasOpenedOn()
+{
+    QFETCH(bool, customerMode);
+    openWindow(0, customerMode);
+    const int row = rowOf(QStringLiteral("a1"));
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("Day")});
+    const QStringList cells = tableCells();
+    for (const QModelIndex &other : {indexOf(row, ThuColumn), indexOf(rowOf(QStringLiteral("a2")), WedColumn)}) {
+        m_window->cellDelegate->setModelData(editor, table()->model(), other);
+        QCOMPARE(Fixture::storedRows(), QStringList());
+        QCOMPARE(tableCells(), cells);
+    }
+    // Its own cell it writes.
+    m_window->cellDelegate->setModelData(editor, table()->model(), indexOf(row, WedColumn));
+    QCOMPARE(Fixture::storedRows(), QStringList{rowText(Wed, Alpha, "Day", "a1")});
+    QTest::keyClick(editor, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestCellEdit)

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <functional>
@@ -281,6 +282,7 @@ private slots:
     void repairLeavingNothingShortGeneratesNothing();
     void repairOneGroupGeneratesThatGroup();
     void repairStoreFailure();
+    void checkMessagesAreNeverMarkup();
     void statusHiddenInCustomerMode_data();
     void statusHiddenInCustomerMode();
 
@@ -1082,6 +1084,29 @@ void TestScheduleCommands::repairStoreFailure()
     QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->toolTip(), problems.join(QStringLiteral("\r\n")));
     QVERIFY(kvChild<QToolButton>(status, "btn_repairSchedule")->isEnabled());
     QCOMPARE(tableRows(w), shownBefore);
+}
+
+// A name holding markup is quoted as typed, both in the label and in its tool tip.
+void TestScheduleCommands::checkMessagesAreNeverMarkup()
+{
+    const QString id = QStringLiteral("<b>ghost</b> <font color=red>x</font>");
+    Fixture::storeRow(QStringLiteral("2024-03-11"), QStringLiteral("Alpha"), QStringLiteral("Day"), id);
+    ZentorraMain w;
+    auto *status = w.scheduleStatus;
+    kvChild<QToolButton>(status, "btn_checkSchedule")->click();
+    auto *label = kvChild<QLabel>(status, "schedule_textTip");
+    const QString message = QStringLiteral("Date:[2024-03-11]Group:[Alpha]Shift:[Day],Employee [%1] doesn't exist,"
+                                           "don't assign the employee")
+                                .arg(id);
+    QCOMPARE(label->text(), message);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    // What the tool tip shows: markup it holds is drawn, plain text as it stands.
+    QTextDocument tip;
+    if (Qt::mightBeRichText(label->toolTip()))
+        tip.setHtml(label->toolTip());
+    else
+        tip.setPlainText(label->toolTip());
+    QVERIFY2(tip.toPlainText().contains(message), qPrintable(tip.toPlainText()));
 }
 
 void TestScheduleCommands::statusHiddenInCustomerMode_data()

@@ -5,6 +5,7 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "mainwindow/schedulerow.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
@@ -209,6 +210,8 @@ private slots:
     void failedReadEmptiesCellsUntilNextRefresh();
     void failedCommandShowsStoredSchedule_data();
     void failedCommandShowsStoredSchedule();
+
+    void longNamesAreElidedOnScreen();
 };
 
 void TestScheduleTable::initTestCase()
@@ -914,6 +917,66 @@ void TestScheduleTable::failedCommandShowsStoredSchedule()
     QCOMPARE(grid(table, Qt::EditRole),
              (QStringList{"D/L|||||L|", "D||||D|L|", "|||D||L|", "|E'|||||", "|E'|||||", "||D||Ghost||", "||D||||"}));
     QCOMPARE(grid(table, Qt::UserRole).at(1), QStringLiteral("Day||||Day|Late|"));
+}
+
+// A very long group name or employee id is elided in the choosers and the row header
+// (whole in their tool tips), so the table stays on the screen; the window still works
+// with the whole name.
+void TestScheduleTable::longNamesAreElidedOnScreen()
+{
+    const QString longGroup = QStringLiteral("Group ") + QString(300, QLatin1Char('g'));
+    const QString longId = QStringLiteral("id") + QString(300, QLatin1Char('7'));
+    ScheduleDatabase &store = getDatabase();
+    InfoList groups = store.groups;
+    groups.append(Fixture::group(longGroup, QStringLiteral("LG")));
+    QVERIFY(store.saveGroupInfo(groups));
+    InfoList staffs = store.staffs;
+    staffs.append(Fixture::staff(longId, longGroup));
+    QVERIFY(store.saveStaffInfo(staffs));
+
+    ZentorraMain w;
+    w.resize(1000, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *groupBox = child<QComboBox>(&w, QStringLiteral("cmb_group"));
+    auto *personBox = child<QComboBox>(&w, QStringLiteral("cmb_person"));
+    const int limit = groupBox->fontMetrics().averageCharWidth() * (kShownNameChars + 12);
+
+    const int index = groupBox->findData(longGroup);
+    QVERIFY(index > 0);
+    QVERIFY(groupBox->itemText(index).endsWith(QChar(0x2026)));
+    QVERIFY(groupBox->itemText(index).size() < longGroup.size());
+    QCOMPARE(groupBox->itemData(index, Qt::ToolTipRole).toString(), longGroup);
+    QCOMPARE(groupBox->itemData(1, Qt::ToolTipRole), QVariant()); // "Alpha" shows whole
+    QCOMPARE(groupBox->itemText(1), QStringLiteral("Alpha"));
+    groupBox->setCurrentIndex(index);
+    QCOMPARE(groupBox->toolTip(), longGroup);
+    QVERIFY2(groupBox->sizeHint().width() < limit, qPrintable(QString::number(groupBox->sizeHint().width())));
+
+    QCOMPARE(personBox->count(), 1);
+    QCOMPARE(personBox->itemData(0).toString(), longId);
+    QVERIFY(personBox->itemText(0).endsWith(QChar(0x2026)));
+    QCOMPARE(personBox->toolTip(), longId);
+    QVERIFY(personBox->sizeHint().width() < limit);
+
+    child<QToolButton>(w.toolBar, QStringLiteral("btn_onePerson"))->click();
+    QTableWidget *table = w.scheduleTable;
+    QCOMPARE(w.rowHeaders, QStringList{longId}); // what the rows stand for stays whole
+    QCOMPARE(w.rows.size(), 1);
+    QCOMPARE(w.rows.at(0).getValue(QStringLiteral("groupname")), longGroup);
+    QCOMPARE(w.rows.at(0).getValue(QStringLiteral("id")), longId);
+    QVERIFY(table->verticalHeaderItem(0)->text().endsWith(QChar(0x2026)));
+    QCOMPARE(table->verticalHeaderItem(0)->toolTip(), longId);
+    QVERIFY2(table->verticalHeader()->width() < limit, qPrintable(QString::number(table->verticalHeader()->width())));
+    QCOMPARE(table->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString(), longId);
+
+    // Back to a short name: nothing elided, no tool tip left over.
+    groupBox->setCurrentIndex(1);
+    QCOMPARE(groupBox->toolTip(), QString());
+    QCOMPARE(personBox->toolTip(), QString());
+    QCOMPARE(w.rowHeaders, QStringList{QStringLiteral("a1")});
+    QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("a1"));
+    QCOMPARE(table->verticalHeaderItem(0)->toolTip(), QString());
 }
 
 QTEST_MAIN(TestScheduleTable)

@@ -197,6 +197,8 @@ private slots:
     void customerColumn();
     void namesInInterfaceLanguage();
     void customTitleAndWorkWeek();
+    void byDateSpan_data();
+    void byDateSpan();
     void failedPageStart();
     void refusedNewPage();
     void hoursText_data();
@@ -726,6 +728,55 @@ void TestReportPainters::customTitleAndWorkWeek()
     QCOMPARE(r.count(1, QStringLiteral("AM7")), 0); // a Saturday shift is outside the work week
     QCOMPARE(r.count(1, QStringLiteral("PM3")), 1);
     QVERIFY(r.pageText.at(0).contains(QStringLiteral("03/04/2026-03/10/2026")));
+}
+
+void TestReportPainters::byDateSpan_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("workWeek");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("dateText");
+    QTest::newRow("longer than a month") << QDate(2026, 3, 1) << QDate(2026, 4, 15) << "1,2,3,4,5,6,7" << 31
+                                         << "03/01/2026-03/31/2026";
+    QTest::newRow("one day") << QDate(2026, 3, 4) << QDate(2026, 3, 4) << "1,2,3,4,5,6,7" << 1
+                             << "03/04/2026-03/04/2026";
+    QTest::newRow("a weekend without work days")
+        << QDate(2026, 3, 7) << QDate(2026, 3, 8) << "1,2,3,4,5" << 0 << "03/07/2026-03/08/2026";
+}
+
+void TestReportPainters::byDateSpan()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, workWeek);
+    QFETCH(int, columns);
+    QFETCH(QString, dateText);
+    ReportPageSetup setup = baseSetup(7);
+    setup.from = from;
+    setup.to = to;
+    setup.workWeek = workWeek.split(QLatin1Char(','));
+    const InfoList rows = {row(QStringLiteral("2026-03-04"), QStringLiteral("Morning"), QStringLiteral("B1"))};
+    const QString file = nextFile();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, file);
+        QPainter painter(&printer);
+        ReportPainter pages(&printer, &painter, setup);
+        bool firstPage = true;
+        InfoList staffs = staffList({QStringLiteral("B1"), QStringLiteral("B2")});
+        QVERIFY(pages.printMonthlyGrid(QStringLiteral("G1"), firstPage, staffs, rows));
+        QCOMPARE(pages.columns().colDates.size(), columns);
+        QCOMPARE(pages.columns().colWidths.size(), columns + 1);
+        QCOMPARE(pages.columns().titles.size(), columns + 1);
+    }
+    const Rendered r = readBack(file);
+    QCOMPARE(r.pages, 1);
+    QVERIFY(r.pageText.at(0).contains(dateText));
+    QCOMPARE(r.count(1, QStringLiteral("B1")), 1);
+    QCOMPARE(r.count(1, QStringLiteral("B2")), 1);
+    QCOMPARE(r.count(1, QStringLiteral("AM7")), from <= QDate(2026, 3, 4) && to >= QDate(2026, 3, 4) ? 1 : 0);
+    QCOMPARE(layoutFault(r), QString());
 }
 
 void TestReportPainters::failedPageStart()

@@ -710,8 +710,9 @@ void TestLists::savedListsRuleGeneration()
         DialogAnswer answer(QStringLiteral("staffids=a1|date=2024-03-11|days=7"));
         click(*dialog, "add", RecordKind::Vacation);
     }
-    {
-        DialogAnswer answer(QStringLiteral("staffids=a3|date=2024-03-12"));
+    // On the weekend Alpha needs one employee of the two left.
+    for (const char *date : {"2024-03-16", "2024-03-17"}) {
+        DialogAnswer answer(QStringLiteral("staffids=a3|date=") + QLatin1String(date));
         click(*dialog, "add", RecordKind::Lock);
     }
     PromptRecorder recorder;
@@ -734,19 +735,19 @@ void TestLists::savedListsRuleGeneration()
             alpha << row;
     }
     QVERIFY(!alpha.isEmpty());
-    bool lockHeld = false;
+    int lockHeld = 0;
     bool auditWorked = false;
     for (const QString &row : std::as_const(alpha)) {
         const QString date = row.section(QLatin1Char('|'), 0, 0);
         const QStringList staffs = row.section(QLatin1Char('|'), 3).split(QLatin1Char(';'));
         QVERIFY2(date != QLatin1String("2024-03-14"), qPrintable(row));
         QVERIFY2(!staffs.contains(QLatin1String("a1")), qPrintable(row));
-        if (date == QLatin1String("2024-03-12") && staffs.contains(QLatin1String("a3")))
-            lockHeld = true;
+        if (date >= QLatin1String("2024-03-16"))
+            lockHeld += staffs == QStringList{QStringLiteral("a3")} ? 1 : -10;
         if (date == QLatin1String("2024-03-15"))
             auditWorked = true;
     }
-    QVERIFY2(lockHeld, qPrintable(alpha.join(QLatin1Char(' '))));
+    QVERIFY2(lockHeld == 2, qPrintable(alpha.join(QLatin1Char(' '))));
     QVERIFY2(auditWorked, qPrintable(alpha.join(QLatin1Char(' '))));
 }
 

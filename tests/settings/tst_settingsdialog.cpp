@@ -826,6 +826,12 @@ void TestSettingsDialog::unsavedCloseAsks_data()
                                    << "Permanent Schedules";
     QTest::newRow("two tables") << "two"
                                 << "Groups, Employees";
+    QTest::newRow("holiday added") << "holiday"
+                                   << "Permanent holidays";
+    QTest::newRow("holiday stored meanwhile") << "holiday saved"
+                                              << "";
+    QTest::newRow("vacation and lock added") << "vacation lock"
+                                             << "Vacations of employee, Lock employee work date";
 }
 
 void TestSettingsDialog::unsavedCloseAsks()
@@ -851,6 +857,16 @@ void TestSettingsDialog::unsavedCloseAsks()
         kvChild<QToolButton>(&s, "btn_shiftAdd")->click();
     } else if (edit == QLatin1String("schedule")) {
         s.permanentSchedules[0].setValue(Keys::DayStaffNum, QStringLiteral("2;2;2;2;2;2;2"));
+    } else if (edit.startsWith(QLatin1String("holiday"))) {
+        s.holidays.append(Fixture::holiday(QStringLiteral("Fair"), QStringLiteral("2024-05-01")));
+        if (edit == QLatin1String("holiday saved"))
+            QVERIFY(getDatabase().saveHolidayInfo(s.holidays));
+    } else if (edit == QLatin1String("vacation lock")) {
+        InfoMap away;
+        away.setValue(Keys::StaffIds, QStringLiteral("a1"));
+        away.setValue(Keys::Date, QStringLiteral("2024-03-12"));
+        s.vacations.append(away);
+        s.locks.append(away);
     }
 
     PromptRecorder prompts;

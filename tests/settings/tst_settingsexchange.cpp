@@ -9,6 +9,7 @@
 #include "tests/testsupport.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -198,6 +199,8 @@ private slots:
     void exportFails_data();
     void exportFails();
     void exportWritesUnsavedEdits();
+    void timesTravelInTheTwentyFourHourForm();
+    void employeesWithoutGroupShowNone();
 
 private:
     std::unique_ptr<Settings> dialog;
@@ -444,6 +447,45 @@ void TestSettingsExchange::exportWritesUnsavedEdits()
     recorder.queueFileName(groupPath);
     click(*dialog, RecordKind::Group, "Export");
     QVERIFY2(bytesOf(groupPath).contains("edited, not saved"), bytesOf(groupPath).constData());
+}
+
+// The 12-hour form is only how the table shows times: files hold "hh:mm".
+void TestSettingsExchange::timesTravelInTheTwentyFourHourForm()
+{
+    QVERIFY(!kvChild<QCheckBox>(dialog.get(), "ck_use24hour")->isChecked());
+    auto *shifts = kvChild<QTableWidget>(dialog.get(), "shiftTable");
+    QStringList starts;
+    for (int row = 0; row < shifts->rowCount(); ++row)
+        starts << shifts->item(row, 2)->text();
+    QCOMPARE(starts, (QStringList{"08:00 AM", "04:00 PM", "06:00 PM"}));
+    const QString path = newPath(QStringLiteral("shifts"));
+    PromptRecorder recorder;
+    recorder.queueFileName(path);
+    click(*dialog, RecordKind::Shift, "Export");
+    QCOMPARE(QString::fromUtf8(bytesOf(path)), QStringLiteral("name,abbreviation,starttm,endtm\r\n"
+                                                              "Day,D,08:00,16:00\r\n"
+                                                              "Late,L,16:00,23:00\r\n"
+                                                              "Eve's; DROP,E',18:00,22:00\r\n"));
+    shifts->setRowCount(0);
+    recorder.queueFileName(path);
+    click(*dialog, RecordKind::Shift, "Import");
+    starts.clear();
+    for (int row = 0; row < shifts->rowCount(); ++row)
+        starts << shifts->item(row, 2)->text() + QLatin1Char('-') + shifts->item(row, 3)->text();
+    QCOMPARE(starts, (QStringList{"08:00 AM-04:00 PM", "04:00 PM-11:00 PM", "06:00 PM-10:00 PM"}));
+    QCOMPARE(recorder.texts(), (QStringList{"Export", "Import"}));
+}
+
+void TestSettingsExchange::employeesWithoutGroupShowNone()
+{
+    PromptRecorder recorder;
+    recorder.queueFileName(fixture(QStringLiteral("spreadsheet-employees.csv")));
+    click(*dialog, RecordKind::Staff, "Import");
+    auto *staff = kvChild<QTableWidget>(dialog.get(), "staffTable");
+    QStringList groups;
+    for (int row = 0; row < staff->rowCount(); ++row)
+        groups << staff->item(row, 2)->text() + QLatin1Char('=') + staff->item(row, 3)->text();
+    QCOMPARE(groups, (QStringList{"e1=Alpha", "e2=<None>", "e,3=Omega"}));
 }
 
 QTEST_MAIN(TestSettingsExchange)
