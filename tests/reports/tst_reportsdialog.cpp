@@ -323,8 +323,10 @@ void TestReportsDialog::pdfOfEveryKind_data()
                        "4|o1|"};
     QTest::newRow("single weekly") << 1 << "a1" << 1
                                    << QStringList{"1|Single Employee Weekly Report-Alpha|a2", "1|a1|a3", "1|D|L"};
-    QTest::newRow("weekly assignment: groups with lines")
-        << 2 << "" << 2 << QStringList{"1|Schedule Assignment Weekly Report-Alpha|x1", "1|a2|n1", "2|E'|a1"};
+    QTest::newRow("weekly assignment: groups with lines, and x1 on a shift no schedule plans")
+        << 2 << "" << 3
+        << QStringList{"1|Schedule Assignment Weekly Report|Report-", "1|x1|a1",
+                       "2|Schedule Assignment Weekly Report-Alpha|x1", "2|a2|n1", "3|E'|a1"};
     QTest::newRow("monthly") << 3 << "" << 4 << QStringList{"2|Employee Monthly Report-Alpha|", "2|03/01/2024|"};
     QTest::newRow("single monthly") << 4 << "a3" << 1 << QStringList{"1|Single Employee Monthly Report-Alpha|a1"};
     QTest::newRow("calendar: every group")
