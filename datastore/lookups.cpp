@@ -82,7 +82,6 @@ QString getGroupAbbreviation(const QString &groupName)
 
 void calcShiftHours()
 {
-    const QDate day = today();
     for (InfoMap &shift : getDatabase().shifts) {
         const QTime start = QTime::fromString(shift.getValue(Keys::StartTime), QStringLiteral("hh:mm"));
         const QTime end = QTime::fromString(shift.getValue(Keys::EndTime), QStringLiteral("hh:mm"));
@@ -94,11 +93,11 @@ void calcShiftHours()
             endEarlier = end < start;
         else if (start.isValid())
             endEarlier = true;
-        qint64 length = 0;
+        // Clock times, not local date-times: a night shift on the day the clocks
+        // change lasts as long as on any other day.
+        qint64 length = startTime.secsTo(endTime);
         if (endEarlier)
-            length = QDateTime(day, startTime).secsTo(QDateTime(day.addDays(1), endTime));
-        else
-            length = startTime.secsTo(endTime);
+            length += 24 * 3600;
         shift.setIntValue(Keys::Hours, int(length));
     }
 }

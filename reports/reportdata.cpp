@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 #include <QTime>
 
 #include <algorithm>
@@ -235,6 +236,24 @@ SlotRows slotRows(const QString &group, const QDate &from, const InfoList &perma
     return result;
 }
 
+void addUnplannedLines(SlotRows &lines, const InfoList &rows, const InfoList &shifts)
+{
+    QSet<QString> lined;
+    for (const InfoMap &info : lines.info)
+        lined.insert(info.getValue(Keys::ShiftName));
+    for (const InfoMap &row : rows) {
+        const QString shiftName = row.getValue(Keys::ShiftName);
+        if (lined.contains(shiftName) || StaffSelection::ids(row.getValue(Keys::Staffs)).isEmpty())
+            continue;
+        lined.insert(shiftName);
+        lines.labels.append(abbreviationOf(shifts, shiftName));
+        InfoMap info;
+        info.setValue(Keys::ShiftName, shiftName);
+        info.setIntValue(StaffCurKey, 0);
+        lines.info.append(info);
+    }
+}
+
 InfoList sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shifts, const QString &person)
 {
     // Employees by id, so a long period costs the same per row whatever the group's size.
@@ -300,11 +319,8 @@ Gathering gather(const Request &request, ScheduleDatabase &store)
             if (section.staff.isEmpty())
                 continue;
         }
-        if (kind == ScheduleAssignmentWeekly) {
+        if (kind == ScheduleAssignmentWeekly)
             section.lines = slotRows(group, request.from, store.permanentSchedules, shifts);
-            if (section.lines.labels.isEmpty())
-                continue;
-        }
         if (!store.getScheduleInfo(section.rows, RecordFilter::dateRangeInGroup(period.first, period.last, group))) {
             result.ok = false;
             result.sections.clear();
@@ -312,6 +328,11 @@ Gathering gather(const Request &request, ScheduleDatabase &store)
         }
         if (kindSortsRows(kind))
             sortScheduleRows(section.rows, shifts);
+        if (kind == ScheduleAssignmentWeekly) {
+            addUnplannedLines(section.lines, section.rows, shifts);
+            if (section.lines.labels.isEmpty())
+                continue;
+        }
         if ((kind == EmployeeTimesheet || kind == ScheduleAssignment) && !hasAssignedStaff(section.rows))
             continue;
         if (workHours)

@@ -83,6 +83,12 @@ struct SlotRows
 };
 SlotRows slotRows(const QString &group, const QDate &from, const InfoList &permanentSchedules, const InfoList &shifts);
 
+// Assignments on a shift that no permanent schedule of the group gives a line
+// that week (a hand-made cell, a schedule removed since) still go on paper: one
+// line per such shift after the planned ones, in the order of the rows. The
+// painter adds lines for more employees than a shift has lines.
+void addUnplannedLines(SlotRows &lines, const InfoList &rows, const InfoList &shifts);
+
 // Work hours of kinds 10 and 11: for every assignment of an employee of staff
 // by the rows (only the person's when person is not empty), one entry with "id",
 // "shiftname", "hours" (seconds) and "date", and the sum in the employee's

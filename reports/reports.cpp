@@ -10,6 +10,7 @@
 #include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
 
+#include <QAction>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEvent>
@@ -173,6 +174,10 @@ void Reports::previewModeChange()
         return;
     previewWidget->setCurrentPage(1);
     previewWidget->fitToWidth();
+    // The zoom was set on the widget; the dialog's tool bar is told by the action's
+    // object name (not its text, which follows the language), and only shows the mode.
+    if (auto *fitWidth = previewWidget->window()->findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->setChecked(true);
 }
 
 void Reports::on_btn_print_clicked()

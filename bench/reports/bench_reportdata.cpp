@@ -2,6 +2,7 @@
 // of 20, 4 shifts, a year of schedule rows), each kind beside a bare prepared
 // SELECT of the same rows (and the same employees) through the SQLite C API.
 
+#include "datastore/recordfilter.h"
 #include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 #include "reports/reportdata.h"
@@ -35,6 +36,7 @@ struct Figures
 {
     double gatherMs = 0;
     double bareMs = 0;
+    double loadMs = 0;
     qsizetype rows = 0;
 };
 std::map<int, Figures> g_figures; // per kind
@@ -118,6 +120,8 @@ void BM_Gather(benchmark::State &state)
     double total = 0;
     int runs = 0;
     qsizetype rows = 0;
+    // One untimed run first, as in every benchmark here, so none is measured on a cold page cache.
+    benchmark::DoNotOptimize(ReportData::gather(request(kind), getDatabase()));
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
@@ -161,9 +165,7 @@ void BM_BareSelect(benchmark::State &state)
     double total = 0;
     int runs = 0;
     qsizetype count = 0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
+    const auto select = [&]() {
         sqlite3_stmt *rowsQuery = nullptr;
         sqlite3_stmt *staffQuery = nullptr;
         sqlite3_prepare_v2(handle,
@@ -203,12 +205,56 @@ void BM_BareSelect(benchmark::State &state)
         sqlite3_finalize(rowsQuery);
         sqlite3_finalize(staffQuery);
         benchmark::DoNotOptimize(texts);
+    };
+    select();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        select();
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
     }
     sqlite3_close(handle);
     g_figures[kind].bareMs = runs > 0 ? total / runs : 0;
     state.counters["rows"] = double(count);
+    state.SetLabel(kindName(kind));
+}
+
+// The same rows and employees through the store's loaders alone: what of the
+// gathering is the records' cost and what its own work.
+void BM_StoreLoad(benchmark::State &state)
+{
+    const int kind = int(state.range(0));
+    const ReportData::Request r = request(kind);
+    const ReportData::Period period = ReportData::reportPeriod(kind, r.from, r.to);
+    const QStringList groups = ReportData::reportGroups(kind, r.groupIndex, r.groupText, r.person, getDatabase().staffs,
+                                                        getDatabase().groups);
+    const bool person = ReportData::isPersonKind(kind);
+    const bool staffNeeded = kind != 2 && kind != 5 && kind != 6 && kind != 8 && kind != 9;
+    double total = 0;
+    int runs = 0;
+    const auto load = [&]() {
+        for (const QString &group : groups) {
+            InfoList staff;
+            InfoList rows;
+            if (staffNeeded)
+                getDatabase().getStaffInfo(staff, person ? RecordFilter::byGroupAndId(group, r.person)
+                                                         : RecordFilter::byGroup(group));
+            getDatabase().getScheduleInfo(rows, RecordFilter::dateRangeInGroup(period.first, period.last, group));
+            benchmark::DoNotOptimize(rows);
+            if (person)
+                break;
+        }
+    };
+    load();
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        load();
+        total += double(timer.nsecsElapsed()) / 1e6;
+        ++runs;
+    }
+    g_figures[kind].loadMs = runs > 0 ? total / runs : 0;
     state.SetLabel(kindName(kind));
 }
 
@@ -220,6 +266,7 @@ void kinds(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_Gather)->Apply(kinds)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_BareSelect)->Apply(kinds)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StoreLoad)->Apply(kinds)->Unit(benchmark::kMillisecond)->Iterations(5);
 } // namespace
 
 int main(int argc, char **argv)
@@ -243,13 +290,13 @@ int main(int argc, char **argv)
 
     std::printf("\nReport data of %d employees (%d groups, %d shifts, %d days of rows), every group:\n",
                 kGroups * kPerGroup, kGroups, kShifts, kDays);
-    std::printf("%-18s %8s %12s %12s %8s\n", "kind", "rows", "gather ms", "bare ms", "ratio");
+    std::printf("%-18s %8s %12s %12s %8s %14s\n", "kind", "rows", "gather ms", "bare ms", "ratio", "store load ms");
     double worst = 0;
     for (const auto &[kind, f] : g_figures) {
         const double ratio = f.bareMs > 0 ? f.gatherMs / f.bareMs : 0.0;
         worst = std::max(worst, ratio);
-        std::printf("%-18s %8lld %12.2f %12.2f %7.2fx\n", kindName(kind), static_cast<long long>(f.rows), f.gatherMs,
-                    f.bareMs, ratio);
+        std::printf("%-18s %8lld %12.2f %12.2f %7.2fx %14.2f\n", kindName(kind), static_cast<long long>(f.rows),
+                    f.gatherMs, f.bareMs, ratio, f.loadMs);
     }
     std::printf("worst gathering / bare select: %.2fx (goal within 2x)\n", worst);
     getDatabase().close();

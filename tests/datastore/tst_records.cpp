@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 InfoMap record(std::initializer_list<std::pair<const char *, const char *>> entries)
@@ -91,6 +92,8 @@ private slots:
     void indexOfDate();
     void shiftHours_data();
     void shiftHours();
+    void shiftHoursOnClockChange_data();
+    void shiftHoursOnClockChange();
     void stringToTime_data();
     void stringToTime();
     void formatTime_data();
@@ -447,6 +450,28 @@ void TestRecords::shiftHours()
     calcShiftHours();
     setToday(QDate());
     QCOMPARE(getDatabase().shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
+}
+
+void TestRecords::shiftHoursOnClockChange_data()
+{
+    QTest::addColumn<QDate>("day");
+    // The night from this day to the next is the one the clocks change in.
+    QTest::newRow("clocks forward") << QDate(2024, 3, 30);
+    QTest::newRow("clocks back") << QDate(2024, 10, 26);
+}
+
+void TestRecords::shiftHoursOnClockChange()
+{
+    QFETCH(QDate, day);
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    setToday(day);
+    getDatabase().shifts = {shift("N", "n", "22:00", "06:00")};
+    calcShiftHours();
+    setToday(QDate());
+    qputenv("TZ", "UTC");
+    tzset();
+    QCOMPARE(getDatabase().shifts.at(0).getValue(QStringLiteral("hours")), QStringLiteral("28800"));
 }
 
 void TestRecords::stringToTime_data()

@@ -103,6 +103,7 @@ private slots:
     void gathered();
     void slotLines_data();
     void slotLines();
+    void unplannedShiftLines();
     void nightShiftOnClockChange_data();
     void nightShiftOnClockChange();
     void equalKeysKeepOrder();
@@ -292,9 +293,11 @@ void TestReportData::gathered_data()
     QTest::newRow("single weekly, person of Alpha over every group")
         << 1 << day("2024-03-12") << day("2024-03-12") << 0 << "a2"
         << QStringList{"Alpha[staff=a2;rows=03-12/Day/a2,03-17/Day/,03-18/Day/a3]"};
-    QTest::newRow("weekly assignment: sorted rows and the slot lines; no lines, no section")
+    QTest::newRow("weekly assignment: sorted rows and the slot lines; a line for x1's unplanned shift; "
+                  "no lines, no section")
         << 2 << mon << sun << 0 << ""
-        << QStringList{"Alpha[rows=03-11/Day/a1;a3,03-11/Late/a2,03-12/Day/a2,03-17/Day/;lines=D/Day/0,L/Late/0]",
+        << QStringList{"[rows=03-13/Day/x1;lines=D/Day/0]",
+                       "Alpha[rows=03-11/Day/a1;a3,03-11/Late/a2,03-12/Day/a2,03-17/Day/;lines=D/Day/0,L/Late/0]",
                        nw + "[rows=03-12/Eve's; DROP/n1;n2;lines=E'/Eve's; DROP/0]"};
     QTest::newRow("monthly: the whole month of from") << 3 << day("2024-02-20") << day("2024-02-21") << 2 << ""
                                                       << QStringList{"Alpha[staff=a1,a2,a3;rows=02-29/Day/a1]"};
@@ -388,6 +391,27 @@ void TestReportData::slotLines()
     request.groupIndex = 4;
     request.groupText = QStringLiteral("Omega");
     QCOMPARE(gather(request, store).sections.size(), rows.labels.isEmpty() ? 0 : 1);
+}
+
+void TestReportData::unplannedShiftLines()
+{
+    auto row = [](const char *shift, const char *staffs) {
+        InfoMap m;
+        m.setValue(QStringLiteral("shiftname"), QString::fromLatin1(shift));
+        m.setValue(QStringLiteral("staffs"), QString::fromLatin1(staffs));
+        return m;
+    };
+    SlotRows lines = slotRows(QStringLiteral("Alpha"), day("2024-03-11"), getDatabase().permanentSchedules,
+                              getDatabase().shifts);
+    const int planned = lines.labels.size();
+    QVERIFY(planned > 0);
+    // Late is planned for Alpha; an empty Gone row and a planned shift add nothing, Gone with staff once.
+    addUnplannedLines(lines, {row("Late", "a2"), row("Gone", ""), row("Gone", "a1;a3"), row("Gone", "a2")},
+                      getDatabase().shifts);
+    QCOMPARE(lines.labels.size(), planned + 1);
+    QCOMPARE(lines.info.size(), lines.labels.size());
+    QCOMPARE(lines.info.last().getValue(QStringLiteral("shiftname")), QStringLiteral("Gone"));
+    QCOMPARE(lines.info.last().getValue(QStringLiteral("staffCur")), QStringLiteral("0"));
 }
 
 void TestReportData::nightShiftOnClockChange_data()

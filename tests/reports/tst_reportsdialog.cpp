@@ -15,6 +15,7 @@
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -322,8 +323,10 @@ void TestReportsDialog::pdfOfEveryKind_data()
                        "4|o1|"};
     QTest::newRow("single weekly") << 1 << "a1" << 1
                                    << QStringList{"1|Single Employee Weekly Report-Alpha|a2", "1|a1|a3", "1|D|L"};
-    QTest::newRow("weekly assignment: groups with lines")
-        << 2 << "" << 2 << QStringList{"1|Schedule Assignment Weekly Report-Alpha|x1", "1|a2|n1", "2|E'|a1"};
+    QTest::newRow("weekly assignment: groups with lines, and x1 on a shift no schedule plans")
+        << 2 << "" << 3
+        << QStringList{"1|Schedule Assignment Weekly Report|Report-", "1|x1|a1",
+                       "2|Schedule Assignment Weekly Report-Alpha|x1", "2|a2|n1", "3|E'|a1"};
     QTest::newRow("monthly") << 3 << "" << 4 << QStringList{"2|Employee Monthly Report-Alpha|", "2|03/01/2024|"};
     QTest::newRow("single monthly") << 4 << "a3" << 1 << QStringList{"1|Single Employee Monthly Report-Alpha|a1"};
     QTest::newRow("calendar: every group")
@@ -468,6 +471,7 @@ void TestReportsDialog::preview()
     int page = 0;
     int pages = 0;
     int pagesAgain = 0;
+    bool toolBarShowsWidth = false;
     DialogRunner::setHook([&](QDialog &shown) {
         auto *preview = qobject_cast<QPrintPreviewDialog *>(&shown);
         if (!preview)
@@ -480,6 +484,8 @@ void TestReportsDialog::preview()
         // The zoom follows a moment after the preview is shown.
         (void)QTest::qWaitFor([widget] { return widget->zoomMode() == QPrintPreviewWidget::FitToWidth; });
         zoom = widget->zoomMode();
+        auto *fitWidth = preview->findChild<QAction *>(QStringLiteral("fitWidthAction"));
+        toolBarShowsWidth = fitWidth && fitWidth->isChecked();
         page = widget->currentPage();
         pages = widget->pageCount();
         // Every request renders the whole report afresh.
@@ -493,6 +499,7 @@ void TestReportsDialog::preview()
     QVERIFY(maximized);
     QVERIFY(widgetKnown);
     QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+    QVERIFY(toolBarShowsWidth);
     QCOMPARE(page, 1);
     QCOMPARE(pages, 2);
     QCOMPARE(pagesAgain, 2);
