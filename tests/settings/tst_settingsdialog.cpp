@@ -234,6 +234,7 @@ private slots:
     void scheduleText();
     void groupAddSave();
     void staffAddSave();
+    void saveOrdersBySecondKey();
     void shiftAddSaveTwelveHour();
     void permanentScheduleAddSave();
     void removeCurrentRowOnly();
@@ -559,6 +560,22 @@ void TestSettingsDialog::staffAddSave()
     QCOMPARE(cell(staffs, 0, 2), QStringLiteral("b0"));
     QCOMPARE(cell(staffs, 0, 3), QStringLiteral("<None>"));
     QCOMPARE(cell(staffs, 6, 2), QStringLiteral("a1"));
+}
+
+// Rows whose first sort key is in order still move when their second is not.
+void TestSettingsDialog::saveOrdersBySecondKey()
+{
+    Settings s;
+    auto *staffs = tableOf(s, "staffTable");
+    kvChild<QToolButton>(&s, "btn_staffSave")->click(); // the rows in their order
+    QCOMPARE(cell(staffs, 2, 2), QStringLiteral("a2"));
+    setCell(staffs, 2, 2, QStringLiteral("a0"));
+    kvChild<QToolButton>(&s, "btn_staffSave")->click();
+    QCOMPARE(stored(RecordKind::Staff, kStaffKeys), (QStringList{"x1|", "a0|Alpha", "a1|Alpha", "a3|Alpha",
+                                                                 "n1|Night's Watch", "n2|Night's Watch", "o1|Omega"}));
+    QCOMPARE(cell(staffs, 1, 2), QStringLiteral("a0"));
+    QCOMPARE(cell(staffs, 2, 2), QStringLiteral("a1"));
+    QCOMPARE(cell(staffs, 2, 0), QStringLiteral("A1"));
 }
 
 void TestSettingsDialog::shiftAddSaveTwelveHour()
