@@ -671,6 +671,8 @@ void Settings::on_btn_groupDelete_clicked()
 void Settings::on_btn_groupSave_clicked()
 {
     ui->groupTable->setCurrentCell(-1, -1);
+    if (!checkNotEmpty(ui->groupTable, 0, tr("Row %1: the name may not be empty.")))
+        return;
     InfoList list;
     readGroupTable(list);
     if (saveTable(RecordKind::Group, list))
@@ -690,8 +692,8 @@ void Settings::on_btn_staffDelete_clicked()
 void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."),
-                              tr("Row %1: the ID may not be empty."))
+    if (!checkNotEmpty(staffTable, 2, tr("Row %1: the ID may not be empty."))
+        || !checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
         || !checkUniqueValues(staffTable, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
     InfoList list;
@@ -715,8 +717,9 @@ void Settings::on_btn_shiftDelete_clicked()
 void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."),
-                              tr("Row %1: the name may not be empty."))
+    if (!checkNotEmpty(shiftTable, 0, tr("Row %1: the name may not be empty."))
+        || !checkSelectionValues(shiftTable, 0,
+                                 tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."))
         || !checkUniqueValues(shiftTable, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
         return;
     InfoList list;
@@ -759,18 +762,10 @@ bool Settings::saveTable(RecordKind kind, const InfoList &list)
     return false;
 }
 
-bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message,
-                                    const QString &emptyMessage)
+bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString value = cellText(table, row, column);
-        // Selection texts skip empty parts, so an empty value would be stored
-        // but never be found in a schedule again.
-        if (value.isEmpty()) {
-            Prompt::warn(this, emptyMessage.arg(row + 1));
-            table->setCurrentCell(row, column);
-            return false;
-        }
         if (!StaffSelection::isValidValue(value)) {
             Prompt::warn(this, message.arg(row + 1).arg(value));
             table->setCurrentCell(row, column);
@@ -793,6 +788,21 @@ bool Settings::checkUniqueValues(QTableWidget *table, int column, const QString 
         } else {
             // One pass, so that a value holding "%3" stays as it is.
             Prompt::warn(this, message.arg(QString::number(row + 1), value, QString::number(it.value() + 1)));
+            table->setCurrentCell(row, column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Settings::checkNotEmpty(QTableWidget *table, int column, const QString &message)
+{
+    // An empty key could be stored, but an empty group name passes for "no
+    // group", and selection texts skip empty parts, so an empty id or shift
+    // name could never be found in a schedule again.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (cellText(table, row, column).isEmpty()) {
+            Prompt::warn(this, message.arg(row + 1));
             table->setCurrentCell(row, column);
             return false;
         }

@@ -166,10 +166,11 @@ private:
     InfoList permanentScheduleRows() const;
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
+    // Refuses an empty key; message names the row (%1).
+    bool checkNotEmpty(QTableWidget *table, int column, const QString &message);
     // Refuses ids and shift names that the stored selection texts could not
-    // hold; message names the row (%1) and the value (%2), emptyMessage the
-    // row of an empty one.
-    bool checkSelectionValues(QTableWidget *table, int column, const QString &message, const QString &emptyMessage);
+    // hold; message names the row (%1) and the value (%2).
+    bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
     // Refuses a value that an earlier row holds already, ignoring case as the
     // schedule cells do; message names the row (%1), the value (%2) and the
     // earlier row (%3).

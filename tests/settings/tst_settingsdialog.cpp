@@ -1259,6 +1259,9 @@ void TestSettingsDialog::emptyKeyRefusedAtSave_data()
     QTest::newRow("shift without name") << "shiftTable"
                                         << "btn_shiftAdd"
                                         << "btn_shiftSave" << 0 << "Row %1: the name may not be empty.";
+    QTest::newRow("group without name") << "groupTable"
+                                        << "btn_groupAdd"
+                                        << "btn_groupSave" << 0 << "Row %1: the name may not be empty.";
 }
 
 void TestSettingsDialog::emptyKeyRefusedAtSave()
@@ -1268,8 +1271,12 @@ void TestSettingsDialog::emptyKeyRefusedAtSave()
     QFETCH(QString, save);
     QFETCH(int, column);
     QFETCH(QString, message);
-    const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
-    const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
+    const RecordKind kind = table == QLatin1String("staffTable")   ? RecordKind::Staff
+                            : table == QLatin1String("shiftTable") ? RecordKind::Shift
+                                                                   : RecordKind::Group;
+    const QStringList keys = kind == RecordKind::Staff   ? kStaffKeys
+                             : kind == RecordKind::Shift ? kShiftKeys
+                                                         : kGroupKeys;
     const QStringList before = stored(kind, keys);
     PromptRecorder prompts;
     Settings s;
