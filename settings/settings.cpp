@@ -589,11 +589,18 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
 {
     list.reserve(list.size() + table->rowCount());
     const QString none = noneText();
+    // Every row has the same keys: a copy of one record that holds them all
+    // takes the values in place, which costs far less than building each map.
+    InfoMap prototype;
+    prototype.setValue(Keys::InfoType, infotype);
+    if (customers)
+        prototype.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
+    for (const TableColumn &column : columns) {
+        if (column.cell == Cell::Plain || column.cell == Cell::Choice || column.cell == Cell::Time)
+            prototype.setValue(column.key, QString());
+    }
     for (int row = 0; row < table->rowCount(); ++row) {
-        InfoMap record;
-        record.setValue(Keys::InfoType, infotype);
-        if (customers)
-            record.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
+        InfoMap record = prototype;
         readRow(table, columns, row, record, none);
         list.append(record);
     }
