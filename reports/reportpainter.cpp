@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 const int AlignLeftBottom = Qt::AlignLeft | Qt::AlignBottom;
@@ -985,29 +986,36 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
 
     QDate weekStart = first.addDays(1 - first.dayOfWeek());
     int top = m_currentY;
+    const int dayColumns = int(m_columns.colWeekdays.size());
     while (weekStart <= last) {
+        // The items of each day column of the week, with their heights.
+        QVector<QDate> columnDates(dayColumns);
+        QVector<QVector<Item>> items(dayColumns);
+        QVector<QVector<int>> heights(dayColumns);
+        for (int d = 0, c = 0; d < 7; ++d) {
+            const QDate date = weekStart.addDays(d);
+            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
+                continue;
+            columnDates[c] = date;
+            if (date >= first && date <= last) {
+                const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
+                items[c] = itemsOf.value(dayKey(date));
+                for (const Item &item : items.at(c)) {
+                    int idShift = 0;
+                    int idDrop = 0;
+                    heights[c] << itemHeight(item, box, idShift, idDrop);
+                }
+            }
+            ++c;
+        }
         // The week's cells are as tall as its fullest day.
         // The planned lines leave room to write in, but never more than a page holds;
         // what is assigned is always shown.
         const qint64 room = std::max(m_lineHeight, m_height - m_footerHeight - m_bodyTop - 2 * m_lineHeight - 50);
         int bodyHeight = int(std::min<qint64>(qint64(std::max(linesPerDay, 1)) * m_lineHeight, room));
-        for (int d = 0, c = 0; d < 7; ++d) {
-            const QDate date = weekStart.addDays(d);
-            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
-                continue;
-            const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
-            ++c;
-            if (date < first || date > last)
-                continue;
-            int stack = 0;
-            int idShift = 0;
-            int idDrop = 0;
-            for (const Item &item : itemsOf.value(dayKey(date)))
-                stack += itemHeight(item, box, idShift, idDrop);
-            bodyHeight = std::max(bodyHeight, stack);
-        }
-        const int cell = m_lineHeight + bodyHeight;
-        if (!fits(cell + 24)) {
+        for (int c = 0; c < dayColumns; ++c)
+            bodyHeight = std::max(bodyHeight, std::accumulate(heights.at(c).cbegin(), heights.at(c).cend(), 0));
+        if (!fits(m_lineHeight + bodyHeight + 24)) {
             drawPageFooter();
             if (!startPage(group, firstPage))
                 return false;
@@ -1015,56 +1023,87 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
             top = m_currentY;
         }
 
-        m_painter->setPen(rulePen(LightRule));
-        m_painter->setFont(bodyFont);
-        const int y = m_currentY;
-        m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
-                            QStringLiteral("%1").arg(weekStart.weekNumber()));
-        m_painter->drawLine(0, top, 0, y + cell + 24);
-        int x = m_columns.colWidths.at(0);
-        m_painter->drawLine(x, top, x, y + cell + 24);
-        for (int d = 0, c = 0; d < 7; ++d) {
-            const QDate date = weekStart.addDays(d);
-            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
-                continue;
-            const int width = m_columns.colWidths.at(c + 1);
-            const int box = width - 2 * CalendarPad;
-            const bool outside = date < first || date > last;
-            m_painter->save();
-            m_painter->setFont(boldFont);
-            if (outside) {
-                QPen pen = m_painter->pen();
-                pen.setColor(QColor(0, 0, 0, 128));
-                m_painter->setPen(pen);
+        // A week taller than a whole page goes on overleaf under its numbers
+        // again, with the items that did not fit.
+        QVector<int> begin(dayColumns, 0);
+        for (;;) {
+            const int bodyRoom = std::max(m_lineHeight,
+                                          m_height - m_footerHeight - m_currentY - m_lineHeight - 24 - 80);
+            QVector<int> end(dayColumns, 0);
+            bool rest = false;
+            for (int c = 0; c < dayColumns; ++c) {
+                int used = 0;
+                end[c] = begin.at(c);
+                // At least one item per part, so that each page takes some of the week.
+                while (end.at(c) < items.at(c).size()
+                       && (used + heights.at(c).at(end.at(c)) <= bodyRoom || end.at(c) == begin.at(c))) {
+                    used += heights.at(c).at(end.at(c));
+                    ++end[c];
+                }
+                rest = rest || end.at(c) < items.at(c).size();
             }
-            m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
-                                QStringLiteral("%1").arg(date.day()));
+            const int cell = m_lineHeight + (rest ? bodyRoom : std::min(bodyHeight, bodyRoom));
+
+            m_painter->setPen(rulePen(LightRule));
+            m_painter->setFont(bodyFont);
+            const int y = m_currentY;
+            m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
+                                QStringLiteral("%1").arg(weekStart.weekNumber()));
+            m_painter->drawLine(0, top, 0, y + cell + 24);
+            int x = m_columns.colWidths.at(0);
             m_painter->drawLine(x, top, x, y + cell + 24);
-            m_painter->restore();
-            if (!outside) {
+            for (int c = 0; c < dayColumns; ++c) {
+                const QDate date = columnDates.at(c);
+                const int width = m_columns.colWidths.at(c + 1);
+                const int box = width - 2 * CalendarPad;
+                const bool outside = date < first || date > last;
+                m_painter->save();
+                m_painter->setFont(boldFont);
+                if (outside) {
+                    QPen pen = m_painter->pen();
+                    pen.setColor(QColor(0, 0, 0, 128));
+                    m_painter->setPen(pen);
+                }
+                m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
+                                    QStringLiteral("%1").arg(date.day()));
+                m_painter->drawLine(x, top, x, y + cell + 24);
+                m_painter->restore();
                 int lineY = y + m_lineHeight;
-                for (const Item &item : itemsOf.value(dayKey(date))) {
+                for (int k = begin.at(c); k < end.at(c); ++k) {
+                    const Item &item = items.at(c).at(k);
                     int idShift = 0;
                     int idDrop = 0;
-                    const int height = itemHeight(item, box, idShift, idDrop);
+                    itemHeight(item, box, idShift, idDrop);
                     if (!item.shift.isEmpty()) {
                         m_painter->setFont(boldFont);
                         drawCell(x + CalendarPad, lineY, box, Qt::AlignLeft, item.shift);
                         m_painter->setFont(bodyFont);
                     }
                     drawCell(x + CalendarPad + idShift, lineY + idDrop, box - idShift, Qt::AlignRight, item.id);
-                    lineY += height;
+                    lineY += heights.at(c).at(k);
                 }
+                x += width;
+                m_painter->drawLine(x, top, x, y + cell + 24);
             }
-            x += width;
-            m_painter->drawLine(x, top, x, y + cell + 24);
-            ++c;
+            m_currentY += cell + 20;
+            lightRule(m_currentY + 4);
+            top = m_currentY + 10;
+            m_currentY += 30;
+            m_linesOnPage += 1;
+            if (!rest)
+                break;
+            // The rest of the week is as tall as its fullest day's rest.
+            begin = end;
+            bodyHeight = 0;
+            for (int c = 0; c < dayColumns; ++c)
+                bodyHeight = std::max(bodyHeight,
+                                      std::accumulate(heights.at(c).cbegin() + begin.at(c), heights.at(c).cend(), 0));
+            drawPageFooter();
+            if (!startPage(group, firstPage))
+                return false;
+            setBodyFont();
+            top = m_currentY;
         }
-        m_currentY += cell + 20;
-        lightRule(m_currentY + 4);
-        top = m_currentY + 10;
-        m_currentY += 30;
-        m_linesOnPage += 1;
         weekStart = weekStart.addDays(7);
         if (weekStart <= last && pageFull()) {
             drawPageFooter();

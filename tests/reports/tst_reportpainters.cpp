@@ -188,6 +188,8 @@ private slots:
     void calendarWeeksContinueOverleaf();
     void calendarCellGrowsForMoreEmployees();
     void calendarNeedBeyondAPage();
+    void calendarWeekTallerThanAPage_data();
+    void calendarWeekTallerThanAPage();
     void surplusEmployeesGetLines();
     void wideTextWraps_data();
     void wideTextWraps();
@@ -502,6 +504,59 @@ void TestReportPainters::calendarNeedBeyondAPage()
     QCOMPARE(r.count(3, QStringLiteral("Q1")), 1);
     QCOMPARE(r.count(3, QStringLiteral("Q2")), 1);
     QCOMPARE(r.count(6, QStringLiteral("Q3")), 1);
+    QCOMPARE(layoutFault(r), QString());
+}
+
+void TestReportPainters::calendarWeekTallerThanAPage_data()
+{
+    QTest::addColumn<bool>("customer");
+    QTest::addColumn<int>("days");  // days of the week of 9 March with the crowd
+    QTest::addColumn<int>("crowd"); // employees on each of those days
+    QTest::newRow("one day of eighty") << false << 1 << 80;
+    QTest::newRow("a week of seventy a day") << false << 7 << 70;
+    QTest::newRow("customer mode, one day of two hundred") << true << 1 << 200;
+}
+
+void TestReportPainters::calendarWeekTallerThanAPage()
+{
+    // A week whose fullest day holds more lines than a page goes on overleaf under
+    // its week and day numbers; nobody runs past the footer.
+    QFETCH(bool, customer);
+    QFETCH(int, days);
+    QFETCH(int, crowd);
+    ReportPageSetup setup = baseSetup(5);
+    setup.customerMode = customer;
+    setup.permanentSchedules = {permanent(QStringLiteral("Morning"), QStringLiteral("1;1;1;1;1;1;1"))};
+    InfoList rows;
+    QStringList ids;
+    for (int i = 0; i < crowd; ++i)
+        ids << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int d = 0; d < days; ++d)
+        rows << row(QDate(2026, 3, 9).addDays(d).toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("Morning"),
+                    ids.join(QLatin1Char(';')));
+    rows << row(QStringLiteral("2026-03-30"), QStringLiteral("Evening"), QStringLiteral("LastWeek"));
+    const Rendered r = render(setup, {Section{{}, rows, {}, {}, {}}});
+    QVERIFY(r.ok);
+    QVERIFY(r.pages >= 2);
+    for (const QString &id : ids)
+        QCOMPARE(r.countAll(id), days);
+    QCOMPARE(r.countAll(QStringLiteral("LastWeek")), 1);
+    for (int p = 1; p <= r.pages; ++p) {
+        QCOMPARE(r.lastLine(p), QString::number(p));
+        // The page number is the lowest word; everything else stands above it.
+        const Word *number = nullptr;
+        for (const Word &word : r.words.at(p - 1)) {
+            if (!number || word.box.top() > number->box.top())
+                number = &word;
+        }
+        QVERIFY(number);
+        QCOMPARE(number->text, QString::number(p));
+        for (const Word &word : r.words.at(p - 1)) {
+            if (&word != number)
+                QVERIFY2(word.box.bottom() < number->box.top() - 5,
+                         qPrintable(QStringLiteral("page %1: %2 at the footer").arg(p).arg(word.text)));
+        }
+    }
     QCOMPARE(layoutFault(r), QString());
 }
 
