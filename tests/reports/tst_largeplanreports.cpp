@@ -173,6 +173,29 @@ void TestLargePlanReports::everyKind()
     for (int p = 1; p <= r.pages; ++p)
         QCOMPARE(r.lastLine(p), QString::number(p));
     QCOMPARE(layoutFault(r), QString());
+
+    // Every assignment on paper as often as the kind shows it (the plain ids, which read back as one word).
+    const QDate weekEnd = From.addDays(6);
+    for (int i = 0; i < 60; ++i) {
+        const QString id = employeeId(i);
+        if (i == 3 || i == 7)
+            continue;
+        int expected = -1;
+        if (kind == 2)
+            expected = int(assignments(From, weekEnd, id).size());
+        else if (kind == 5 || kind == 8 || kind == 9)
+            expected = int(assignments(From, To, id).size());
+        else if (kind == 0 || kind == 3 || kind == 7 || kind == 10)
+            expected = 1;
+        if (expected >= 0)
+            QVERIFY2(r.wordCount(id) == expected,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(id).arg(r.wordCount(id)).arg(expected)));
+    }
+    if (kind == 1 || kind == 4 || kind == 6 || kind == 11) {
+        const QString first = QStringLiteral("Maximiliane-");
+        QVERIFY(r.countAll(QStringLiteral("E000")) == 0);
+        QVERIFY(r.pageText.join(QString()).contains(first));
+    }
 }
 
 QTEST_MAIN(TestLargePlanReports)
