@@ -122,6 +122,18 @@ void TestLargePlanReports::initTestCase()
     QCOMPARE(engine.cycleDates().last(), To);
     QVERIFY(engine.autoCreateSchedule(engine.cycleDates(), true));
     QVERIFY(assignments(From, To).size() > 500);
+    // A crowded Saturday: eighteen on one shift of one day, where no schedule plans that shift.
+    QStringList crowd;
+    for (int i = 1; i < 60 && crowd.size() < 18; i += 3)
+        crowd << employeeId(i);
+    Fixture::storeRow(QStringLiteral("2026-03-14"), groups.at(1), QStringLiteral("Middle"),
+                      crowd.join(QLatin1Char(';')));
+    // And a Sunday cell of seventy helpers: taller than a page in the calendar.
+    QStringList helpers;
+    for (int i = 0; i < 70; ++i)
+        helpers << QStringLiteral("H%1").arg(i, 2, 10, QLatin1Char('0'));
+    Fixture::storeRow(QStringLiteral("2026-03-15"), groups.at(2), QStringLiteral("Middle"),
+                      helpers.join(QLatin1Char(';')));
     qInfo() << "assignments" << assignments(From, To).size();
 }
 
@@ -190,6 +202,10 @@ void TestLargePlanReports::everyKind()
         if (expected >= 0)
             QVERIFY2(r.wordCount(id) == expected,
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(id).arg(r.wordCount(id)).arg(expected)));
+    }
+    if (kind == 5 || kind == 9) {
+        for (int i = 0; i < 70; ++i)
+            QCOMPARE(r.wordCount(QStringLiteral("H%1").arg(i, 2, 10, QLatin1Char('0'))), 1);
     }
     if (kind == 1 || kind == 4 || kind == 6 || kind == 11) {
         const QString first = QStringLiteral("Maximiliane-");
