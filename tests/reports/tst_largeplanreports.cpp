@@ -8,6 +8,7 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
+#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reports.h"
 #include "tests/mainwindow/schedulefixture.h"
@@ -18,6 +19,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QListWidget>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSqlQuery>
 #include <QToolButton>
@@ -69,6 +72,7 @@ private slots:
     void initTestCase();
     void everyKind_data();
     void everyKind();
+    void previewShowsThePages();
 
 private:
     QTemporaryDir m_dir;
@@ -212,6 +216,46 @@ void TestLargePlanReports::everyKind()
         QVERIFY(r.countAll(QStringLiteral("E000")) == 0);
         QVERIFY(r.pageText.join(QString()).contains(first));
     }
+}
+
+void TestLargePlanReports::previewShowsThePages()
+{
+    // The calendar with the cell taller than a page: the preview holds as many pages as the PDF.
+    writeSetting(SettingKeys::Language, 1);
+    Reports dialog;
+    kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(5);
+    kvChild<QDateEdit>(&dialog, "date_from")->setDate(From);
+    kvChild<QDateEdit>(&dialog, "date_to")->setDate(To);
+    kvChild<QComboBox>(&dialog, "cmb_group")->setCurrentIndex(4);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(false);
+    int pages = 0;
+    DialogRunner::setHook([&pages](QDialog &shown) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(&shown);
+        if (!preview)
+            return int(QDialog::Rejected);
+        preview->resize(900, 1100);
+        preview->show();
+        auto *widget = preview->findChild<QPrintPreviewWidget *>();
+        (void)QTest::qWaitFor([widget] { return widget->zoomMode() == QPrintPreviewWidget::FitToWidth; });
+        pages = widget->pageCount();
+        const QString keepDir = qEnvironmentVariable("KV_KEEP_REPORTS");
+        if (!keepDir.isEmpty())
+            preview->grab().save(keepDir + QStringLiteral("/large-preview.png"));
+        preview->hide();
+        return int(QDialog::Accepted);
+    });
+    kvChild<QToolButton>(&dialog, "btn_preview")->click();
+    DialogRunner::setHook({});
+
+    const QString file = m_dir.filePath(QStringLiteral("preview-check.pdf"));
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(file);
+    kvChild<QToolButton>(&dialog, "btn_print")->click();
+    const Rendered r = readBack(file);
+    QVERIFY(r.ok);
+    QVERIFY(r.pages >= 2);
+    QCOMPARE(pages, r.pages);
 }
 
 QTEST_MAIN(TestLargePlanReports)
