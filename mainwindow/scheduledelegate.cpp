@@ -59,6 +59,14 @@ void ScheduleDelegate::dropEditor()
     editColumn = -1;
 }
 
+void ScheduleDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
+{
+    // The view is done with it: nothing is left to drop, even before it is deleted.
+    if (editor == m_openEditor)
+        m_openEditor = nullptr;
+    QItemDelegate::destroyEditor(editor, index);
+}
+
 QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                                         const QModelIndex &index) const
 {

@@ -20,6 +20,9 @@ ScheduleStatus::ScheduleStatus(ScheduleWindow &window, QWidget *parent)
     ui->schedule_iconTip->setTextFormat(Qt::RichText);
     // The messages quote names the user typed: never read as markup.
     ui->schedule_textTip->setTextFormat(Qt::PlainText);
+    // A message quoting a very long name must not widen the window: the label takes
+    // the room there is, and the tool tip holds every message whole.
+    ui->schedule_textTip->setSizePolicy(QSizePolicy::Ignored, ui->schedule_textTip->sizePolicy().verticalPolicy());
     ui->schedule_textTip->setText(tr("Current schedule is correct"));
     ui->schedule_textTip->setToolTip(QString());
     ui->schedule_iconTip->setText(QLatin1String(successImage));

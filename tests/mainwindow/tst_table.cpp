@@ -6,6 +6,7 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/schedulerow.h"
+#include "mainwindow/schedulestatus.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
@@ -977,6 +978,18 @@ void TestScheduleTable::longNamesAreElidedOnScreen()
     QCOMPARE(w.rowHeaders, QStringList{QStringLiteral("a1")});
     QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("a1"));
     QCOMPARE(table->verticalHeaderItem(0)->toolTip(), QString());
+
+    // A check message quoting a very long id leaves the window as narrow as it was.
+    const int narrowest = w.minimumSizeHint().width();
+    const QString ghost = QStringLiteral("ghost") + QString(300, QLatin1Char('x'));
+    Fixture::storeRow(QStringLiteral("2024-03-11"), QStringLiteral("Alpha"), QStringLiteral("Day"), ghost);
+    child<QToolButton>(w.scheduleStatus, QStringLiteral("btn_checkSchedule"))->click();
+    auto *message = child<QLabel>(w.scheduleStatus, QStringLiteral("schedule_textTip"));
+    QVERIFY(message->text().contains(ghost));
+    QVERIFY(message->toolTip().contains(ghost));
+    QTest::qWait(20); // the layouts settle
+    QCOMPARE(w.minimumSizeHint().width(), narrowest);
+    QCOMPARE(w.width(), 1000);
 }
 
 QTEST_MAIN(TestScheduleTable)
