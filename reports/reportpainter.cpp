@@ -884,32 +884,44 @@ bool ReportPainter::printEmployeeWorkHours(const QString &group, bool &firstPage
     return true;
 }
 
+int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const QString &group)
+{
+    const QDate first(setup.from.year(), setup.from.month(), 1);
+    const int days = first.daysInMonth();
+    qint64 lines = 0;
+    for (const InfoMap &schedule : setup.permanentSchedules) {
+        if (schedule.getValue(Keys::GroupName) != group)
+            continue;
+        const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
+        if (!need.datePattern) {
+            lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
+            lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
+            continue;
+        }
+        for (int d = 0; d < days; ++d) {
+            if (need.neededOn(first.addDays(d)) > 0) {
+                lines += 1;
+                break;
+            }
+        }
+    }
+    return int(lines);
+}
+
+bool ReportPainter::calendarShowsNothing(const ReportPageSetup &setup, const QString &group, const InfoList &rows)
+{
+    // Customer mode sizes the cells by what is assigned, not by the plan.
+    return setup.kind == 5 && rows.isEmpty() && (setup.customerMode || plannedCalendarLines(setup, group) < 1);
+}
+
 int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &rows) const
 {
     if (m_setup.kind == 6)
         return 1;
+    if (!m_setup.customerMode)
+        return plannedCalendarLines(m_setup, group);
     const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
     const int days = first.daysInMonth();
-    if (!m_setup.customerMode) {
-        qint64 lines = 0;
-        for (const InfoMap &schedule : m_setup.permanentSchedules) {
-            if (schedule.getValue(Keys::GroupName) != group)
-                continue;
-            const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
-            if (!need.datePattern) {
-                lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
-                lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
-                continue;
-            }
-            for (int d = 0; d < days; ++d) {
-                if (need.neededOn(first.addDays(d)) > 0) {
-                    lines += 1;
-                    break;
-                }
-            }
-        }
-        return int(lines);
-    }
     QHash<QString, int> idsOn;
     for (const InfoMap &row : rows)
         idsOn[row.getValue(Keys::Date)] += int(StaffSelection::ids(row.getValue(Keys::Staffs)).size());

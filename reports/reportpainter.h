@@ -93,6 +93,10 @@ public:
     int currentY() const { return m_currentY; }
     const ReportColumnModel &columns() const { return m_columns; }
 
+    // Kind 5: a section without rows of a group whose permanent schedules plan no line
+    // (in customer mode: without rows) would be a page of headings and empty cells.
+    static bool calendarShowsNothing(const ReportPageSetup &setup, const QString &group, const InfoList &rows);
+
     // The hours text of a number of seconds: 8, 7.5, 0.25.
     static QString hoursText(qint64 seconds);
 
@@ -132,6 +136,7 @@ private:
     bool includedDay(int weekday) const;
     ShiftView shiftView(const QString &shiftName) const;
     QString abbreviation(const QString &shiftName) const;
+    static int plannedCalendarLines(const ReportPageSetup &setup, const QString &group);
     int calendarLinesPerDay(const QString &group, const InfoList &rows) const;
     bool printGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
     bool fail();

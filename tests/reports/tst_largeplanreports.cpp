@@ -207,6 +207,9 @@ void TestLargePlanReports::everyKind()
             QVERIFY2(r.wordCount(id) == expected,
                      qPrintable(QStringLiteral("%1: %2 of %3").arg(id).arg(r.wordCount(id)).arg(expected)));
     }
+    // Every employee has a group: the first page is the first group's, not one of headings only.
+    if (kind == 5)
+        QVERIFY2(r.pageText.at(0).contains(QStringLiteral("Wards & Theatres")), qPrintable(r.pageText.at(0)));
     if (kind == 5 || kind == 9) {
         for (int i = 0; i < 70; ++i)
             QCOMPARE(r.wordCount(QStringLiteral("H%1").arg(i, 2, 10, QLatin1Char('0'))), 1);
