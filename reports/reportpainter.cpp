@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
@@ -739,21 +740,79 @@ bool ReportPainter::printAssignmentList(const QString &group, bool &firstPage, I
     return true;
 }
 
+int ReportPainter::wrappedPartLength(int width, int align, const QString &text, int height) const
+{
+    // The ends of the wrapped lines, then the most lines whose text, measured as
+    // drawCell measures it, still fits (at least the first line, so that every page takes a part).
+    QVector<int> ends;
+    QTextLayout layout(text, m_painter->font(), m_painter->device());
+    layout.setTextOption(wrapOption(align));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        ends << line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (ends.isEmpty())
+        return 0;
+    int low = 0; // ends[low] is known to be taken
+    int high = int(ends.size()) - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (cellHeight(width, align, text.left(ends.at(mid)).trimmed()) <= height)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return ends.at(low);
+}
+
 bool ReportPainter::drawListLine(const QString &group, bool &firstPage, const QStringList &cells)
 {
     const int columns = int(std::min<qsizetype>(cells.size(), m_columns.colWidths.size()));
-    int height = m_lineHeight;
-    for (int c = 0; c < columns; ++c)
-        height = std::max(height, cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), cells.at(c)));
-    if (!fits(height) && !nextPage(group, firstPage))
-        return false;
-    int x = 0;
-    for (int c = 0; c < columns; ++c) {
-        drawCell(x, m_currentY, m_columns.colWidths.at(c), m_columns.colAlign.at(c), cells.at(c));
-        x += m_columns.colWidths.at(c);
+    QStringList rest = cells;
+    for (;;) {
+        int height = m_lineHeight;
+        for (int c = 0; c < columns; ++c)
+            height = std::max(height, cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), rest.at(c)));
+        if (!fits(height) && !nextPage(group, firstPage))
+            return false;
+        // A line taller than a whole page: what fits here, the rest of its wrapped
+        // texts overleaf beside the other cells again.
+        const int room = m_height - m_footerHeight - m_currentY - 80;
+        QStringList now = rest;
+        bool more = false;
+        if (height > room && room > m_lineHeight) {
+            for (int c = 0; c < columns; ++c) {
+                const int width = m_columns.colWidths.at(c);
+                const int align = m_columns.colAlign.at(c);
+                if (cellHeight(width, align, rest.at(c)) <= room)
+                    continue;
+                const int length = wrappedPartLength(width, align, rest.at(c), room);
+                if (length <= 0 || length >= rest.at(c).size())
+                    continue;
+                now[c] = rest.at(c).left(length).trimmed();
+                rest[c] = rest.at(c).mid(length).trimmed();
+                more = true;
+            }
+            if (more) {
+                height = m_lineHeight;
+                for (int c = 0; c < columns; ++c)
+                    height = std::max(height,
+                                      cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), now.at(c)));
+            }
+        }
+        int x = 0;
+        for (int c = 0; c < columns; ++c) {
+            drawCell(x, m_currentY, m_columns.colWidths.at(c), m_columns.colAlign.at(c), now.at(c));
+            x += m_columns.colWidths.at(c);
+        }
+        lineSpacing(height);
+        if (!more)
+            return true;
+        if (!nextPage(group, firstPage))
+            return false;
     }
-    lineSpacing(height);
-    return true;
 }
 
 bool ReportPainter::printEmployeeTimesheet(const QString &group, bool &firstPage, InfoList &rows)

@@ -127,6 +127,8 @@ private:
     int drawCell(int x, int y, int width, int align, const QString &text);
     // As drawCell, in a smaller font first when the text is too wide (draw false: measure only).
     int fittedCell(int x, int y, int width, int align, const QString &text, bool draw);
+    // How much of text, wrapped in width, fills at most height (at least its first line).
+    int wrappedPartLength(int width, int align, const QString &text, int height) const;
     // One line of cells in the page's columns, on the next page when it does not fit here.
     bool drawListLine(const QString &group, bool &firstPage, const QStringList &cells);
     void lineSpacing(int height);
