@@ -11,6 +11,7 @@
 #include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reports.h"
+#include "reports/reportsettings.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/reports/pdfreadback.h"
 #include "tests/testsupport.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -73,6 +75,7 @@ private slots:
     void everyKind_data();
     void everyKind();
     void previewShowsThePages();
+    void titlesFromTheTitlesDialog();
 
 private:
     QTemporaryDir m_dir;
@@ -259,6 +262,40 @@ void TestLargePlanReports::previewShowsThePages()
     QVERIFY(r.ok);
     QVERIFY(r.pages >= 2);
     QCOMPARE(pages, r.pages);
+}
+
+void TestLargePlanReports::titlesFromTheTitlesDialog()
+{
+    // A title typed in the titles dialog, with markup and an ampersand, heads the pages as typed.
+    writeSetting(SettingKeys::Language, 1);
+    writeSetting(SettingKeys::PrintConfigure, QString());
+    const QString title = QStringLiteral("Rota & <b>Staff room</b> \"March\"");
+    Reports dialog;
+    DialogRunner::setHook([&title](QDialog &shown) {
+        auto *settings = qobject_cast<ReportSettings *>(&shown);
+        if (!settings)
+            return int(QDialog::Rejected);
+        kvChild<QLineEdit>(settings, "ed_title3")->setText(title);
+        return int(QDialog::Accepted);
+    });
+    kvChild<QToolButton>(&dialog, "btn_settings")->click();
+    DialogRunner::setHook({});
+    Reports again; // reads the stored text back
+    kvChild<QListWidget>(&again, "listWidget")->setCurrentRow(3);
+    kvChild<QDateEdit>(&again, "date_from")->setDate(From);
+    kvChild<QDateEdit>(&again, "date_to")->setDate(To);
+    kvChild<QComboBox>(&again, "cmb_group")->setCurrentIndex(3);
+    kvChild<QCheckBox>(&again, "ck_printPdf")->setChecked(true);
+    const QString file = m_dir.filePath(QStringLiteral("titled.pdf"));
+    PromptRecorder prompts;
+    prompts.queueFileName(file);
+    kvChild<QToolButton>(&again, "btn_print")->click();
+    const Rendered r = readBack(file);
+    QVERIFY(r.ok);
+    for (int p = 1; p <= r.pages; ++p)
+        QVERIFY2(r.pageText.at(p - 1).contains(title + QStringLiteral("-Night")), qPrintable(r.pageText.at(p - 1)));
+    QVERIFY(!r.pageText.join(QString()).contains(QStringLiteral("Employee Monthly Report")));
+    writeSetting(SettingKeys::PrintConfigure, QString());
 }
 
 QTEST_MAIN(TestLargePlanReports)
