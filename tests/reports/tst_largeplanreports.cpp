@@ -76,6 +76,8 @@ private slots:
     void everyKind();
     void previewShowsThePages();
     void titlesFromTheTitlesDialog();
+    void aYear_data();
+    void aYear();
 
 private:
     QTemporaryDir m_dir;
@@ -296,6 +298,96 @@ void TestLargePlanReports::titlesFromTheTitlesDialog()
         QVERIFY2(r.pageText.at(p - 1).contains(title + QStringLiteral("-Night")), qPrintable(r.pageText.at(p - 1)));
     QVERIFY(!r.pageText.join(QString()).contains(QStringLiteral("Employee Monthly Report")));
     writeSetting(SettingKeys::PrintConfigure, QString());
+}
+
+void TestLargePlanReports::aYear_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("detail");
+    QTest::newRow("timesheet") << 8 << false;
+    QTest::newRow("assignment list") << 9 << false;
+    QTest::newRow("work hours") << 10 << false;
+    QTest::newRow("work hours, one line per assignment") << 10 << true;
+}
+
+void TestLargePlanReports::aYear()
+{
+    // The year 2027 filled round the clock: three on each shift of each group every day.
+    QFETCH(int, kind);
+    QFETCH(bool, detail);
+    const QDate first(2027, 1, 1);
+    const QDate last(2027, 12, 31);
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        InfoList rows;
+        int next = 0;
+        const QStringList groups = groupNames();
+        for (QDate date = first; date <= last; date = date.addDays(1)) {
+            for (int g = 0; g < 3; ++g) {
+                for (const char *shift : {"Late", "Night"}) {
+                    QStringList ids;
+                    for (int k = 0; k < 3; ++k)
+                        ids << employeeId(g + 3 * ((next++) % 20));
+                    InfoMap row;
+                    row.setValue(QStringLiteral("date"), date.toString(QStringLiteral("yyyy-MM-dd")));
+                    row.setValue(QStringLiteral("groupname"), groups.at(g));
+                    row.setValue(QStringLiteral("shiftname"), QString::fromLatin1(shift));
+                    row.setValue(QStringLiteral("staffs"), ids.join(QLatin1Char(';')));
+                    rows << row;
+                }
+            }
+        }
+        QVERIFY(getDatabase().insertScheduleInfo(rows));
+    }
+    writeSetting(SettingKeys::Language, 1);
+    writeSetting(SettingKeys::PrintConfigure,
+                 detail ? QStringLiteral("<report><type10 printDetail=\"1\"/></report>") : QString());
+    Reports dialog;
+    kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(kind);
+    kvChild<QDateEdit>(&dialog, "date_from")->setDate(first);
+    kvChild<QDateEdit>(&dialog, "date_to")->setDate(last);
+    kvChild<QComboBox>(&dialog, "cmb_group")->setCurrentIndex(0);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    const QString file = m_dir.filePath(QStringLiteral("year%1%2.pdf").arg(kind).arg(detail));
+    PromptRecorder prompts;
+    prompts.queueFileName(file);
+    kvChild<QToolButton>(&dialog, "btn_print")->click();
+    writeSetting(SettingKeys::PrintConfigure, QString());
+    const QString keepDir = qEnvironmentVariable("KV_KEEP_REPORTS");
+    if (!keepDir.isEmpty()) {
+        const QString kept = keepDir + QStringLiteral("/year-kind%1-%2.pdf").arg(kind).arg(detail);
+        QFile::remove(kept);
+        QFile::copy(file, kept);
+    }
+    const Rendered r = readBack(file);
+    QVERIFY(r.ok);
+    for (int p = 1; p <= r.pages; ++p)
+        QCOMPARE(r.lastLine(p), QString::number(p));
+    for (int i = 0; i < 60; ++i) {
+        if (i == 3 || i == 7)
+            continue;
+        const QString id = employeeId(i);
+        const int assigned = int(assignments(first, last, id).size());
+        int expected = assigned;
+        if (kind == 10 && detail) {
+            QVERIFY(r.wordCount(id) >= 1); // once, and again on each page its lines go on to
+            continue;
+        }
+        if (kind == 10)
+            expected = 1;
+        QVERIFY2(r.wordCount(id) == expected,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(id).arg(r.wordCount(id)).arg(expected)));
+    }
+    if (kind == 10 && detail) {
+        // One line per assignment of the year, each with its date.
+        const QRegularExpression date(QStringLiteral("^2027-\\d\\d-\\d\\d$"));
+        int lines = 0;
+        for (const QVector<Word> &page : r.words)
+            lines += int(std::count_if(page.cbegin(), page.cend(),
+                                       [&date](const Word &w) { return date.match(w.text).hasMatch(); }));
+        QCOMPARE(lines, int(assignments(first, last).size()));
+    }
 }
 
 QTEST_MAIN(TestLargePlanReports)
