@@ -777,12 +777,13 @@ bool ReportPainter::drawListLine(const QString &group, bool &firstPage, const QS
             height = std::max(height, cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), rest.at(c)));
         if (!fits(height) && !nextPage(group, firstPage))
             return false;
-        // A line taller than a whole page: what fits here, the rest of its wrapped
-        // texts overleaf beside the other cells again.
+        // A line taller than a whole page (it stands at the top of one and still does
+        // not fit): what fits here, the rest of its wrapped texts overleaf beside the
+        // other cells again.
         const int room = m_height - m_footerHeight - m_currentY - 80;
         QStringList now = rest;
         bool more = false;
-        if (height > room && room > m_lineHeight) {
+        if (m_linesOnPage == 0 && height > room && room > m_lineHeight) {
             for (int c = 0; c < columns; ++c) {
                 const int width = m_columns.colWidths.at(c);
                 const int align = m_columns.colAlign.at(c);
