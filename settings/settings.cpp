@@ -12,6 +12,7 @@
 #include "ui_settings.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QSettings>
 #include <QTableWidget>
@@ -116,14 +117,14 @@ QString storedTime(const QString &shown)
     return time.isValid() ? Settings::timeText(time, true) : shown;
 }
 
-QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h)
+QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h, const QString &none)
 {
     const QString value = record.getValue(column.key);
     switch (column.cell) {
     case Cell::Plain:
         return value;
     case Cell::Choice:
-        return value.isEmpty() ? noneText() : value;
+        return value.isEmpty() ? none : value;
     case Cell::Time:
         return shownTime(value, use24h);
     case Cell::Length:
@@ -136,6 +137,7 @@ QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h
 
 void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const InfoList &list, bool use24h)
 {
+    const QString none = noneText();
     const QSignalBlocker blocker(table);
     table->setUpdatesEnabled(false);
     if (table->rowCount() == list.size()) {
@@ -144,7 +146,7 @@ void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const I
         for (int row = 0; row < list.size(); ++row) {
             const InfoMap &record = list.at(row);
             for (int column = 0; column < columns.size(); ++column) {
-                const QString text = shownValue(columns.at(column), record, use24h);
+                const QString text = shownValue(columns.at(column), record, use24h, none);
                 const QTableWidgetItem *item = table->item(row, column);
                 if (!item || item->text() != text)
                     setCellText(table, row, column, text);
@@ -157,14 +159,16 @@ void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const I
         for (int row = 0; row < list.size(); ++row) {
             const InfoMap &record = list.at(row);
             for (int column = 0; column < columns.size(); ++column)
-                table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h)));
+                table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h, none)));
         }
     }
     table->setUpdatesEnabled(true);
 }
 
-// Writes the read columns of one row into record.
-void readRow(const QTableWidget *table, const QVector<TableColumn> &columns, int row, InfoMap &record)
+// Writes the read columns of one row into record; none is noneText(), looked
+// up once by callers that read many rows.
+void readRow(const QTableWidget *table, const QVector<TableColumn> &columns, int row, InfoMap &record,
+             const QString &none = noneText())
 {
     for (int column = 0; column < columns.size(); ++column) {
         const TableColumn &c = columns.at(column);
@@ -174,7 +178,7 @@ void readRow(const QTableWidget *table, const QVector<TableColumn> &columns, int
             record.setValue(c.key, text);
             break;
         case Cell::Choice:
-            record.setValue(c.key, text == noneText() ? QString() : text);
+            record.setValue(c.key, text == none ? QString() : text);
             break;
         case Cell::Time:
             record.setValue(c.key, storedTime(text));
@@ -549,20 +553,52 @@ void Settings::loadPermanentScheduleTable()
 }
 
 namespace {
+// Whether the records are in their kind's order. The kind's sort keys are
+// looked up once rather than for every comparison; an order that needs other
+// records (a shift's start time) is left to infoLessThan.
+bool inOrder(const InfoList &list, const QString &infotype, bool customers)
+{
+    const RecordTable *table = RecordTables::byInfoType(infotype);
+    if (!table)
+        return true;
+    const QVector<SortKey> &order = customers && !table->customerOrder.isEmpty() ? table->customerOrder : table->order;
+    if (std::any_of(order.begin(), order.end(), [](const SortKey &key) { return key.shiftStart; }))
+        return std::is_sorted(list.begin(), list.end(), infoLessThan);
+    QStringList previous;
+    QStringList current;
+    for (int i = 0; i < list.size(); ++i) {
+        current.clear();
+        for (const SortKey &key : order)
+            current << list.at(i).getValue(key.key);
+        if (i > 0) {
+            for (int k = 0; k < current.size(); ++k) {
+                const int c = QString::compare(current.at(k), previous.at(k), Qt::CaseSensitive);
+                if (c < 0)
+                    return false;
+                if (c > 0)
+                    break;
+            }
+        }
+        std::swap(previous, current);
+    }
+    return true;
+}
+
 void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, const QString &infotype, bool customers,
                InfoList &list)
 {
     list.reserve(list.size() + table->rowCount());
+    const QString none = noneText();
     for (int row = 0; row < table->rowCount(); ++row) {
         InfoMap record;
         record.setValue(Keys::InfoType, infotype);
         if (customers)
             record.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
-        readRow(table, columns, row, record);
+        readRow(table, columns, row, record, none);
         list.append(record);
     }
     // Rows read back after a load are in order already; checking costs far less than sorting.
-    if (!std::is_sorted(list.begin(), list.end(), infoLessThan))
+    if (!inOrder(list, infotype, customers))
         std::sort(list.begin(), list.end(), infoLessThan);
 }
 } // namespace
@@ -654,7 +690,9 @@ void Settings::on_btn_staffDelete_clicked()
 void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break.")))
+    if (!checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."),
+                              tr("Row %1: the ID may not be empty."))
+        || !checkUniqueValues(staffTable, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
     InfoList list;
     readStaffTable(list);
@@ -677,7 +715,9 @@ void Settings::on_btn_shiftDelete_clicked()
 void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
-    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break.")))
+    if (!checkSelectionValues(shiftTable, 0, tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."),
+                              tr("Row %1: the name may not be empty."))
+        || !checkUniqueValues(shiftTable, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
         return;
     InfoList list;
     readShiftTable(list);
@@ -719,12 +759,40 @@ bool Settings::saveTable(RecordKind kind, const InfoList &list)
     return false;
 }
 
-bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)
+bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message,
+                                    const QString &emptyMessage)
 {
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString value = cellText(table, row, column);
+        // Selection texts skip empty parts, so an empty value would be stored
+        // but never be found in a schedule again.
+        if (value.isEmpty()) {
+            Prompt::warn(this, emptyMessage.arg(row + 1));
+            table->setCurrentCell(row, column);
+            return false;
+        }
         if (!StaffSelection::isValidValue(value)) {
             Prompt::warn(this, message.arg(row + 1).arg(value));
+            table->setCurrentCell(row, column);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Settings::checkUniqueValues(QTableWidget *table, int column, const QString &message)
+{
+    QHash<QString, int> firstRows;
+    firstRows.reserve(table->rowCount());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString value = cellText(table, row, column);
+        const QString key = value.toCaseFolded();
+        const auto it = firstRows.constFind(key);
+        if (it == firstRows.constEnd()) {
+            firstRows.insert(key, row);
+        } else {
+            // One pass, so that a value holding "%3" stays as it is.
+            Prompt::warn(this, message.arg(QString::number(row + 1), value, QString::number(it.value() + 1)));
             table->setCurrentCell(row, column);
             return false;
         }

@@ -167,8 +167,13 @@ private:
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
     // Refuses ids and shift names that the stored selection texts could not
-    // hold; message names the row (%1) and the value (%2).
-    bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
+    // hold; message names the row (%1) and the value (%2), emptyMessage the
+    // row of an empty one.
+    bool checkSelectionValues(QTableWidget *table, int column, const QString &message, const QString &emptyMessage);
+    // Refuses a value that an earlier row holds already, ignoring case as the
+    // schedule cells do; message names the row (%1), the value (%2) and the
+    // earlier row (%3).
+    bool checkUniqueValues(QTableWidget *table, int column, const QString &message);
 
     // The lists as the dialog opened with them: a list that still holds them
     // has nothing to lose, whatever the plan stores.

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -249,6 +250,8 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    // The dialog connects its list slots by hand, not by name.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
     QApplication app(argc, argv);

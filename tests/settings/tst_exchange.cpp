@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTest>
 
 using Fields = QMap<QString, QString>;
@@ -124,6 +125,8 @@ private slots:
 void TestExchange::initTestCase()
 {
     Fixture::initEnvironment();
+    // The dialog connects its list slots by hand, not by name.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     Fixture::openPlan(QStringLiteral("exchange"));
 }
 

@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -166,6 +167,8 @@ private slots:
 void TestRecordDialogs::initTestCase()
 {
     Fixture::initEnvironment();
+    // The dialog connects its list slots by hand, not by name.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     Fixture::openPlan(QStringLiteral("dialogs"));
 }
 

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -264,11 +265,17 @@ private slots:
     void scheduleCellRunsDialog();
 
     void newUserPlansFromWindow();
+    void emptyKeyRefusedAtSave_data();
+    void emptyKeyRefusedAtSave();
+    void keyDifferingOnlyInCaseRefused_data();
+    void keyDifferingOnlyInCaseRefused();
 };
 
 void TestSettingsDialog::initTestCase()
 {
     Fixture::initEnvironment();
+    // The dialog connects its list slots by hand, not by name.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
     Startup::setApplicationIdentity();
 }
 
@@ -1218,6 +1225,103 @@ void TestSettingsDialog::newUserPlansFromWindow()
         }
     }
     QVERIFY(shown);
+}
+
+// A new row left without its id or name could be stored, but no schedule
+// cell could ever hold it: Save refuses it and names the row.
+void TestSettingsDialog::emptyKeyRefusedAtSave_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("employee without id") << "staffTable"
+                                         << "btn_staffAdd"
+                                         << "btn_staffSave" << 2 << "Row %1: the ID may not be empty.";
+    QTest::newRow("shift without name") << "shiftTable"
+                                        << "btn_shiftAdd"
+                                        << "btn_shiftSave" << 0 << "Row %1: the name may not be empty.";
+}
+
+void TestSettingsDialog::emptyKeyRefusedAtSave()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, add);
+    QFETCH(QString, save);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
+    const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
+    const QStringList before = stored(kind, keys);
+    PromptRecorder prompts;
+    Settings s;
+    auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
+    if (kind == RecordKind::Shift)
+        setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
+    kvChild<QToolButton>(&s, add.toLatin1().constData())->click();
+    const int row = t->rowCount() - 1;
+    setCell(t, row, column, QString());
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
+    QCOMPARE(stored(kind, keys), before);
+    QCOMPARE(t->rowCount(), row + 1);
+    QCOMPARE(t->currentRow(), row);
+
+    // Given an id or name, the same row is stored.
+    setCell(t, row, column, QStringLiteral("new1"));
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts().size(), 1);
+    QCOMPARE(stored(kind, keys).size(), before.size() + 1);
+}
+
+// Schedule cells find employees and shifts ignoring case, so two rows whose
+// ids or names differ only in case would be one in every cell.
+void TestSettingsDialog::keyDifferingOnlyInCaseRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("add");
+    QTest::addColumn<QString>("save");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("employee A1 beside a1") << "staffTable"
+                                           << "btn_staffAdd"
+                                           << "btn_staffSave" << 2 << "A1"
+                                           << "Row %1: the ID \"A1\" is already used in row 1.";
+    QTest::newRow("employee a1 twice") << "staffTable"
+                                       << "btn_staffAdd"
+                                       << "btn_staffSave" << 2 << "a1"
+                                       << "Row %1: the ID \"a1\" is already used in row 1.";
+    QTest::newRow("shift DAY beside Day") << "shiftTable"
+                                          << "btn_shiftAdd"
+                                          << "btn_shiftSave" << 0 << "DAY"
+                                          << "Row %1: the name \"DAY\" is already used in row 1.";
+}
+
+void TestSettingsDialog::keyDifferingOnlyInCaseRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, add);
+    QFETCH(QString, save);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
+    const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
+    const QStringList before = stored(kind, keys);
+    PromptRecorder prompts;
+    Settings s;
+    auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
+    if (kind == RecordKind::Shift)
+        setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
+    kvChild<QToolButton>(&s, add.toLatin1().constData())->click();
+    const int row = t->rowCount() - 1;
+    setCell(t, row, column, value);
+    kvChild<QToolButton>(&s, save.toLatin1().constData())->click();
+    QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
+    QCOMPARE(stored(kind, keys), before);
+    QCOMPARE(t->currentRow(), row);
 }
 
 QTEST_MAIN(TestSettingsDialog)

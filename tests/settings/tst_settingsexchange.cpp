@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLoggingCategory>
 #include <QTableWidget>
 #include <QTest>
 
@@ -209,6 +210,8 @@ private:
 void TestSettingsExchange::initTestCase()
 {
     Fixture::initEnvironment();
+    // The dialog connects its list slots by hand, not by name.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
 }
 
 void TestSettingsExchange::init()
