@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPen>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 const int AlignLeftBottom = Qt::AlignLeft | Qt::AlignBottom;
@@ -738,21 +740,80 @@ bool ReportPainter::printAssignmentList(const QString &group, bool &firstPage, I
     return true;
 }
 
+int ReportPainter::wrappedPartLength(int width, int align, const QString &text, int height) const
+{
+    // The ends of the wrapped lines, then the most lines whose text, measured as
+    // drawCell measures it, still fits (at least the first line, so that every page takes a part).
+    QVector<int> ends;
+    QTextLayout layout(text, m_painter->font(), m_painter->device());
+    layout.setTextOption(wrapOption(align));
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(std::max(width, 1));
+        ends << line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (ends.isEmpty())
+        return 0;
+    int low = 0; // ends[low] is known to be taken
+    int high = int(ends.size()) - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (cellHeight(width, align, text.left(ends.at(mid)).trimmed()) <= height)
+            low = mid;
+        else
+            high = mid - 1;
+    }
+    return ends.at(low);
+}
+
 bool ReportPainter::drawListLine(const QString &group, bool &firstPage, const QStringList &cells)
 {
     const int columns = int(std::min<qsizetype>(cells.size(), m_columns.colWidths.size()));
-    int height = m_lineHeight;
-    for (int c = 0; c < columns; ++c)
-        height = std::max(height, cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), cells.at(c)));
-    if (!fits(height) && !nextPage(group, firstPage))
-        return false;
-    int x = 0;
-    for (int c = 0; c < columns; ++c) {
-        drawCell(x, m_currentY, m_columns.colWidths.at(c), m_columns.colAlign.at(c), cells.at(c));
-        x += m_columns.colWidths.at(c);
+    QStringList rest = cells;
+    for (;;) {
+        int height = m_lineHeight;
+        for (int c = 0; c < columns; ++c)
+            height = std::max(height, cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), rest.at(c)));
+        if (!fits(height) && !nextPage(group, firstPage))
+            return false;
+        // A line taller than a whole page (it stands at the top of one and still does
+        // not fit): what fits here, the rest of its wrapped texts overleaf beside the
+        // other cells again.
+        const int room = m_height - m_footerHeight - m_currentY - 80;
+        QStringList now = rest;
+        bool more = false;
+        if (m_linesOnPage == 0 && height > room && room > m_lineHeight) {
+            for (int c = 0; c < columns; ++c) {
+                const int width = m_columns.colWidths.at(c);
+                const int align = m_columns.colAlign.at(c);
+                if (cellHeight(width, align, rest.at(c)) <= room)
+                    continue;
+                const int length = wrappedPartLength(width, align, rest.at(c), room);
+                if (length <= 0 || length >= rest.at(c).size())
+                    continue;
+                now[c] = rest.at(c).left(length).trimmed();
+                rest[c] = rest.at(c).mid(length).trimmed();
+                more = true;
+            }
+            if (more) {
+                height = m_lineHeight;
+                for (int c = 0; c < columns; ++c)
+                    height = std::max(height,
+                                      cellHeight(m_columns.colWidths.at(c), m_columns.colAlign.at(c), now.at(c)));
+            }
+        }
+        int x = 0;
+        for (int c = 0; c < columns; ++c) {
+            drawCell(x, m_currentY, m_columns.colWidths.at(c), m_columns.colAlign.at(c), now.at(c));
+            x += m_columns.colWidths.at(c);
+        }
+        lineSpacing(height);
+        if (!more)
+            return true;
+        if (!nextPage(group, firstPage))
+            return false;
     }
-    lineSpacing(height);
-    return true;
 }
 
 bool ReportPainter::printEmployeeTimesheet(const QString &group, bool &firstPage, InfoList &rows)
@@ -883,32 +944,44 @@ bool ReportPainter::printEmployeeWorkHours(const QString &group, bool &firstPage
     return true;
 }
 
+int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const QString &group)
+{
+    const QDate first(setup.from.year(), setup.from.month(), 1);
+    const int days = first.daysInMonth();
+    qint64 lines = 0;
+    for (const InfoMap &schedule : setup.permanentSchedules) {
+        if (schedule.getValue(Keys::GroupName) != group)
+            continue;
+        const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
+        if (!need.datePattern) {
+            lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
+            lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
+            continue;
+        }
+        for (int d = 0; d < days; ++d) {
+            if (need.neededOn(first.addDays(d)) > 0) {
+                lines += 1;
+                break;
+            }
+        }
+    }
+    return int(lines);
+}
+
+bool ReportPainter::calendarShowsNothing(const ReportPageSetup &setup, const QString &group, const InfoList &rows)
+{
+    // Customer mode sizes the cells by what is assigned, not by the plan.
+    return setup.kind == 5 && rows.isEmpty() && (setup.customerMode || plannedCalendarLines(setup, group) < 1);
+}
+
 int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &rows) const
 {
     if (m_setup.kind == 6)
         return 1;
+    if (!m_setup.customerMode)
+        return plannedCalendarLines(m_setup, group);
     const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
     const int days = first.daysInMonth();
-    if (!m_setup.customerMode) {
-        qint64 lines = 0;
-        for (const InfoMap &schedule : m_setup.permanentSchedules) {
-            if (schedule.getValue(Keys::GroupName) != group)
-                continue;
-            const DayStaffNum need = DayStaffNum::parse(schedule.getValue(Keys::DayStaffNum));
-            if (!need.datePattern) {
-                lines += std::max(0, *std::max_element(need.counts, need.counts + 7));
-                lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
-                continue;
-            }
-            for (int d = 0; d < days; ++d) {
-                if (need.neededOn(first.addDays(d)) > 0) {
-                    lines += 1;
-                    break;
-                }
-            }
-        }
-        return int(lines);
-    }
     QHash<QString, int> idsOn;
     for (const InfoMap &row : rows)
         idsOn[row.getValue(Keys::Date)] += int(StaffSelection::ids(row.getValue(Keys::Staffs)).size());
@@ -985,29 +1058,36 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
 
     QDate weekStart = first.addDays(1 - first.dayOfWeek());
     int top = m_currentY;
+    const int dayColumns = int(m_columns.colWeekdays.size());
     while (weekStart <= last) {
+        // The items of each day column of the week, with their heights.
+        QVector<QDate> columnDates(dayColumns);
+        QVector<QVector<Item>> items(dayColumns);
+        QVector<QVector<int>> heights(dayColumns);
+        for (int d = 0, c = 0; d < 7; ++d) {
+            const QDate date = weekStart.addDays(d);
+            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
+                continue;
+            columnDates[c] = date;
+            if (date >= first && date <= last) {
+                const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
+                items[c] = itemsOf.value(dayKey(date));
+                for (const Item &item : items.at(c)) {
+                    int idShift = 0;
+                    int idDrop = 0;
+                    heights[c] << itemHeight(item, box, idShift, idDrop);
+                }
+            }
+            ++c;
+        }
         // The week's cells are as tall as its fullest day.
         // The planned lines leave room to write in, but never more than a page holds;
         // what is assigned is always shown.
         const qint64 room = std::max(m_lineHeight, m_height - m_footerHeight - m_bodyTop - 2 * m_lineHeight - 50);
         int bodyHeight = int(std::min<qint64>(qint64(std::max(linesPerDay, 1)) * m_lineHeight, room));
-        for (int d = 0, c = 0; d < 7; ++d) {
-            const QDate date = weekStart.addDays(d);
-            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
-                continue;
-            const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
-            ++c;
-            if (date < first || date > last)
-                continue;
-            int stack = 0;
-            int idShift = 0;
-            int idDrop = 0;
-            for (const Item &item : itemsOf.value(dayKey(date)))
-                stack += itemHeight(item, box, idShift, idDrop);
-            bodyHeight = std::max(bodyHeight, stack);
-        }
-        const int cell = m_lineHeight + bodyHeight;
-        if (!fits(cell + 24)) {
+        for (int c = 0; c < dayColumns; ++c)
+            bodyHeight = std::max(bodyHeight, std::accumulate(heights.at(c).cbegin(), heights.at(c).cend(), 0));
+        if (!fits(m_lineHeight + bodyHeight + 24)) {
             drawPageFooter();
             if (!startPage(group, firstPage))
                 return false;
@@ -1015,56 +1095,87 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
             top = m_currentY;
         }
 
-        m_painter->setPen(rulePen(LightRule));
-        m_painter->setFont(bodyFont);
-        const int y = m_currentY;
-        m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
-                            QStringLiteral("%1").arg(weekStart.weekNumber()));
-        m_painter->drawLine(0, top, 0, y + cell + 24);
-        int x = m_columns.colWidths.at(0);
-        m_painter->drawLine(x, top, x, y + cell + 24);
-        for (int d = 0, c = 0; d < 7; ++d) {
-            const QDate date = weekStart.addDays(d);
-            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
-                continue;
-            const int width = m_columns.colWidths.at(c + 1);
-            const int box = width - 2 * CalendarPad;
-            const bool outside = date < first || date > last;
-            m_painter->save();
-            m_painter->setFont(boldFont);
-            if (outside) {
-                QPen pen = m_painter->pen();
-                pen.setColor(QColor(0, 0, 0, 128));
-                m_painter->setPen(pen);
+        // A week taller than a whole page goes on overleaf under its numbers
+        // again, with the items that did not fit.
+        QVector<int> begin(dayColumns, 0);
+        for (;;) {
+            const int bodyRoom = std::max(m_lineHeight,
+                                          m_height - m_footerHeight - m_currentY - m_lineHeight - 24 - 80);
+            QVector<int> end(dayColumns, 0);
+            bool rest = false;
+            for (int c = 0; c < dayColumns; ++c) {
+                int used = 0;
+                end[c] = begin.at(c);
+                // At least one item per part, so that each page takes some of the week.
+                while (end.at(c) < items.at(c).size()
+                       && (used + heights.at(c).at(end.at(c)) <= bodyRoom || end.at(c) == begin.at(c))) {
+                    used += heights.at(c).at(end.at(c));
+                    ++end[c];
+                }
+                rest = rest || end.at(c) < items.at(c).size();
             }
-            m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
-                                QStringLiteral("%1").arg(date.day()));
+            const int cell = m_lineHeight + (rest ? bodyRoom : std::min(bodyHeight, bodyRoom));
+
+            m_painter->setPen(rulePen(LightRule));
+            m_painter->setFont(bodyFont);
+            const int y = m_currentY;
+            m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
+                                QStringLiteral("%1").arg(weekStart.weekNumber()));
+            m_painter->drawLine(0, top, 0, y + cell + 24);
+            int x = m_columns.colWidths.at(0);
             m_painter->drawLine(x, top, x, y + cell + 24);
-            m_painter->restore();
-            if (!outside) {
+            for (int c = 0; c < dayColumns; ++c) {
+                const QDate date = columnDates.at(c);
+                const int width = m_columns.colWidths.at(c + 1);
+                const int box = width - 2 * CalendarPad;
+                const bool outside = date < first || date > last;
+                m_painter->save();
+                m_painter->setFont(boldFont);
+                if (outside) {
+                    QPen pen = m_painter->pen();
+                    pen.setColor(QColor(0, 0, 0, 128));
+                    m_painter->setPen(pen);
+                }
+                m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
+                                    QStringLiteral("%1").arg(date.day()));
+                m_painter->drawLine(x, top, x, y + cell + 24);
+                m_painter->restore();
                 int lineY = y + m_lineHeight;
-                for (const Item &item : itemsOf.value(dayKey(date))) {
+                for (int k = begin.at(c); k < end.at(c); ++k) {
+                    const Item &item = items.at(c).at(k);
                     int idShift = 0;
                     int idDrop = 0;
-                    const int height = itemHeight(item, box, idShift, idDrop);
+                    itemHeight(item, box, idShift, idDrop);
                     if (!item.shift.isEmpty()) {
                         m_painter->setFont(boldFont);
                         drawCell(x + CalendarPad, lineY, box, Qt::AlignLeft, item.shift);
                         m_painter->setFont(bodyFont);
                     }
                     drawCell(x + CalendarPad + idShift, lineY + idDrop, box - idShift, Qt::AlignRight, item.id);
-                    lineY += height;
+                    lineY += heights.at(c).at(k);
                 }
+                x += width;
+                m_painter->drawLine(x, top, x, y + cell + 24);
             }
-            x += width;
-            m_painter->drawLine(x, top, x, y + cell + 24);
-            ++c;
+            m_currentY += cell + 20;
+            lightRule(m_currentY + 4);
+            top = m_currentY + 10;
+            m_currentY += 30;
+            m_linesOnPage += 1;
+            if (!rest)
+                break;
+            // The rest of the week is as tall as its fullest day's rest.
+            begin = end;
+            bodyHeight = 0;
+            for (int c = 0; c < dayColumns; ++c)
+                bodyHeight = std::max(bodyHeight,
+                                      std::accumulate(heights.at(c).cbegin() + begin.at(c), heights.at(c).cend(), 0));
+            drawPageFooter();
+            if (!startPage(group, firstPage))
+                return false;
+            setBodyFont();
+            top = m_currentY;
         }
-        m_currentY += cell + 20;
-        lightRule(m_currentY + 4);
-        top = m_currentY + 10;
-        m_currentY += 30;
-        m_linesOnPage += 1;
         weekStart = weekStart.addDays(7);
         if (weekStart <= last && pageFull()) {
             drawPageFooter();

@@ -93,6 +93,10 @@ public:
     int currentY() const { return m_currentY; }
     const ReportColumnModel &columns() const { return m_columns; }
 
+    // Kind 5: a section without rows of a group whose permanent schedules plan no line
+    // (in customer mode: without rows) would be a page of headings and empty cells.
+    static bool calendarShowsNothing(const ReportPageSetup &setup, const QString &group, const InfoList &rows);
+
     // The hours text of a number of seconds: 8, 7.5, 0.25.
     static QString hoursText(qint64 seconds);
 
@@ -123,6 +127,8 @@ private:
     int drawCell(int x, int y, int width, int align, const QString &text);
     // As drawCell, in a smaller font first when the text is too wide (draw false: measure only).
     int fittedCell(int x, int y, int width, int align, const QString &text, bool draw);
+    // How much of text, wrapped in width, fills at most height (at least its first line).
+    int wrappedPartLength(int width, int align, const QString &text, int height) const;
     // One line of cells in the page's columns, on the next page when it does not fit here.
     bool drawListLine(const QString &group, bool &firstPage, const QStringList &cells);
     void lineSpacing(int height);
@@ -132,6 +138,7 @@ private:
     bool includedDay(int weekday) const;
     ShiftView shiftView(const QString &shiftName) const;
     QString abbreviation(const QString &shiftName) const;
+    static int plannedCalendarLines(const ReportPageSetup &setup, const QString &group);
     int calendarLinesPerDay(const QString &group, const InfoList &rows) const;
     bool printGrid(const QString &group, bool &firstPage, InfoList &staffs, const InfoList &rows);
     bool fail();

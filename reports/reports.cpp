@@ -286,13 +286,25 @@ Reports::Rendering Reports::render(QPrinter *printer)
     // Without a page to draw no painter is begun, so no empty page or file is made.
     if (gathering.sections.isEmpty())
         return Rendering::Nothing;
+    const ReportPageSetup setup = pageSetup();
+    // Among other groups, a calendar with nothing on it would be a page of headings
+    // only; chosen alone, its page still says so.
+    if (gathering.sections.size() > 1) {
+        QVector<ReportData::Section> shown;
+        for (const ReportData::Section &section : gathering.sections) {
+            if (!ReportPainter::calendarShowsNothing(setup, section.group, section.rows))
+                shown.append(section);
+        }
+        if (!shown.isEmpty())
+            gathering.sections = shown;
+    }
 
     QPainter painter;
     if (!painter.begin(printer)) {
         Prompt::warn(this, tr("Print failed"));
         return Rendering::Failed;
     }
-    ReportPainter pages(printer, &painter, pageSetup());
+    ReportPainter pages(printer, &painter, setup);
     bool firstPage = true;
     for (ReportData::Section &section : gathering.sections) {
         bool drawn = true;

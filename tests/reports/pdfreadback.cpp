@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 int Rendered::count(int page, const QString &token) const
 {
     const QRegularExpression re(QStringLiteral("(?<![\\w-])%1(?![\\w-])").arg(QRegularExpression::escape(token)));
@@ -20,6 +22,14 @@ int Rendered::countAll(const QString &token) const
     int n = 0;
     for (int p = 1; p <= pages; ++p)
         n += count(p, token);
+    return n;
+}
+
+int Rendered::wordCount(const QString &text) const
+{
+    int n = 0;
+    for (const QVector<Word> &page : words)
+        n += int(std::count_if(page.cbegin(), page.cend(), [&text](const Word &w) { return w.text == text; }));
     return n;
 }
 

@@ -26,6 +26,9 @@ struct Rendered
     // How often token stands on the page as a word of its own.
     int count(int page, const QString &token) const;
     int countAll(const QString &token) const;
+    // How often text stands as a word of its own on any page, by the word boxes: a word
+    // that the reading layout sets next to its neighbour's across a column rule still counts.
+    int wordCount(const QString &text) const;
     const Word *find(int page, const QString &text) const;
     // The last line of the page's text, trimmed: the footer.
     QString lastLine(int page) const;

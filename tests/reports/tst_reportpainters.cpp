@@ -126,6 +126,26 @@ void setUpPrinter(QPrinter &printer, const QString &file)
     printer.setPageMargins(QMarginsF(0.2, 0.2, 0.2, 0.2), QPageLayout::Inch);
 }
 
+// Empty when on every page the page number is the lowest word and stands alone
+// below everything else, else the first word found at or below the footer.
+QString atTheFooter(const Rendered &r)
+{
+    for (int p = 1; p <= r.words.size(); ++p) {
+        const Word *number = nullptr;
+        for (const Word &word : r.words.at(p - 1)) {
+            if (!number || word.box.top() > number->box.top())
+                number = &word;
+        }
+        if (!number || number->text != QString::number(p))
+            return QStringLiteral("page %1: no page number at the foot").arg(p);
+        for (const Word &word : r.words.at(p - 1)) {
+            if (&word != number && word.box.bottom() >= number->box.top() - 5)
+                return QStringLiteral("page %1: %2 at the footer").arg(p).arg(word.text);
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Section)
@@ -188,6 +208,10 @@ private slots:
     void calendarWeeksContinueOverleaf();
     void calendarCellGrowsForMoreEmployees();
     void calendarNeedBeyondAPage();
+    void calendarWeekTallerThanAPage_data();
+    void calendarWeekTallerThanAPage();
+    void listLineTallerThanAPage_data();
+    void listLineTallerThanAPage();
     void surplusEmployeesGetLines();
     void wideTextWraps_data();
     void wideTextWraps();
@@ -502,6 +526,81 @@ void TestReportPainters::calendarNeedBeyondAPage()
     QCOMPARE(r.count(3, QStringLiteral("Q1")), 1);
     QCOMPARE(r.count(3, QStringLiteral("Q2")), 1);
     QCOMPARE(r.count(6, QStringLiteral("Q3")), 1);
+    QCOMPARE(layoutFault(r), QString());
+}
+
+void TestReportPainters::calendarWeekTallerThanAPage_data()
+{
+    QTest::addColumn<bool>("customer");
+    QTest::addColumn<int>("days");  // days of the week of 9 March with the crowd
+    QTest::addColumn<int>("crowd"); // employees on each of those days
+    QTest::newRow("one day of eighty") << false << 1 << 80;
+    QTest::newRow("a week of seventy a day") << false << 7 << 70;
+    QTest::newRow("customer mode, one day of two hundred") << true << 1 << 200;
+}
+
+void TestReportPainters::calendarWeekTallerThanAPage()
+{
+    // A week whose fullest day holds more lines than a page goes on overleaf under
+    // its week and day numbers; nobody runs past the footer.
+    QFETCH(bool, customer);
+    QFETCH(int, days);
+    QFETCH(int, crowd);
+    ReportPageSetup setup = baseSetup(5);
+    setup.customerMode = customer;
+    setup.permanentSchedules = {permanent(QStringLiteral("Morning"), QStringLiteral("1;1;1;1;1;1;1"))};
+    InfoList rows;
+    QStringList ids;
+    for (int i = 0; i < crowd; ++i)
+        ids << QStringLiteral("W%1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int d = 0; d < days; ++d)
+        rows << row(QDate(2026, 3, 9).addDays(d).toString(QStringLiteral("yyyy-MM-dd")), QStringLiteral("Morning"),
+                    ids.join(QLatin1Char(';')));
+    rows << row(QStringLiteral("2026-03-30"), QStringLiteral("Evening"), QStringLiteral("LastWeek"));
+    const Rendered r = render(setup, {Section{{}, rows, {}, {}, {}}});
+    QVERIFY(r.ok);
+    QVERIFY(r.pages >= 2);
+    for (const QString &id : ids)
+        QCOMPARE(r.countAll(id), days);
+    QCOMPARE(r.countAll(QStringLiteral("LastWeek")), 1);
+    for (int p = 1; p <= r.pages; ++p)
+        QCOMPARE(r.lastLine(p), QString::number(p));
+    QCOMPARE(atTheFooter(r), QString());
+    QCOMPARE(layoutFault(r), QString());
+}
+
+void TestReportPainters::listLineTallerThanAPage_data()
+{
+    QTest::addColumn<bool>("customer");
+    QTest::addColumn<int>("crowd");
+    QTest::newRow("thirteen hundred on one shift") << false << 1300;
+    QTest::newRow("customer mode, fifteen hundred") << true << 1500;
+}
+
+void TestReportPainters::listLineTallerThanAPage()
+{
+    // The employees of one shift of one day wrap to more lines than a page holds:
+    // they go on overleaf beside the date and shift again, and the next row follows.
+    QFETCH(bool, customer);
+    QFETCH(int, crowd);
+    ReportPageSetup setup = baseSetup(9);
+    setup.customerMode = customer;
+    QStringList ids;
+    for (int i = 0; i < crowd; ++i)
+        ids << QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0'));
+    const InfoList rows = {row(QStringLiteral("2026-03-02"), QStringLiteral("Morning"), ids.join(QLatin1Char(';'))),
+                           row(QStringLiteral("2026-03-03"), QStringLiteral("Evening"), QStringLiteral("After"))};
+    const Rendered r = render(setup, {Section{{}, rows, {}, {}, {}}});
+    QVERIFY(r.ok);
+    QVERIFY(r.pages >= 2);
+    for (const QString &id : ids)
+        QCOMPARE(r.wordCount(id), 1);
+    QCOMPARE(r.wordCount(QStringLiteral("After")), 1);
+    for (int p = 1; p <= r.pages; ++p) {
+        QCOMPARE(r.lastLine(p), QString::number(p));
+        QVERIFY(r.count(p, QStringLiteral("03-02")) + r.count(p, QStringLiteral("03-03")) >= 1);
+    }
+    QCOMPARE(atTheFooter(r), QString());
     QCOMPARE(layoutFault(r), QString());
 }
 

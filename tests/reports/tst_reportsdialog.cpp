@@ -114,6 +114,7 @@ private slots:
     void pdfFileCancelled();
     void pdfOfEveryKind_data();
     void pdfOfEveryKind();
+    void calendarOfGroupWithoutPlan();
     void nothingToPrint_data();
     void nothingToPrint();
     void failedQueryPrintsNothing();
@@ -329,8 +330,10 @@ void TestReportsDialog::pdfOfEveryKind_data()
                        "2|Schedule Assignment Weekly Report-Alpha|x1", "2|a2|n1", "3|E'|a1"};
     QTest::newRow("monthly") << 3 << "" << 4 << QStringList{"2|Employee Monthly Report-Alpha|", "2|03/01/2024|"};
     QTest::newRow("single monthly") << 4 << "a3" << 1 << QStringList{"1|Single Employee Monthly Report-Alpha|a1"};
-    QTest::newRow("calendar: every group")
-        << 5 << "" << 4 << QStringList{"1|March 2024|", "2|Employee Calendar Report-Alpha|", "2|a2|"};
+    QTest::newRow("calendar: every group with a plan or assignments, no empty page for Omega")
+        << 5 << "" << 3
+        << QStringList{"1|March 2024|", "2|Employee Calendar Report-Alpha|", "2|a2|",
+                       "3|Employee Calendar Report-" + nw + "|Omega"};
     QTest::newRow("single calendar") << 6 << "n1" << 1 << QStringList{"1|Single Employee Calendar Report-" + nw + "|"};
     QTest::newRow("by date") << 7 << "" << 4 << QStringList{"2|Employee By Date Report-Alpha|", "2|a3|"};
     QTest::newRow("timesheet: groups with assigned rows")
@@ -368,6 +371,20 @@ void TestReportsDialog::pdfOfEveryKind()
         if (!parts.at(2).isEmpty())
             QVERIFY2(!text.contains(parts.at(2)), qPrintable(check + QStringLiteral("\n") + text));
     }
+}
+
+void TestReportsDialog::calendarOfGroupWithoutPlan()
+{
+    // Chosen on its own, a group with neither a plan nor assignments still gets its calendar page.
+    Reports dialog;
+    choose(dialog, 5, day("2024-03-11"), day("2024-03-17"), 4);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(m_pdf);
+    click(&dialog, "btn_print");
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Print PDF File")});
+    QCOMPARE(pdfText(m_pdf, 0), QStringLiteral("1"));
+    QVERIFY(pdfText(m_pdf, 1).contains(QStringLiteral("Employee Calendar Report-Omega")));
 }
 
 void TestReportsDialog::nothingToPrint_data()
