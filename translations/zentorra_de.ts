@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Berichte</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Datum von:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.M.yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Datum bis:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Person:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Als PDF drucken</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Stunden</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – Bericht</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Person %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Mitarbeiter wöchentlich</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Einzelner Mitarbeiter wöchentlich</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Dienstplanbesetzung wöchentlich</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Mitarbeiter monatlich</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Einzelner Mitarbeiter monatlich</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Mitarbeiterkalender</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Kalender eines Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Mitarbeiter nach Datum</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Stundenzettel der Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Dienstplanbesetzung</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Arbeitsstunden der Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Arbeitsstunden eines Mitarbeiters</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Alle&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>Das Anfangsdatum darf nicht nach dem Enddatum liegen</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Bitte wählen Sie eine Person aus</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF-Datei(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>Für diese Auswahl gibt es nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Drucken fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>Speichern der Dienstplandaten fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>Speichern des Dienstplans beim Reparieren fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], der Tag liegt in den Feiertagen. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] existiert nicht, teilen Sie ihn nicht ein</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] ist im Urlaub und kann nicht eingeteilt werden</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] kann nicht mehr als einer Schicht zugeteilt werden</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3]. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>weniger als benötigt</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>mehr als benötigt</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], benötigt: %4 Mitarbeiter, an diesem Tag eingeteilt: %5 Mitarbeiter, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>Laden des Dienstplans fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>Speichern des Dienstplans fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>An diesem Tag bereits eingeteilt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>Für diese Schicht werden an diesem Tag keine Mitarbeiter benötigt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>Keine Mitarbeiter benötigt, der Tag liegt in den Feiertagen</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>Für diese Schicht sind an diesem Tag bereits genug Mitarbeiter eingeteilt</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>Löschen des Dienstplans fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>Kopieren des Dienstplans der vorigen Woche fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>Kopieren des Dienstplans ab %1 fehlgeschlagen!</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>Export fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Schichten</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Feste Dienstpläne</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Feste Feiertage</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Urlaub der Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Dienstplan immer beginnen am</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Dienstplanzyklus:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> Tage</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>24-Stunden-Format verwenden</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Arbeitstage der Woche</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Feste Einteilung in den Dienstplan</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Feste Einteilung von Mitarbeitern</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abkürzung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Schicht</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Zugewiesener Mitarbeiter</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Dienstplan</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>Die Optionen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Kunden</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>Kunden-ID</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Diese Änderungen sind nicht gespeichert: %1.
+Schließen und die Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Gruppe X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Zeile %1: Der Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Zeile %1: Die ID darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Zeile %1: Die ID „%2“ darf weder „;“ noch einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Zeile %1: Die ID „%2“ wird bereits in Zeile %3 verwendet.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Zeile %1: Der Name „%2“ darf weder „;“ noch einen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Zeile %1: Der Name „%2“ wird bereits in Zeile %3 verwendet.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Speichern fehlgeschlagen!</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ die Aktualisierung startet automatisch</translation>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ die Aktualisierung startet automatisch</translation>
     <message>
         <source>Please select a employee.</source>
         <translation>Bitte wählen Sie einen Mitarbeiter aus.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ die Aktualisierung startet automatisch</translation>
         <translation>So</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>Speichern des Dienstplans beim Reparieren fehlgeschlagen!</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Keine&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ vom %1 bis %2 wirklich gelöscht werden?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>Laden des Dienstplans fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>Speichern des Dienstplans fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>An diesem Tag bereits eingeteilt</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>Für diese Schicht werden an diesem Tag keine Mitarbeiter benötigt</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>Keine Mitarbeiter benötigt, der Tag liegt in den Feiertagen</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>Für diese Schicht sind an diesem Tag bereits genug Mitarbeiter eingeteilt</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], der Tag liegt in den Feiertagen. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] existiert nicht, teilen Sie ihn nicht ein</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] ist im Urlaub und kann nicht eingeteilt werden</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], Mitarbeiter [%4] kann nicht mehr als einer Schicht zugeteilt werden</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3]. Es werden keine Mitarbeiter benötigt, teilen Sie für diesen Tag keine Mitarbeiter ein</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>weniger als benötigt</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>mehr als benötigt</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Datum:[%1]Gruppe:[%2]Schicht:[%3], benötigt: %4 Mitarbeiter, an diesem Tag eingeteilt: %5 Mitarbeiter, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>Speichern der Dienstplandaten fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>Löschen des Dienstplans fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>Kopieren des Dienstplans der vorigen Woche fehlgeschlagen!</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>Kopieren des Dienstplans ab %1 fehlgeschlagen!</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Informes</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Fecha desde:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Fecha hasta:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupo:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Persona:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Imprimir en PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Empleado</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semana</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Empleados</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Horas</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – informe</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Persona %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Empleados semanal</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Empleado individual semanal</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Asignación del horario semanal</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Empleados mensual</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Empleado individual mensual</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Calendario de empleados</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Calendario de un empleado</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Empleados por fecha</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Hoja de horas de empleados</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Asignación del horario</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Horas de trabajo de empleados</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Horas de trabajo de un empleado</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>La fecha de inicio no puede ser posterior a la fecha de fin</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Seleccione una persona</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>Imprimir archivo PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>Archivo PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>No hay nada que imprimir para esta selección.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Error al imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>¡No se pudo guardar la información del horario!</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>¡No se pudo guardar el horario al repararlo!</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], ese día es festivo. No se necesitan empleados, no asigne trabajo a ningún empleado ese día</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] no existe, no lo asigne</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] está de vacaciones y no se puede asignar</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] no se puede asignar a más de un turno</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3]. No se necesitan empleados, no asigne trabajo a ningún empleado ese día</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>menos de los necesarios</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>más de los necesarios</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], empleados necesarios: %4, empleados asignados ese día: %5, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>No se pudo obtener el horario</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>No se pudo guardar el horario</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>Ya está asignado ese día</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>Este turno no necesita empleados ese día</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>No se necesitan empleados, ese día es festivo</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>Este turno ya tiene suficientes empleados asignados ese día</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>¡No se pudo borrar el horario!</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>¡No se pudo copiar el horario de la semana anterior!</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>¡No se pudo copiar el horario desde el %1!</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>¡No se pudo exportar!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Empleados</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Turnos</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Horarios permanentes</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festivos</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Festivos permanentes</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Vacaciones de los empleados</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Mostrar siempre el horario desde el</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Ciclo del horario:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> días</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>Usar formato de 24 horas</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Días laborables de la semana</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Asignación fija al horario</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Asignaciones fijas de empleados</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abreviatura</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Apellido</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Número de teléfono</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Empleado designado</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Horario</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>No se pudieron escribir las opciones en %1.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clientes</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>ID de cliente</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Estos cambios no se han guardado: %1.
+¿Cerrar y descartarlos?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Grupo X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Fila %1: el nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Fila %1: el ID no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Fila %1: el ID «%2» no puede contener «;» ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Fila %1: el ID «%2» ya se usa en la fila %3.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Fila %1: el nombre «%2» no puede contener «;» ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Fila %1: el nombre «%2» ya se usa en la fila %3.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>¡No se pudo guardar!</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ la actualización se iniciará automáticamente</translation>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ la actualización se iniciará automáticamente</translation>
     <message>
         <source>Please select a employee.</source>
         <translation>Seleccione un empleado.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ la actualización se iniciará automáticamente</translation>
         <translation>dom.</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>¡No se pudo guardar el horario al repararlo!</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Ninguno&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ del %1 al %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>El cambio de idioma se aplicará después de reiniciar el programa.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>No se pudo obtener el horario</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>No se pudo guardar el horario</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>Ya está asignado ese día</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>Este turno no necesita empleados ese día</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>No se necesitan empleados, ese día es festivo</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>Este turno ya tiene suficientes empleados asignados ese día</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], ese día es festivo. No se necesitan empleados, no asigne trabajo a ningún empleado ese día</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] no existe, no lo asigne</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] está de vacaciones y no se puede asignar</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], el empleado [%4] no se puede asignar a más de un turno</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3]. No se necesitan empleados, no asigne trabajo a ningún empleado ese día</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>menos de los necesarios</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>más de los necesarios</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Fecha:[%1]Grupo:[%2]Turno:[%3], empleados necesarios: %4, empleados asignados ese día: %5, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>¡No se pudo guardar la información del horario!</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>¡No se pudo borrar el horario!</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>¡No se pudo copiar el horario de la semana anterior!</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>¡No se pudo copiar el horario desde el %1!</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Rapports</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Date de début :</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Date de fin :</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Groupe :</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Personne :</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Imprimer en PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Employé</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Employés</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Heures</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – rapport</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Personne %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Employés par semaine</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Employé seul par semaine</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Affectations du planning par semaine</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Employés par mois</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Employé seul par mois</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Calendrier des employés</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Calendrier d&apos;un employé</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Employés par date</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Feuille de temps des employés</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Affectations du planning</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Heures de travail des employés</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Heures de travail d&apos;un employé</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Tous&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>La date de début ne peut pas être postérieure à la date de fin</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Veuillez sélectionner une personne</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>Imprimer dans un fichier PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>Fichier PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>Il n&apos;y a rien à imprimer pour ce choix.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Échec de l&apos;impression</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>Échec de l&apos;enregistrement des informations du planning !</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>Échec de l&apos;enregistrement du planning lors de la réparation !</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], ce jour tombe pendant les jours fériés. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] n&apos;existe pas, ne l&apos;affectez pas</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] est en congé et ne peut pas être affecté</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] ne peut pas être affecté à plus d&apos;un poste</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3]. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>moins que nécessaire</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>plus que nécessaire</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Date : [%1] Groupe : [%2] Poste : [%3], employés requis : %4, employés affectés ce jour-là : %5, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>Échec du chargement du planning</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>Échec de l&apos;enregistrement du planning</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>Déjà affecté ce jour-là</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>Aucun employé n&apos;est requis pour ce poste ce jour-là</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>Aucun employé n&apos;est requis, ce jour tombe pendant les jours fériés</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>Suffisamment d&apos;employés sont déjà affectés à ce poste ce jour-là</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>Échec de l&apos;effacement du planning !</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>Échec de la copie du planning de la semaine précédente !</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>Échec de la copie du planning à partir du %1 !</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>Échec de l&apos;exportation !</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Employés</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Postes</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Plannings permanents</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Jours fériés</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Jours fériés permanents</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Congés des employés</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Toujours afficher le planning à partir du</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Cycle du planning :</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> jours</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>Utiliser le format 24 heures</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Jours travaillés de la semaine</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Affectation imposée au planning</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Affectations imposées des employés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abréviation</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Remarque</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Prénom</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Heure de début</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Heure de fin</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Employé désigné</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Planning</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>Impossible d&apos;écrire les options dans %1.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clients</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>ID client</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Client</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Ces modifications ne sont pas enregistrées : %1.
+Fermer et les abandonner ?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Groupe X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Ligne %1 : le nom ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Ligne %1 : l&apos;ID ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Ligne %1 : l&apos;ID « %2 » ne doit contenir ni « ; » ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Ligne %1 : l&apos;ID « %2 » est déjà utilisé à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Ligne %1 : le nom « %2 » ne doit contenir ni « ; » ni saut de ligne.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Ligne %1 : le nom « %2 » est déjà utilisé à la ligne %3.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Échec de l&apos;enregistrement !</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ la mise à jour va démarrer automatiquement</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ la mise à jour va démarrer automatiquement</translation>
     <message>
         <source>Please select a employee.</source>
         <translation>Veuillez sélectionner un employé.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ la mise à jour va démarrer automatiquement</translation>
         <translation>dim.</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>Échec de l&apos;enregistrement du planning lors de la réparation !</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Aucun&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ du %1 au %2 ?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Le changement de langue prendra effet après le redémarrage du logiciel.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>Échec du chargement du planning</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>Échec de l&apos;enregistrement du planning</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>Déjà affecté ce jour-là</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>Aucun employé n&apos;est requis pour ce poste ce jour-là</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>Aucun employé n&apos;est requis, ce jour tombe pendant les jours fériés</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>Suffisamment d&apos;employés sont déjà affectés à ce poste ce jour-là</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3], ce jour tombe pendant les jours fériés. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] n&apos;existe pas, ne l&apos;affectez pas</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] est en congé et ne peut pas être affecté</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3], l&apos;employé [%4] ne peut pas être affecté à plus d&apos;un poste</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3]. Aucun employé n&apos;est requis, n&apos;affectez aucun employé ce jour-là</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>moins que nécessaire</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>plus que nécessaire</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Date : [%1] Groupe : [%2] Poste : [%3], employés requis : %4, employés affectés ce jour-là : %5, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>Échec de l&apos;enregistrement des informations du planning !</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>Échec de l&apos;effacement du planning !</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>Échec de la copie du planning de la semaine précédente !</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>Échec de la copie du planning à partir du %1 !</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Dalla data:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d/M/yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Alla data:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Gruppo:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Persona:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Stampa in PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Dipendente</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Dipendenti</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Ore</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – report</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Persona %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Dipendenti settimanale</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Singolo dipendente settimanale</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Assegnazione turni settimanale</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Dipendenti mensile</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Singolo dipendente mensile</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Calendario dipendenti</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Calendario singolo dipendente</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Dipendenti per data</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Foglio ore dipendenti</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Assegnazione turni</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Ore di lavoro dipendenti</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Ore di lavoro singolo dipendente</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Tutti&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>La data di inizio non può essere successiva alla data di fine</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Selezionare una persona</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>Stampa file PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>File PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>Non c&apos;è nulla da stampare per questa scelta.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Stampa non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>Salvataggio delle informazioni sui turni non riuscito!</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>Salvataggio dei turni durante la riparazione non riuscito!</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], quel giorno è festivo. Non servono dipendenti, non assegnare lavoro ai dipendenti in quel giorno</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] non esiste, non assegnarlo</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] è in ferie e non può essere assegnato</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] non può essere assegnato a più di un turno</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3]. Non servono dipendenti, non assegnare lavoro ai dipendenti in quel giorno</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>meno del necessario</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>più del necessario</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], dipendenti necessari: %4, dipendenti assegnati in quel giorno: %5, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>Lettura dei turni non riuscita</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>Salvataggio dei turni non riuscito</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>Già assegnato in quel giorno</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>Questo turno non richiede dipendenti in quel giorno</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>Nessun dipendente richiesto, quel giorno è festivo</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>Questo turno ha già abbastanza dipendenti assegnati in quel giorno</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>Cancellazione dei turni non riuscita!</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>Copia dei turni della settimana precedente non riuscita!</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>Copia dei turni dal %1 non riuscita!</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>Esportazione non riuscita!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppi</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Dipendenti</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Turni fissi</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Festività</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Festività fisse</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Ferie dei dipendenti</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Mostra sempre i turni da</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Ciclo dei turni:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> giorni</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>Usa il formato 24 ore</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Giorni lavorativi della settimana</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Assegnazione fissa ai turni</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Assegnazioni fisse dei dipendenti</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Abbreviazione</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numero di telefono</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Ora di inizio</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Ora di fine</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Durata</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Dipendente designato</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Turni</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>Impossibile scrivere le opzioni in %1.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Clienti</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>ID cliente</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Queste modifiche non sono salvate: %1.
+Chiudere e scartarle?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Gruppo X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Riga %1: il nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Riga %1: l&apos;ID non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Riga %1: l&apos;ID «%2» non può contenere «;» né interruzioni di riga.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Riga %1: l&apos;ID «%2» è già usato nella riga %3.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Riga %1: il nome «%2» non può contenere «;» né interruzioni di riga.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Riga %1: il nome «%2» è già usato nella riga %3.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Salvataggio non riuscito!</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ l&apos;aggiornamento si avvierà automaticamente</translation>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ l&apos;aggiornamento si avvierà automaticamente</translation>
     <message>
         <source>Please select a employee.</source>
         <translation>Selezionare un dipendente.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ l&apos;aggiornamento si avvierà automaticamente</translation>
         <translation>dom</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>Salvataggio dei turni durante la riparazione non riuscito!</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Nessuno&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ dal %1 al %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Il cambio di lingua avrà effetto dopo il riavvio del programma.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>Lettura dei turni non riuscita</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>Salvataggio dei turni non riuscito</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>Già assegnato in quel giorno</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>Questo turno non richiede dipendenti in quel giorno</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>Nessun dipendente richiesto, quel giorno è festivo</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>Questo turno ha già abbastanza dipendenti assegnati in quel giorno</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], quel giorno è festivo. Non servono dipendenti, non assegnare lavoro ai dipendenti in quel giorno</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] non esiste, non assegnarlo</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] è in ferie e non può essere assegnato</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], il dipendente [%4] non può essere assegnato a più di un turno</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3]. Non servono dipendenti, non assegnare lavoro ai dipendenti in quel giorno</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>meno del necessario</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>più del necessario</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Data:[%1]Gruppo:[%2]Turno:[%3], dipendenti necessari: %4, dipendenti assegnati in quel giorno: %5, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>Salvataggio delle informazioni sui turni non riuscito!</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>Cancellazione dei turni non riuscita!</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>Copia dei turni della settimana precedente non riuscita!</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>Copia dei turni dal %1 non riuscita!</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>開始日:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>終了日:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>グループ:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>担当者:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>PDFに出力</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>従業員</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>従業員</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation>レポート</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>担当者 %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>従業員別週間</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>個人別週間</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>シフト割当週間</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>従業員別月間</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>個人別月間</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>従業員カレンダー</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>個人カレンダー</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>従業員別日付</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>従業員タイムシート</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>シフト割当</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>従業員勤務時間</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>個人勤務時間</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;すべて&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>開始日を終了日より後にすることはできません</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>担当者を選択してください</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>PDFファイルに出力</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDFファイル(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>この選択では印刷するものがありません。</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>印刷に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>勤務表の情報を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>修復中に勤務表を保存できませんでした！</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]、その日は休日です。従業員は不要のため、その日に従業員を割り当てないでください</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] は存在しないため、割り当てないでください</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] は休暇中のため、割り当てできません</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] を複数のシフトに割り当てることはできません</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]。従業員は不要のため、その日に従業員を割り当てないでください</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>必要数より少ない</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>必要数より多い</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>日付:[%1]グループ:[%2]シフト:[%3]、必要人数 %4 人、その日の割り当て人数 %5 人、</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>勤務表を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>勤務表を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>その日はすでに割り当てられています</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>その日のこのシフトには従業員は不要です</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>その日は休日のため、従業員は不要です</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>その日のこのシフトにはすでに十分な従業員が割り当てられています</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>勤務表を消去できませんでした！</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>前週の勤務表をコピーできませんでした！</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>%1 からの勤務表をコピーできませんでした！</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>エクスポートできませんでした！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>従業員</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>固定勤務表</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>休日</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>固定の休日</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>従業員の休暇</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>勤務表の表示開始曜日</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>月曜日</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>火曜日</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>水曜日</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>木曜日</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>金曜日</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>土曜日</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>日曜日</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>勤務表の周期:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> 日</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>24 時間表示を使う</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>勤務する曜日</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>従業員を勤務表に固定</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>従業員の固定割り当て</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>略称</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時刻</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>終了時刻</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>指名従業員</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>勤務表</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>オプションを %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>顧客 ID</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>顧客</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>次の変更は保存されていません: %1。
+閉じて変更を破棄しますか?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>グループ X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>%1 行目: 名前を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>%1 行目: ID を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>%1 行目: ID「%2」に「;」や改行を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>%1 行目: ID「%2」は %3 行目ですでに使われています。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>%1 行目: 名前「%2」に「;」や改行を含めることはできません。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>%1 行目: 名前「%2」は %3 行目ですでに使われています。</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>保存できませんでした！</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ update process will start automatically</source>
     <message>
         <source>Please select a employee.</source>
         <translation>従業員を選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ update process will start automatically</source>
         <translation>日</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>修復中に勤務表を保存できませんでした！</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;なし&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>言語の変更はソフトウェアの再起動後に有効になります。</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>勤務表を取得できませんでした</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>勤務表を保存できませんでした</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>その日はすでに割り当てられています</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>その日のこのシフトには従業員は不要です</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>その日は休日のため、従業員は不要です</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>その日のこのシフトにはすでに十分な従業員が割り当てられています</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]、その日は休日です。従業員は不要のため、その日に従業員を割り当てないでください</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] は存在しないため、割り当てないでください</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] は休暇中のため、割り当てできません</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]、従業員 [%4] を複数のシフトに割り当てることはできません</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]。従業員は不要のため、その日に従業員を割り当てないでください</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>必要数より少ない</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>必要数より多い</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>日付:[%1]グループ:[%2]シフト:[%3]、必要人数 %4 人、その日の割り当て人数 %5 人、</translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>勤務表の情報を保存できませんでした！</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>勤務表を消去できませんでした！</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>前週の勤務表をコピーできませんでした！</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>%1 からの勤務表をコピーできませんでした！</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Raporty</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Data od:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>d.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Data do:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Grupa:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Osoba:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Drukuj do PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Pracownik</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Tydzień</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Godzina rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Godzina zakończenia</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Pracownicy</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Godziny</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – raport</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Osoba %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Pracownicy tygodniowo</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Jeden pracownik tygodniowo</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Obsada grafiku tygodniowo</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Pracownicy miesięcznie</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Jeden pracownik miesięcznie</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Kalendarz pracowników</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Kalendarz jednego pracownika</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Pracownicy według daty</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Karta czasu pracy pracowników</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Obsada grafiku</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Godziny pracy pracowników</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Godziny pracy jednego pracownika</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Wszystkie&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>Data początkowa nie może być późniejsza niż data końcowa</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Proszę wybrać osobę</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>Drukuj do pliku PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>Plik PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>Dla tego wyboru nie ma nic do wydrukowania.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Drukowanie nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>Nie udało się zapisać informacji o grafiku!</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>Nie udało się zapisać grafiku podczas naprawy!</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], ten dzień przypada w święta. Pracownicy nie są potrzebni, nie przydzielaj tego dnia pracowników do pracy</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownik [%4] nie istnieje, nie przydzielaj go</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownik [%4] jest na urlopie i nie może zostać przydzielony</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownika [%4] nie można przydzielić do więcej niż jednej zmiany</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3]. Pracownicy nie są potrzebni, nie przydzielaj tego dnia pracowników do pracy</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>mniej niż potrzeba</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>więcej niż potrzeba</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], potrzebni pracownicy: %4, przydzieleni tego dnia: %5, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>Nie udało się pobrać grafiku</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>Nie udało się zapisać grafiku</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>Już przydzielony tego dnia</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>Ta zmiana nie wymaga tego dnia żadnych pracowników</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>Pracownicy nie są potrzebni, ten dzień przypada w święta</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>Do tej zmiany przydzielono już tego dnia wystarczająco wielu pracowników</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>Nie udało się wyczyścić grafiku!</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>Nie udało się skopiować grafiku z poprzedniego tygodnia!</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>Nie udało się skopiować grafiku od %1!</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>Nie udało się wyeksportować!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupy</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Pracownicy</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Zmiany</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Stałe grafiki</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Święta</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Stałe święta</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Urlopy pracowników</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Zawsze pokazuj grafik od</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Cykl grafiku:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> dni</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>Używaj formatu 24-godzinnego</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Dni robocze tygodnia</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Stały przydział pracowników do grafiku</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Stałe przydziały pracowników</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Skrót</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwagi</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Nazwisko</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupa</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Numer telefonu</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Godzina rozpoczęcia</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Godzina zakończenia</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Zmiana</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Wyznaczony pracownik</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>Nie udało się zapisać opcji w %1.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Klienci</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>ID klienta</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Klient</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Te zmiany nie są zapisane: %1.
+Zamknąć i odrzucić je?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Grupa X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Wiersz %1: nazwa nie może być pusta.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Wiersz %1: ID nie może być puste.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Wiersz %1: ID „%2” nie może zawierać znaku „;” ani podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Wiersz %1: ID „%2” jest już użyte w wierszu %3.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Wiersz %1: nazwa „%2” nie może zawierać znaku „;” ani podziału wiersza.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Wiersz %1: nazwa „%2” jest już użyta w wierszu %3.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Nie udało się zapisać!</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ aktualizacja rozpocznie się automatycznie</translation>
     <message>
         <source>Form</source>
         <translation>Formularz</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Brak&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ aktualizacja rozpocznie się automatycznie</translation>
     <message>
         <source>Please select a employee.</source>
         <translation>Wybierz pracownika.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ aktualizacja rozpocznie się automatycznie</translation>
         <translation>niedz.</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>Nie udało się zapisać grafiku podczas naprawy!</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Brak&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ od %1 do %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Zmiana języka zostanie zastosowana po ponownym uruchomieniu programu.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>Nie udało się pobrać grafiku</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>Nie udało się zapisać grafiku</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>Już przydzielony tego dnia</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>Ta zmiana nie wymaga tego dnia żadnych pracowników</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>Pracownicy nie są potrzebni, ten dzień przypada w święta</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>Do tej zmiany przydzielono już tego dnia wystarczająco wielu pracowników</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], ten dzień przypada w święta. Pracownicy nie są potrzebni, nie przydzielaj tego dnia pracowników do pracy</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownik [%4] nie istnieje, nie przydzielaj go</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownik [%4] jest na urlopie i nie może zostać przydzielony</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], pracownika [%4] nie można przydzielić do więcej niż jednej zmiany</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3]. Pracownicy nie są potrzebni, nie przydzielaj tego dnia pracowników do pracy</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>mniej niż potrzeba</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>więcej niż potrzeba</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Data:[%1]Grupa:[%2]Zmiana:[%3], potrzebni pracownicy: %4, przydzieleni tego dnia: %5, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>Nie udało się zapisać informacji o grafiku!</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>Nie udało się wyczyścić grafiku!</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>Nie udało się skopiować grafiku z poprzedniego tygodnia!</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>Nie udało się skopiować grafiku od %1!</translation>
     </message>
 </context>
 <context>

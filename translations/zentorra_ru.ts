@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>Отчёты</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>Дата с:</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>Дата по:</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>Группа:</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>Сотрудник:</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>Печать в PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>Сотрудник</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Смена</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Неделя</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Сотрудники</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation> – отчёт</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Сотрудник %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>Сотрудники за неделю</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>Один сотрудник за неделю</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>Назначения по расписанию за неделю</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>Сотрудники за месяц</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>Один сотрудник за месяц</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>Календарь сотрудников</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>Календарь одного сотрудника</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>Сотрудники по датам</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>Табель сотрудников</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>Назначения по расписанию</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>Рабочие часы сотрудников</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>Рабочие часы одного сотрудника</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;Все&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>Дата начала не может быть позже даты окончания</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>Выберите сотрудника</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>Печать в файл PDF</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>Файл PDF(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>Для этого выбора нечего печатать.</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>Ошибка печати</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>Не удалось сохранить сведения о расписании!</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>Не удалось сохранить расписание при исправлении!</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], этот день приходится на праздники. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] не существует, не назначайте его</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] в отпуске и не может быть назначен</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудника [%4] нельзя назначить более чем на одну смену</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3]. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>меньше, чем требуется</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>больше, чем требуется</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>Дата:[%1]Группа:[%2]Смена:[%3], требуется сотрудников: %4, назначено на этот день: %5, </translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>Не удалось получить расписание</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>Не удалось сохранить расписание</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>Уже назначен на этот день</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>В этот день на эту смену сотрудники не требуются</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>Сотрудники не требуются, этот день приходится на праздники</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>На эту смену в этот день уже назначено достаточно сотрудников</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>Не удалось очистить расписание!</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>Не удалось скопировать расписание предыдущей недели!</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>Не удалось скопировать расписание с %1!</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>Не удалось экспортировать!</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>Сотрудники</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>Смены</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>Постоянные расписания</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>Праздники</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>Постоянные праздники</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>Отпуска сотрудников</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>Всегда показывать расписание с</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Понедельник</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Вторник</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Среда</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Четверг</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Пятница</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Воскресенье</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>Цикл расписания:</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> дн.</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>24-часовой формат</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>Рабочие дни недели</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>Закрепление сотрудников в расписании</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>Закрепление сотрудников за датами</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>Сокращение</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>Фамилия</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>Номер телефона</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Время начала</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Продолжительность</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Смена</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>Назначенный сотрудник</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Расписание</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>Не удалось записать параметры в %1.</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>Клиенты</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>ID клиента</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>Клиент</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>Эти изменения не сохранены: %1.
+Закрыть и отменить их?</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>Группа X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>Строка %1: название не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>Строка %1: ID не может быть пустым.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Строка %1: ID «%2» не может содержать «;» или перевод строки.</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>Строка %1: ID «%2» уже используется в строке %3.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>Строка %1: название «%2» не может содержать «;» или перевод строки.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>Строка %1: название «%2» уже используется в строке %3.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Не удалось сохранить!</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ update process will start automatically</source>
     <message>
         <source>Please select a employee.</source>
         <translation>Выберите сотрудника.</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ update process will start automatically</source>
         <translation>Вс</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>Не удалось сохранить расписание при исправлении!</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;Нет&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Язык интерфейса изменится после перезапуска программы.</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>Не удалось получить расписание</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>Не удалось сохранить расписание</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>Уже назначен на этот день</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>В этот день на эту смену сотрудники не требуются</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>Сотрудники не требуются, этот день приходится на праздники</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>На эту смену в этот день уже назначено достаточно сотрудников</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3], этот день приходится на праздники. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] не существует, не назначайте его</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудник [%4] в отпуске и не может быть назначен</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3], сотрудника [%4] нельзя назначить более чем на одну смену</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3]. Сотрудники не требуются, не назначайте сотрудников на работу в этот день</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>меньше, чем требуется</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>больше, чем требуется</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>Дата:[%1]Группа:[%2]Смена:[%3], требуется сотрудников: %4, назначено на этот день: %5, </translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>Не удалось сохранить сведения о расписании!</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>Не удалось очистить расписание!</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>Не удалось скопировать расписание предыдущей недели!</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>Не удалось скопировать расписание с %1!</translation>
     </message>
 </context>
 <context>

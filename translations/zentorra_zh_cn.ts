@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>报表</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>开始日期：</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>结束日期：</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>组：</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>人员：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>打印为PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>周</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation>报表</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>人员 %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>员工周报</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>单个员工周报</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>排班分配周报</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>员工月报</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>单个员工月报</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>员工日历</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>单个员工日历</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>员工按日期</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>员工工时表</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>排班分配</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>员工工作时数</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>单个员工工作时数</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;全部&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>开始日期不能晚于结束日期</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>请选择人员</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>打印PDF文件</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF文件(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>此选择没有可打印的内容。</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>打印失败</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>保存排班信息失败！</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>修复时保存排班失败！</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]，当天为节假日。不需要员工，请勿为当天安排员工工作</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不存在，请勿安排该员工</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 正在休假，不能安排</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不能被安排到多个班次</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]。不需要员工，请勿为当天安排员工工作</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>少于需要人数</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>多于需要人数</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>日期：[%1]组：[%2]班次：[%3]，需要 %4 名员工，当天已安排 %5 名员工，</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>获取排班失败</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>保存排班失败</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>当天已安排</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>当天该班次不需要员工</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>不需要员工，当天为节假日</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>当天该班次已安排足够的员工</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>清除排班失败！</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>复制上一周排班失败！</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>从 %1 复制排班失败！</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>导出失败！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>员工</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>固定排班</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>节假日</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>固定节假日</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>员工休假</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>排班始终从此日开始显示</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>排班周期：</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>使用 24 小时制</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>每周工作日</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>锁定员工到排班</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>锁定员工工作日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>简称</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>电话号码</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>指定员工</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排班</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>无法将选项写入 %1。</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>客户编号</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客户</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>以下更改尚未保存：%1。
+关闭并放弃这些更改？</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>组 X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>第 %1 行：名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>第 %1 行：ID 不能为空。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>第 %1 行：ID“%2”不能包含“;”或换行符。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>第 %1 行：ID“%2”已在第 %3 行使用。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>第 %1 行：名称“%2”不能包含“;”或换行符。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>第 %1 行：名称“%2”已在第 %3 行使用。</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>保存失败！</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ update process will start automatically</source>
     <message>
         <source>Please select a employee.</source>
         <translation>请选择员工。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ update process will start automatically</source>
         <translation>周日</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>修复时保存排班失败！</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;无&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>语言更改将在软件重新启动后生效。</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>获取排班失败</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>保存排班失败</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>当天已安排</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>当天该班次不需要员工</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>不需要员工，当天为节假日</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>当天该班次已安排足够的员工</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]，当天为节假日。不需要员工，请勿为当天安排员工工作</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不存在，请勿安排该员工</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 正在休假，不能安排</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]，员工 [%4] 不能被安排到多个班次</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]。不需要员工，请勿为当天安排员工工作</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>少于需要人数</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>多于需要人数</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>日期：[%1]组：[%2]班次：[%3]，需要 %4 名员工，当天已安排 %5 名员工，</translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>保存排班信息失败！</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>清除排班失败！</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>复制上一周排班失败！</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>从 %1 复制排班失败！</translation>
     </message>
 </context>
 <context>

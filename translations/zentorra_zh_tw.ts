@@ -169,6 +169,279 @@
     </message>
 </context>
 <context>
+    <name>ReportSettings</name>
+    <message>
+        <source>Report Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Reports</name>
+    <message>
+        <source>Reports</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Date from:</source>
+        <translation>開始日期：</translation>
+    </message>
+    <message>
+        <source>M/d/yyyy</source>
+        <translation>yyyy/M/d</translation>
+    </message>
+    <message>
+        <source>Date to:</source>
+        <translation>結束日期：</translation>
+    </message>
+    <message>
+        <source>Group:</source>
+        <translation>群組：</translation>
+    </message>
+    <message>
+        <source>Person:</source>
+        <translation>人員：</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>Print PDF</source>
+        <translation>列印為PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Employee</source>
+        <translation>員工</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>週</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客戶</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>員工</translation>
+    </message>
+    <message>
+        <source>Hours</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source> Report</source>
+        <translation>報表</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>人員 %1</translation>
+    </message>
+    <message>
+        <source>Employee Weekly</source>
+        <translation>員工週報</translation>
+    </message>
+    <message>
+        <source>Single Employee Weekly</source>
+        <translation>單一員工週報</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment Weekly</source>
+        <translation>排班分配週報</translation>
+    </message>
+    <message>
+        <source>Employee Monthly</source>
+        <translation>員工月報</translation>
+    </message>
+    <message>
+        <source>Single Employee Monthly</source>
+        <translation>單一員工月報</translation>
+    </message>
+    <message>
+        <source>Employee Calendar</source>
+        <translation>員工月曆</translation>
+    </message>
+    <message>
+        <source>Single Employee Calendar</source>
+        <translation>單一員工月曆</translation>
+    </message>
+    <message>
+        <source>Employee By Date</source>
+        <translation>員工依日期</translation>
+    </message>
+    <message>
+        <source>Employee Timesheet</source>
+        <translation>員工工時表</translation>
+    </message>
+    <message>
+        <source>Schedule Assignment</source>
+        <translation>排班分配</translation>
+    </message>
+    <message>
+        <source>Employee Work Hours</source>
+        <translation>員工工作時數</translation>
+    </message>
+    <message>
+        <source>Single Employee Work Hours</source>
+        <translation>單一員工工作時數</translation>
+    </message>
+    <message>
+        <source>&lt;All&gt;</source>
+        <translation>&lt;全部&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
+    <message>
+        <source>The start date can not be earlier than the end date</source>
+        <translation>開始日期不能晚於結束日期</translation>
+    </message>
+    <message>
+        <source>Please select a person</source>
+        <translation>請選擇人員</translation>
+    </message>
+    <message>
+        <source>Print PDF File</source>
+        <translation>列印PDF檔案</translation>
+    </message>
+    <message>
+        <source>PDF File(*.pdf)</source>
+        <translation>PDF檔案(*.pdf)</translation>
+    </message>
+    <message>
+        <source>There is nothing to print for this choice.</source>
+        <translation>此選擇沒有可列印的內容。</translation>
+    </message>
+    <message>
+        <source>Print failed</source>
+        <translation>列印失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleEngine</name>
+    <message>
+        <source>Save schedule information failed!</source>
+        <translation>儲存排班資訊失敗！</translation>
+    </message>
+    <message>
+        <source>Save schedule failed when repair it!</source>
+        <translation>修復時儲存排班失敗！</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，當天為節假日。不需要員工，請勿為當天安排員工工作</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不存在，請勿安排該員工</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 正在休假，無法安排</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不能被安排到多個班次</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]。不需要員工，請勿為當天安排員工工作</translation>
+    </message>
+    <message>
+        <source>less than need</source>
+        <translation>少於需要人數</translation>
+    </message>
+    <message>
+        <source>more than need</source>
+        <translation>多於需要人數</translation>
+    </message>
+    <message>
+        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
+        <translation>日期：[%1]群組：[%2]班次：[%3]，需要 %4 名員工，當天已安排 %5 名員工，</translation>
+    </message>
+    <message>
+        <source>Get schedule failed</source>
+        <translation>取得排班失敗</translation>
+    </message>
+    <message>
+        <source>Save schedule failed</source>
+        <translation>儲存排班失敗</translation>
+    </message>
+    <message>
+        <source>Already assigned on that day</source>
+        <translation>當天已安排</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees for this shift of that day</source>
+        <translation>當天該班次不需要員工</translation>
+    </message>
+    <message>
+        <source>Don&apos;t need any employees, that day is during the holidays</source>
+        <translation>不需要員工，當天為節假日</translation>
+    </message>
+    <message>
+        <source>Already assigned enough employees for this shift of that day</source>
+        <translation>當天該班次已安排足夠的員工</translation>
+    </message>
+    <message>
+        <source>Clear schedule failed!</source>
+        <translation>清除排班失敗！</translation>
+    </message>
+    <message>
+        <source>Copy schedule of previous week failed!</source>
+        <translation>複製上一週排班失敗！</translation>
+    </message>
+    <message>
+        <source>Copy schedule from %1 failed!</source>
+        <translation>從 %1 複製排班失敗！</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleStatus</name>
     <message>
         <source>Form</source>
@@ -220,6 +493,228 @@
     <message>
         <source>Export failed!</source>
         <translation>匯出失敗！</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation>員工</translation>
+    </message>
+    <message>
+        <source>Shifts</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Permanent Schedules</source>
+        <translation>固定排班</translation>
+    </message>
+    <message>
+        <source>Holidays</source>
+        <translation>節假日</translation>
+    </message>
+    <message>
+        <source>Permanent holidays</source>
+        <translation>固定節假日</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Vacations of employee</source>
+        <translation>員工休假</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Always show schedule from</source>
+        <translation>排班一律從此日開始顯示</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>星期一</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>星期二</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>星期三</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>星期四</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>星期五</translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>星期六</translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>星期日</translation>
+    </message>
+    <message>
+        <source>Schedule cycle:</source>
+        <translation>排班週期：</translation>
+    </message>
+    <message>
+        <source> Days</source>
+        <translation> 天</translation>
+    </message>
+    <message>
+        <source>Use 24hour format</source>
+        <translation>使用 24 小時制</translation>
+    </message>
+    <message>
+        <source>Day of week to work</source>
+        <translation>每週工作日</translation>
+    </message>
+    <message>
+        <source>Employee lock to schedule</source>
+        <translation>鎖定員工到排班</translation>
+    </message>
+    <message>
+        <source>Lock employee work date</source>
+        <translation>鎖定員工工作日期</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Abbreviation</source>
+        <translation>簡稱</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>備註</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>群組</translation>
+    </message>
+    <message>
+        <source>Phone Number</source>
+        <translation>電話號碼</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>結束時間</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>時長</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>班次</translation>
+    </message>
+    <message>
+        <source>Designated Employee</source>
+        <translation>指定員工</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>排班</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
+    <message>
+        <source>The options could not be written to %1.</source>
+        <translation>無法將選項寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Customers</source>
+        <translation>客戶</translation>
+    </message>
+    <message>
+        <source>Cust ID</source>
+        <translation>客戶編號</translation>
+    </message>
+    <message>
+        <source>Customer</source>
+        <translation>客戶</translation>
+    </message>
+    <message>
+        <source>These changes are not saved: %1.
+Close and discard them?</source>
+        <translation>以下變更尚未儲存：%1。
+關閉並捨棄這些變更？</translation>
+    </message>
+    <message>
+        <source>Group X</source>
+        <translation>群組 X</translation>
+    </message>
+    <message>
+        <source>Row %1: the name may not be empty.</source>
+        <translation>第 %1 列：名稱不能為空。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID may not be empty.</source>
+        <translation>第 %1 列：ID 不能為空。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>第 %1 列：ID「%2」不能包含「;」或換行符號。</translation>
+    </message>
+    <message>
+        <source>Row %1: the ID &quot;%2&quot; is already used in row %3.</source>
+        <translation>第 %1 列：ID「%2」已在第 %3 列使用。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; may contain neither &quot;;&quot; nor a line break.</source>
+        <translation>第 %1 列：名稱「%2」不能包含「;」或換行符號。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is already used in row %3.</source>
+        <translation>第 %1 列：名稱「%2」已在第 %3 列使用。</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>儲存失敗！</translation>
     </message>
 </context>
 <context>
@@ -288,6 +783,13 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>表單</translation>
+    </message>
+</context>
+<context>
+    <name>TableDelegate</name>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,6 +900,156 @@ update process will start automatically</source>
     <message>
         <source>Please select a employee.</source>
         <translation>請選擇員工。</translation>
+    </message>
+</context>
+<context>
+    <name>WorkDateAssign</name>
+    <message>
+        <source>Employees and date settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day of week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Employees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specified date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date can&apos;t set before start date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a day of week.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkWeekSelect</name>
+    <message>
+        <source>Day of week to work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select one day at least.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -591,10 +1243,6 @@ update process will start automatically</source>
         <translation>週日</translation>
     </message>
     <message>
-        <source>Save schedule failed when repair it!</source>
-        <translation>修復時儲存排班失敗！</translation>
-    </message>
-    <message>
         <source>&lt;None&gt;</source>
         <translation>&lt;無&gt;</translation>
     </message>
@@ -643,78 +1291,6 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>語言變更將在軟體重新啟動後生效。</translation>
-    </message>
-    <message>
-        <source>Get schedule failed</source>
-        <translation>取得排班失敗</translation>
-    </message>
-    <message>
-        <source>Save schedule failed</source>
-        <translation>儲存排班失敗</translation>
-    </message>
-    <message>
-        <source>Already assigned on that day</source>
-        <translation>當天已安排</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees for this shift of that day</source>
-        <translation>當天該班次不需要員工</translation>
-    </message>
-    <message>
-        <source>Don&apos;t need any employees, that day is during the holidays</source>
-        <translation>不需要員工，當天為節假日</translation>
-    </message>
-    <message>
-        <source>Already assigned enough employees for this shift of that day</source>
-        <translation>當天該班次已安排足夠的員工</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]，當天為節假日。不需要員工，請勿為當天安排員工工作</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn&apos;t exist,don&apos;t assign the employee</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不存在，請勿安排該員工</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can&apos;t be assigned</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 正在休假，無法安排</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can&apos;t be assigned to more than one shift</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]，員工 [%4] 不能被安排到多個班次</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3]. Do not require employees,don&apos;t assign employees work for that day</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]。不需要員工，請勿為當天安排員工工作</translation>
-    </message>
-    <message>
-        <source>less than need</source>
-        <translation>少於需要人數</translation>
-    </message>
-    <message>
-        <source>more than need</source>
-        <translation>多於需要人數</translation>
-    </message>
-    <message>
-        <source>Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 employees were assigned work for that day,</source>
-        <translation>日期：[%1]群組：[%2]班次：[%3]，需要 %4 名員工，當天已安排 %5 名員工，</translation>
-    </message>
-    <message>
-        <source>Save schedule information failed!</source>
-        <translation>儲存排班資訊失敗！</translation>
-    </message>
-    <message>
-        <source>Clear schedule failed!</source>
-        <translation>清除排班失敗！</translation>
-    </message>
-    <message>
-        <source>Copy schedule of previous week failed!</source>
-        <translation>複製上一週排班失敗！</translation>
-    </message>
-    <message>
-        <source>Copy schedule from %1 failed!</source>
-        <translation>從 %1 複製排班失敗！</translation>
     </message>
 </context>
 <context>
