@@ -80,26 +80,32 @@ QString getGroupAbbreviation(const QString &groupName)
     return groupName;
 }
 
+int shiftLengthSeconds(const QTime &start, const QTime &end)
+{
+    const QTime startTime = start.isValid() ? start : QTime(0, 0);
+    const QTime endTime = end.isValid() ? end : QTime(0, 0);
+    bool endEarlier = false;
+    if (start.isValid() && end.isValid())
+        endEarlier = end < start;
+    else if (start.isValid())
+        endEarlier = true;
+    int length = startTime.secsTo(endTime);
+    if (endEarlier)
+        length += 24 * 3600;
+    return length;
+}
+
+int shiftLengthSeconds(const QString &startTime, const QString &endTime)
+{
+    return shiftLengthSeconds(QTime::fromString(startTime, QStringLiteral("hh:mm")),
+                              QTime::fromString(endTime, QStringLiteral("hh:mm")));
+}
+
 void calcShiftHours()
 {
-    for (InfoMap &shift : getDatabase().shifts) {
-        const QTime start = QTime::fromString(shift.getValue(Keys::StartTime), QStringLiteral("hh:mm"));
-        const QTime end = QTime::fromString(shift.getValue(Keys::EndTime), QStringLiteral("hh:mm"));
-        // A time that does not parse is midnight for the length, and earlier than any real time.
-        const QTime startTime = start.isValid() ? start : QTime(0, 0);
-        const QTime endTime = end.isValid() ? end : QTime(0, 0);
-        bool endEarlier = false;
-        if (start.isValid() && end.isValid())
-            endEarlier = end < start;
-        else if (start.isValid())
-            endEarlier = true;
-        // Clock times, not local date-times: a night shift on the day the clocks
-        // change lasts as long as on any other day.
-        qint64 length = startTime.secsTo(endTime);
-        if (endEarlier)
-            length += 24 * 3600;
-        shift.setIntValue(Keys::Hours, int(length));
-    }
+    for (InfoMap &shift : getDatabase().shifts)
+        shift.setIntValue(Keys::Hours,
+                          shiftLengthSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
 }
 
 QTime stringToTime(const QString &text)

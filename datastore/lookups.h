@@ -11,6 +11,13 @@ int indexOfDate(const QVector<QDate> &dates, const QDate &date);
 bool getShiftInfoByName(const QString &shiftName, InfoMap &out);
 QString getShiftAbbreviation(const QString &shiftName);
 QString getGroupAbbreviation(const QString &groupName);
+// A shift's length in seconds from its start to its end clock time, across
+// midnight when the end is earlier. Clock times, not local date-times, so a
+// night shift lasts as long in the night the clocks change. A time that is not
+// valid counts as midnight and as earlier than any real time.
+int shiftLengthSeconds(const QTime &start, const QTime &end);
+// The same of the stored "hh:mm" texts.
+int shiftLengthSeconds(const QString &startTime, const QString &endTime);
 void calcShiftHours();
 QTime stringToTime(const QString &text);
 QString formatTimeString(const QString &text, bool use24h);

@@ -1,5 +1,6 @@
 #include "reports/reportdata.h"
 
+#include "datastore/lookups.h"
 #include "datastore/recordfilter.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
-#include <QTime>
 
 #include <algorithm>
 
@@ -28,14 +28,7 @@ const char *const kindNames[KindCount] = {
     QT_TRANSLATE_NOOP("Reports", "Single Employee Work Hours"),
 };
 
-constexpr int SecondsPerDay = 24 * 60 * 60;
 const QString StaffCurKey = QStringLiteral("staffCur");
-
-int secondsOfDay(const QString &text)
-{
-    const QTime time = QTime::fromString(text, QStringLiteral("hh:mm"));
-    return time.isValid() ? time.msecsSinceStartOfDay() / 1000 : 0;
-}
 
 const InfoMap *findShift(const InfoList &shifts, const QString &name)
 {
@@ -154,17 +147,12 @@ bool hasAssignedStaff(const InfoList &rows)
                        [](const InfoMap &row) { return !row.getValue(Keys::Staffs).isEmpty(); });
 }
 
-int shiftSeconds(const QString &startTime, const QString &endTime)
-{
-    const int length = (secondsOfDay(endTime) - secondsOfDay(startTime)) % SecondsPerDay;
-    return length < 0 ? length + SecondsPerDay : length;
-}
-
 InfoList shiftsWithHours(const InfoList &shifts)
 {
     InfoList result = shifts;
     for (InfoMap &shift : result)
-        shift.setIntValue(Keys::Hours, shiftSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
+        shift.setIntValue(Keys::Hours,
+                          shiftLengthSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
     return result;
 }
 

@@ -60,12 +60,7 @@ QStringList reportGroups(int kind, int groupIndex, const QString &groupText, con
 // Whether some row assigns an employee.
 bool hasAssignedStaff(const InfoList &rows);
 
-// A shift's length in seconds: the end's clock time less the start's, modulo a
-// day, so a shift that ends after midnight counts its real length on every day,
-// also when the clocks change that night. A time that does not read counts as
-// midnight; equal times are a shift of no length.
-int shiftSeconds(const QString &startTime, const QString &endTime);
-// The shift records with "hours" set to their length in seconds.
+// The shift records with "hours" set to their length in seconds (shiftLengthSeconds).
 InfoList shiftsWithHours(const InfoList &shifts);
 
 // Schedule rows by date, group and the start time of their shift; rows with equal

@@ -480,15 +480,7 @@ QString Settings::getScheduleText(const QString &value)
 
 QString Settings::shiftLength(const QString &start, const QString &end)
 {
-    QTime from = stringToTime(start);
-    QTime to = stringToTime(end);
-    if (!from.isValid())
-        from = QTime(0, 0);
-    if (!to.isValid())
-        to = QTime(0, 0);
-    int seconds = from.secsTo(to);
-    if (seconds < 0)
-        seconds += 24 * 60 * 60;
+    const int seconds = shiftLengthSeconds(stringToTime(start), stringToTime(end));
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm"));
 }
 

@@ -248,7 +248,7 @@ void TestReportData::shiftLength()
 {
     QFETCH(QString, start);
     QFETCH(QString, end);
-    QTEST(shiftSeconds(start, end), "seconds");
+    QTEST(shiftLengthSeconds(start, end), "seconds");
 }
 
 void TestReportData::assignedStaff_data()
