@@ -2,6 +2,7 @@
 // (the same mix of groups and shifts per employee), each beside a bare prepared
 // insert of the same rows through the SQLite C API; and the check of one cycle.
 
+#include "bench/benchsupport.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -255,13 +255,8 @@ BENCHMARK(BM_CheckCycle)->Unit(benchmark::kMillisecond)->Iterations(10);
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
     g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvarro-bench-XXXXXX"));
-    qputenv("HOME", g_home->path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (g_home->path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (g_home->path() + QStringLiteral("/config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    Bench::useProfile(g_home->path());
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // of 20, 4 shifts, a year of schedule rows), each kind beside a bare prepared
 // SELECT of the same rows (and the same employees) through the SQLite C API.
 
+#include "bench/benchsupport.h"
 #include "datastore/recordfilter.h"
 #include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -272,13 +272,8 @@ BENCHMARK(BM_StoreLoad)->Apply(kinds)->Unit(benchmark::kMillisecond)->Iterations
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
     g_home = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvarro-bench-XXXXXX"));
-    qputenv("HOME", g_home->path().toLocal8Bit());
-    qputenv("XDG_DATA_HOME", (g_home->path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (g_home->path() + QStringLiteral("/config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    Bench::useProfile(g_home->path());
     if (!buildPlan()) {
         std::fprintf(stderr, "could not build the plan\n");
         return 1;

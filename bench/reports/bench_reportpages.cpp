@@ -4,6 +4,7 @@
 // the same strings with QPainter::drawText on the same kind of PDF printer, with
 // the same number of pages. Pages per second and the ratio are the figures; the
 // peak memory above the input data shows whether memory grows with the pages.
+#include "bench/benchsupport.h"
 #include "datastore/recordkeys.h"
 #include "reports/reportpainter.h"
 
@@ -399,47 +400,24 @@ BENCHMARK(BM_MonthlyGrid)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MonthlyGridBare)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_WorkHoursDetailYear)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_WorkHoursDetailYearBare)->Unit(benchmark::kSecond)->Iterations(2);
-
-// The ratio is taken on CPU time: the runs are single-threaded, and the wall time
-// of a shared machine says more about its other processes.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    RatioReporter()
-        : benchmark::ConsoleReporter(OO_Tabular)
-    {
-    }
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const std::string name = run.benchmark_name();
-            times[name.substr(0, name.find('/'))] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    Bench::useProfile(home.path());
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    // The ratio is taken on CPU time: the runs are single-threaded, and the wall time
+    // of a shared machine says more about its other processes.
+    Bench::TimesReporter reporter(Bench::TimesReporter::Clock::Cpu, benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char *name : {"BM_TimesheetYear", "BM_MonthlyGrid", "BM_WorkHoursDetailYear"}) {
-        const auto report = reporter.times.find(name);
-        const auto bare = reporter.times.find(std::string(name) + "Bare");
-        if (report != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
+        const double ratio = reporter.ratio(name, std::string(name) + "Bare");
+        if (ratio > 0)
             std::printf("%s / bare drawing of the same strings and pages (CPU time) = %.2f (goal: at most 1.50)\n",
-                        name, report->second / bare->second);
+                        name, ratio);
     }
     QFile::remove(plan().file);
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // QTableWidgets, and Save of an employee table of 10,000 rows beside a bare
 // prepared insert of the same rows through the SQLite C API. The ratios are the
 // figures.
+#include "bench/benchsupport.h"
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
 #include "datastore/recordtables.h"
@@ -10,20 +11,16 @@
 #include "settings/settings.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QLoggingCategory>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace {
@@ -182,92 +179,26 @@ BENCHMARK(BM_SaveStaffTable)->Unit(benchmark::kMillisecond);
 
 void BM_BarePreparedInsert(benchmark::State &state)
 {
-    const QByteArray path = workDir()->filePath(QStringLiteral("bench-bare.db")).toUtf8();
-    sqlite3 *db = nullptr;
-    if (sqlite3_open(path.constData(), &db) != SQLITE_OK) {
-        state.SkipWithError("cannot open the bare file");
-        return;
-    }
-    const QByteArray create = RecordTables::table(RecordKind::Staff).createStatement().toUtf8();
-    sqlite3_exec(db, "DROP TABLE IF EXISTS t_staffinfo", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr);
-    struct Row
-    {
-        std::string fields[6];
-    };
-    std::vector<Row> rows;
-    const char *const keys[] = {"id", "fname", "lname", "groupname", "phonenum", "note"};
-    for (const InfoMap &staff : employees(kLargeStaff)) {
-        Row row;
-        for (int i = 0; i < 6; ++i)
-            row.fields[i] = staff.getValue(QString::fromLatin1(keys[i])).toStdString();
-        rows.push_back(row);
-    }
-    sqlite3_stmt *insert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO t_staffinfo ([id],[fname],[lname],[groupname],[phonenum],[note]) "
-                       "VALUES (?,?,?,?,?,?)",
-                       -1, &insert, nullptr);
-    for (auto _ : state) {
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "delete from t_staffinfo", nullptr, nullptr, nullptr);
-        for (const Row &row : rows) {
-            for (int i = 0; i < 6; ++i)
-                sqlite3_bind_text(insert, i + 1, row.fields[i].data(), int(row.fields[i].size()), SQLITE_STATIC);
-            if (sqlite3_step(insert) != SQLITE_DONE) {
-                state.SkipWithError(sqlite3_errmsg(db));
-                break;
-            }
-            sqlite3_reset(insert);
-        }
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    }
-    state.SetItemsProcessed(state.iterations() * int64_t(rows.size()));
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
+    Bench::bareStaffReplace(state, workDir()->filePath(QStringLiteral("bench-bare.db")), employees(kLargeStaff));
 }
 BENCHMARK(BM_BarePreparedInsert)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
+    Bench::useProfile(home.path());
     // The dialog connects its list slots by hand, not by name.
     QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
-    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string &name) {
-        auto it = reporter.times.find(name + "_median");
-        return it != reporter.times.end() ? it : reporter.times.find(name);
-    };
     auto ratio = [&](const char *a, const char *b, const char *what) {
-        const auto x = find(a);
-        const auto y = find(b);
-        if (x != reporter.times.end() && y != reporter.times.end() && y->second > 0)
-            std::printf("%s = %.2f (goal: at most 2.00)\n", what, x->second / y->second);
+        const double x = reporter.ratio(a, b);
+        if (x > 0)
+            std::printf("%s = %.2f (goal: at most 2.00)\n", what, x);
     };
     ratio("BM_OpenSettings", "BM_BareFourTables", "open settings / bare fill of four tables");
     ratio("BM_SaveStaffTable", "BM_BarePreparedInsert", "save of 10,000 employees / bare prepared insert");

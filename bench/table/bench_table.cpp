@@ -1,6 +1,7 @@
 // Refresh of the schedule table by person (cycle dates, rows, cells) for 1,000
 // employees over a 31-day cycle with a generated schedule, beside a bare fill of
 // the same texts into a QTableWidget. The ratio of the two is the figure.
+#include "bench/benchsupport.h"
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
 #include "datastore/scheduledatabase.h"
@@ -16,8 +17,6 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 constexpr int kGroups = 20;
@@ -166,44 +165,20 @@ void BM_BareFill(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareFill)->Unit(benchmark::kMillisecond);
-
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit());
-    QStandardPaths::setTestModeEnabled(true);
-    QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
-    QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
+    Bench::useProfile(home.path());
     QApplication app(argc, argv);
 
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string &name) {
-        auto it = reporter.times.find(name + "_median");
-        return it != reporter.times.end() ? it : reporter.times.find(name);
-    };
-    const auto refresh = find("BM_RefreshByPerson");
-    const auto bare = find("BM_BareFill");
-    if (refresh != reporter.times.end() && bare != reporter.times.end() && bare->second > 0)
-        std::printf("refresh by person / bare fill = %.2f (goal: at most 1.50)\n", refresh->second / bare->second);
+    const double ratio = reporter.ratio("BM_RefreshByPerson", "BM_BareFill");
+    if (ratio > 0)
+        std::printf("refresh by person / bare fill = %.2f (goal: at most 1.50)\n", ratio);
     getDatabase().close();
     benchmark::Shutdown();
     return 0;
