@@ -1,5 +1,9 @@
 #include "tests/reports/pdfreadback.h"
 
+#include "datastore/scheduledatabase.h"
+
+#include <QSqlQuery>
+
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -114,4 +118,22 @@ QString layoutFault(const Rendered &r)
         }
     }
     return QString();
+}
+
+QStringList storedAssignments(const QDate &from, const QDate &to, const QString &person)
+{
+    QStringList result;
+    QSqlQuery query(getDatabase().db);
+    query.prepare(QStringLiteral("select staffs from t_schedule where date >= ? and date <= ?"));
+    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
+    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
+    if (!query.exec())
+        return {QStringLiteral("query failed")};
+    while (query.next()) {
+        for (const QString &id : StaffSelection::ids(query.value(0).toString())) {
+            if (person.isEmpty() || id == person)
+                result << id;
+        }
+    }
+    return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -35,6 +36,10 @@ struct Rendered
 };
 
 Rendered readBack(const QString &file);
+// Every employee id the stored schedule assigns from .. to (only person's when
+// given), once per assignment: what a report of the range must put on paper.
+// {"query failed"} when the rows cannot be read.
+QStringList storedAssignments(const QDate &from, const QDate &to, const QString &person = QString());
 // Empty when every word lies on the paper and no two words cover each other,
 // else the first fault found.
 QString layoutFault(const Rendered &r);

@@ -47,23 +47,6 @@ QString employeeId(int i)
     return QStringLiteral("E%1").arg(i, 3, 10, QLatin1Char('0'));
 }
 
-QStringList assignments(const QDate &from, const QDate &to, const QString &person = QString())
-{
-    QStringList result;
-    QSqlQuery query(getDatabase().db);
-    query.prepare(QStringLiteral("select staffs from t_schedule where date >= ? and date <= ?"));
-    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
-    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!query.exec())
-        return {QStringLiteral("query failed")};
-    while (query.next()) {
-        for (const QString &id : StaffSelection::ids(query.value(0).toString())) {
-            if (person.isEmpty() || id == person)
-                result << id;
-        }
-    }
-    return result;
-}
 } // namespace
 
 class TestLargePlanReports : public QObject
@@ -130,7 +113,7 @@ void TestLargePlanReports::initTestCase()
     QCOMPARE(engine.cycleDates().first(), From);
     QCOMPARE(engine.cycleDates().last(), To);
     QVERIFY(engine.autoCreateSchedule(engine.cycleDates(), true));
-    QVERIFY(assignments(From, To).size() > 500);
+    QVERIFY(storedAssignments(From, To).size() > 500);
     // A crowded Saturday: eighteen on one shift of one day, where no schedule plans that shift.
     QStringList crowd;
     for (int i = 1; i < 60 && crowd.size() < 18; i += 3)
@@ -143,7 +126,7 @@ void TestLargePlanReports::initTestCase()
         helpers << QStringLiteral("H%1").arg(i, 2, 10, QLatin1Char('0'));
     Fixture::storeRow(QStringLiteral("2026-03-15"), groups.at(2), QStringLiteral("Middle"),
                       helpers.join(QLatin1Char(';')));
-    qInfo() << "assignments" << assignments(From, To).size();
+    qInfo() << "assignments" << storedAssignments(From, To).size();
 }
 
 void TestLargePlanReports::everyKind_data()
@@ -203,9 +186,9 @@ void TestLargePlanReports::everyKind()
             continue;
         int expected = -1;
         if (kind == 2)
-            expected = int(assignments(From, weekEnd, id).size());
+            expected = int(storedAssignments(From, weekEnd, id).size());
         else if (kind == 5 || kind == 8 || kind == 9)
-            expected = int(assignments(From, To, id).size());
+            expected = int(storedAssignments(From, To, id).size());
         else if (kind == 0 || kind == 3 || kind == 7 || kind == 10)
             expected = 1;
         if (expected >= 0)
@@ -368,7 +351,7 @@ void TestLargePlanReports::aYear()
         if (i == 3 || i == 7)
             continue;
         const QString id = employeeId(i);
-        const int assigned = int(assignments(first, last, id).size());
+        const int assigned = int(storedAssignments(first, last, id).size());
         int expected = assigned;
         if (kind == 10 && detail) {
             QVERIFY(r.wordCount(id) >= 1); // once, and again on each page its lines go on to
@@ -386,7 +369,7 @@ void TestLargePlanReports::aYear()
         for (const QVector<Word> &page : r.words)
             lines += int(std::count_if(page.cbegin(), page.cend(),
                                        [&date](const Word &w) { return date.match(w.text).hasMatch(); }));
-        QCOMPARE(lines, int(assignments(first, last).size()));
+        QCOMPARE(lines, int(storedAssignments(first, last).size()));
     }
 }
 

@@ -13,7 +13,6 @@
 #include <QDateEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -21,23 +20,6 @@ const QDate From(2026, 3, 2);
 const QDate To(2026, 3, 31);
 
 // The employees assigned in the rows of [from, to], one entry per assignment.
-QStringList assignments(const QDate &from, const QDate &to, const QString &person = QString())
-{
-    QStringList result;
-    QSqlQuery query;
-    query.prepare(QStringLiteral("select staffs from t_schedule where date >= ? and date <= ?"));
-    query.addBindValue(from.toString(QStringLiteral("yyyy-MM-dd")));
-    query.addBindValue(to.toString(QStringLiteral("yyyy-MM-dd")));
-    if (!query.exec())
-        return {QStringLiteral("query failed")};
-    while (query.next()) {
-        for (const QString &id : StaffSelection::ids(query.value(0).toString())) {
-            if (person.isEmpty() || id == person)
-                result << id;
-        }
-    }
-    return result;
-}
 } // namespace
 
 class TestSeededReports : public QObject
@@ -71,7 +53,7 @@ void TestSeededReports::initTestCase()
     QCOMPARE(engine.cycleDates().first(), From);
     QCOMPARE(engine.cycleDates().last(), To);
     QVERIFY(engine.autoCreateSchedule(engine.cycleDates(), true));
-    QVERIFY(assignments(From, To).size() > 100);
+    QVERIFY(storedAssignments(From, To).size() > 100);
 }
 
 void TestSeededReports::everyKind_data()
@@ -126,12 +108,12 @@ void TestSeededReports::everyKind()
         int lines = 0;
         for (int d = 0; d <= From.daysTo(To); ++d)
             lines += r.countAll(From.addDays(d).toString(QStringLiteral("MM-dd")));
-        QCOMPARE(lines, int(assignments(From, To).size()));
+        QCOMPARE(lines, int(storedAssignments(From, To).size()));
     }
     if (kind == 9 || kind == 8 || kind == 10) {
         for (const InfoMap &staff : getDatabase().staffs) {
             const QString id = staff.getValue(QStringLiteral("id"));
-            const int assigned = int(assignments(From, To, id).size());
+            const int assigned = int(storedAssignments(From, To, id).size());
             if (kind == 8)
                 QCOMPARE(r.countAll(id), assigned);
             if (kind == 10)

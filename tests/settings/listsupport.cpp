@@ -1,8 +1,32 @@
 #include "tests/settings/listsupport.h"
 
 #include "datastore/scheduledatabase.h"
+#include "settings/settings.h"
+#include "tests/mainwindow/schedulefixture.h"
+
+#include <QTest>
 
 namespace ListSupport {
+const QStringList StoredHolidays = {"Christmas|2024-12-25|1|1|1", "Audit|2024-03-15|2|0|0"};
+const QStringList StoredVacations = {"a1;a2|2024-07-01|14|1|summer", "n1|2024-03-18|3|0|"};
+const QStringList StoredLocks = {"o1|2024-03-20|1|cover", "a3|2024-03-21|0|"};
+
+std::unique_ptr<Settings> openDialogOnStoredLists(const QString &plan)
+{
+    Fixture::openPlan(plan);
+    ScheduleDatabase &store = getDatabase();
+    if (!store.saveHolidayInfo(records(RecordKind::Holiday, StoredHolidays))
+        || !store.saveVacationInfo(records(RecordKind::Vacation, StoredVacations))
+        || !store.saveLockEmployee(records(RecordKind::Lock, StoredLocks)))
+        return nullptr;
+    auto dialog = std::make_unique<Settings>();
+    dialog->resize(900, 500);
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    return dialog;
+}
+
 InfoMap record(RecordKind kind, const QString &fields)
 {
     const QStringList columns = RecordTables::table(kind).csvColumns;

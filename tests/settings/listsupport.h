@@ -8,6 +8,10 @@
 #include <QListWidget>
 #include <QStringList>
 
+#include <memory>
+
+class Settings;
+
 namespace ListSupport {
 // "Christmas|2024-12-25|1|1|1" in the order of the kind's exchange columns
 // (holiday: name date days repeat valid; vacation: staffids date days valid
@@ -21,4 +25,12 @@ QStringList fields(RecordKind kind, const InfoList &list);
 QStringList stored(RecordKind kind);
 // The items as a user sees them: "[x] 12-25 Christmas", "[ ] ..." when unchecked.
 QStringList items(const QListWidget *list);
+
+// The lists a test's plan holds before the dialog opens.
+extern const QStringList StoredHolidays;
+extern const QStringList StoredVacations;
+extern const QStringList StoredLocks;
+// A fresh plan of the schedule fixture named plan, with the stored lists above,
+// and the settings dialog shown on it; null when the plan or a list could not be stored.
+std::unique_ptr<Settings> openDialogOnStoredLists(const QString &plan);
 } // namespace ListSupport

@@ -23,9 +23,6 @@ using namespace ListSupport;
 Q_DECLARE_METATYPE(RecordKind)
 
 namespace {
-const QStringList StoredHolidays = {"Christmas|2024-12-25|1|1|1", "Audit|2024-03-15|2|0|0"};
-const QStringList StoredVacations = {"a1;a2|2024-07-01|14|1|summer", "n1|2024-03-18|3|0|"};
-const QStringList StoredLocks = {"o1|2024-03-20|1|cover", "a3|2024-03-21|0|"};
 
 QString fixture(const QString &name)
 {
@@ -216,15 +213,8 @@ void TestSettingsExchange::initTestCase()
 
 void TestSettingsExchange::init()
 {
-    Fixture::openPlan(QStringLiteral("settingsexchange"));
-    ScheduleDatabase &store = getDatabase();
-    QVERIFY(store.saveHolidayInfo(records(RecordKind::Holiday, StoredHolidays)));
-    QVERIFY(store.saveVacationInfo(records(RecordKind::Vacation, StoredVacations)));
-    QVERIFY(store.saveLockEmployee(records(RecordKind::Lock, StoredLocks)));
-    dialog = std::make_unique<Settings>();
-    dialog->resize(900, 500);
-    dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog = openDialogOnStoredLists(QStringLiteral("settingsexchange"));
+    QVERIFY(dialog);
 }
 
 void TestSettingsExchange::cleanup()
