@@ -10,6 +10,12 @@ Prompter *&activePrompter()
 
 Prompter::~Prompter() = default;
 
+Prompt::Button Prompter::askTitled(QObject *parent, const QString &, const QString &text, Prompt::Buttons buttons,
+                                   Prompt::Button defaultButton)
+{
+    return ask(parent, text, buttons, defaultButton);
+}
+
 namespace Prompt {
 Prompter *install(Prompter *prompter)
 {
@@ -39,6 +45,13 @@ Button ask(QObject *parent, const QString &text, Buttons buttons, Button default
 {
     if (Prompter *prompter = activePrompter())
         return prompter->ask(parent, text, buttons, defaultButton);
+    return defaultButton;
+}
+
+Button ask(QObject *parent, const QString &title, const QString &text, Buttons buttons, Button defaultButton)
+{
+    if (Prompter *prompter = activePrompter())
+        return prompter->askTitled(parent, title, text, buttons, defaultButton);
     return defaultButton;
 }
 
@@ -93,6 +106,14 @@ Prompt::Button PromptRecorder::ask(QObject *, const QString &text, Prompt::Butto
 {
     record(Question, text, buttons, defaultButton);
     return m_answers.isEmpty() ? defaultButton : m_answers.takeFirst();
+}
+
+Prompt::Button PromptRecorder::askTitled(QObject *parent, const QString &title, const QString &text,
+                                         Prompt::Buttons buttons, Prompt::Button defaultButton)
+{
+    const Prompt::Button answer = ask(parent, text, buttons, defaultButton);
+    entries.last().title = title;
+    return answer;
 }
 
 QString PromptRecorder::openFileName(QObject *, const QString &caption, const QString &, const QString &)

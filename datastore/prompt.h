@@ -50,6 +50,9 @@ public:
     virtual void inform(QObject *parent, const QString &text) = 0;
     virtual Prompt::Button ask(QObject *parent, const QString &text, Prompt::Buttons buttons,
                                Prompt::Button defaultButton) = 0;
+    // A question with a title of its own; a prompter that shows no titles asks it as above.
+    virtual Prompt::Button askTitled(QObject *parent, const QString &title, const QString &text,
+                                     Prompt::Buttons buttons, Prompt::Button defaultButton);
     virtual QString openFileName(QObject *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
     virtual QString saveFileName(QObject *parent, const QString &caption, const QString &dir,
@@ -64,6 +67,7 @@ Prompter *installed();
 void warn(QObject *parent, const QString &text);
 void inform(QObject *parent, const QString &text);
 Button ask(QObject *parent, const QString &text, Buttons buttons, Button defaultButton);
+Button ask(QObject *parent, const QString &title, const QString &text, Buttons buttons, Button defaultButton);
 QString openFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter);
 QString saveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter);
 } // namespace Prompt
@@ -75,7 +79,8 @@ public:
     struct Entry
     {
         Kind kind;
-        QString text; // message text, or the caption of a file dialog
+        QString text;  // message text, or the caption of a file dialog
+        QString title; // the title of a question that has one
         Prompt::Button defaultButton = Prompt::NoButton;
         Prompt::Buttons buttons = Prompt::NoButton;
     };
@@ -97,6 +102,8 @@ public:
     void inform(QObject *parent, const QString &text) override;
     Prompt::Button ask(QObject *parent, const QString &text, Prompt::Buttons buttons,
                        Prompt::Button defaultButton) override;
+    Prompt::Button askTitled(QObject *parent, const QString &title, const QString &text, Prompt::Buttons buttons,
+                             Prompt::Button defaultButton) override;
     QString openFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
     QString saveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
 

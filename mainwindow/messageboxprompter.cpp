@@ -40,6 +40,15 @@ Prompt::Button MessageBoxPrompter::ask(QObject *parent, const QString &text, Pro
     return static_cast<Prompt::Button>(answer);
 }
 
+Prompt::Button MessageBoxPrompter::askTitled(QObject *parent, const QString &title, const QString &text,
+                                             Prompt::Buttons buttons, Prompt::Button defaultButton)
+{
+    const QMessageBox::StandardButtons boxButtons(static_cast<int>(buttons.toInt()));
+    const auto answer = QMessageBox::question(parentWidget(parent), title, text, boxButtons,
+                                              static_cast<QMessageBox::StandardButton>(defaultButton));
+    return static_cast<Prompt::Button>(answer);
+}
+
 QString MessageBoxPrompter::openFileName(QObject *parent, const QString &caption, const QString &dir,
                                          const QString &filter)
 {

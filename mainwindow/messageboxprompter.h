@@ -3,7 +3,7 @@
 #include "datastore/prompt.h"
 
 // The program's own Prompter: the QMessageBox static functions with an empty
-// title and the QFileDialog static functions.
+// title (or the one a question brings) and the QFileDialog static functions.
 class MessageBoxPrompter : public Prompter
 {
 public:
@@ -11,6 +11,8 @@ public:
     void inform(QObject *parent, const QString &text) override;
     Prompt::Button ask(QObject *parent, const QString &text, Prompt::Buttons buttons,
                        Prompt::Button defaultButton) override;
+    Prompt::Button askTitled(QObject *parent, const QString &title, const QString &text, Prompt::Buttons buttons,
+                             Prompt::Button defaultButton) override;
     QString openFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
     QString saveFileName(QObject *parent, const QString &caption, const QString &dir, const QString &filter) override;
 };

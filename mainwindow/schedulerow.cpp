@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTextDocument>
 
 namespace {
 const QString kType = QStringLiteral("type");
@@ -143,6 +144,11 @@ QString shownName(const QString &name, const QFontMetrics &metrics)
     return metrics.elidedText(name, Qt::ElideRight, metrics.averageCharWidth() * kShownNameChars);
 }
 
+QString plainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+}
+
 void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
 {
     table->setRowCount(int(rowHeaders.size()));
@@ -156,7 +162,7 @@ void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
         const QString shown = shownName(text, metrics);
         if (shown != text) {
             item->setText(shown);
-            item->setToolTip(text);
+            item->setToolTip(plainToolTip(text));
         } else if (!item->toolTip().isEmpty()) {
             item->setToolTip(QString());
         }

@@ -45,6 +45,10 @@ void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders);
 constexpr int kShownNameChars = 24;
 // The name as shown with metrics: whole, or elided at its end.
 QString shownName(const QString &name, const QFontMetrics &metrics);
+// A tool tip that shows text exactly as typed. Qt draws a tip that looks like markup as
+// rich text, images it names read from disk and all; such a text goes as the markup of
+// its plain text (runs of spaces kept), any other text as it is.
+QString plainToolTip(const QString &text);
 
 // "MM/dd/yyyy\n<short weekday>"
 QString scheduleColumnHeader(const QDate &date);

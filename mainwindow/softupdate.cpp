@@ -8,10 +8,11 @@
 #include "mainwindow/platformshell.h"
 #include "mainwindow/updateserver.h"
 
+#include "mainwindow/updatefolder.h"
+
 #include <QDir>
 #include <QFile>
-#include <QNetworkReply>
-#include <QTemporaryDir>
+#include <QPushButton>
 
 namespace {
 // A program of this size or less is taken for an error page, not for an update.
@@ -29,17 +30,12 @@ SoftUpdate::SoftUpdate(QWidget *parent)
     connect(versionRequest, &UpdateServer::VersionRequest::done, this, &SoftUpdate::ifUpdate);
     connect(ui->btn_close, &QPushButton::clicked, this, &SoftUpdate::reject);
 
-    stallTimer.setSingleShot(true);
-    downloadTimer.setSingleShot(true);
-    connect(&stallTimer, &QTimer::timeout, this, &SoftUpdate::endOnTimeout);
-    connect(&downloadTimer, &QTimer::timeout, this, &SoftUpdate::endOnTimeout);
-
     ui->progressBar->setRange(0, 100);
     ui->progressBar->setValue(0);
     ui->btn_update->setEnabled(false);
     ui->progressBar->setEnabled(false);
 
-    // Without a host nothing is asked; the dialog shows at once that no newer version is known.
+    // Without a host or a key nothing is asked; the dialog shows at once that no newer version is known.
     if (!versionRequest->start())
         ifUpdate();
 }
@@ -47,11 +43,13 @@ SoftUpdate::SoftUpdate(QWidget *parent)
 SoftUpdate::~SoftUpdate()
 {
     closeDownload();
+    removeDownload();
     delete ui;
 }
 
 void SoftUpdate::ifUpdate()
 {
+    // Empty unless the maker signed it: nothing else is shown or offered.
     versionFile = VersionFile(versionRequest->body());
     const QString current = programVersion();
     QString version;
@@ -73,136 +71,73 @@ void SoftUpdate::on_btn_update_clicked()
         return;
     removeDownload(); // what an earlier, failed attempt may have left
     filePath.clear();
-    downloadRequest = UpdateServer::get(network, QString::fromLatin1(UpdateServer::UpdateProgramPath));
-    if (!downloadRequest) {
+    bytesWritten = 0;
+    ui->progressBar->setValue(0);
+    folder = std::make_unique<UpdateFolder>();
+    downloadRequest = new UpdateServer::HttpGet(this);
+    connect(downloadRequest, &UpdateServer::HttpGet::progress, this, &SoftUpdate::received);
+    connect(downloadRequest, &UpdateServer::HttpGet::finished, this, &SoftUpdate::stopDownload);
+    UpdateServer::HttpGet::Options options;
+    options.maxBytes = UpdateServer::limits().programBytes;
+    options.totalMs = UpdateServer::limits().downloadMs;
+    options.stallMs = UpdateServer::limits().downloadStallMs;
+    options.folder = folder.get();
+    if (!downloadRequest->start(QString::fromLatin1(UpdateServer::UpdateProgramPath), options)) {
+        closeDownload();
+        removeDownload();
         Prompt::warn(this, tr("Download error"));
         return;
     }
-    connect(downloadRequest, &QNetworkReply::finished, this, &SoftUpdate::stopDownload);
-    connect(downloadRequest, &QNetworkReply::readyRead, this, &SoftUpdate::readyRead);
     downloading = true;
-    bytesWritten = 0;
-    timedOut = false;
     finishPending = false;
-    ui->progressBar->setValue(0);
-    stallTimer.start(UpdateServer::limits().downloadStallMs);
-    downloadTimer.start(UpdateServer::limits().downloadMs);
 }
 
-bool SoftUpdate::openUpdateFile()
+void SoftUpdate::received(qint64 done, qint64 total)
 {
-    // A folder of this user's own with a fresh name: nobody else can plant a file or a link
-    // under the name the program is saved as.
-    folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/kelvarro-update-XXXXXX"));
-    if (!folder->isValid())
-        return false;
-    QFile::setPermissions(folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    filePath = folder->filePath(QString::fromLatin1(UpdateServer::UpdateProgramName));
-    file = new QFile(filePath);
-    return file->open(QIODevice::WriteOnly | QIODevice::NewOnly);
-}
-
-void SoftUpdate::readyRead()
-{
-    if (!downloadRequest || !downloadRequest->isOpen())
-        return;
-    if (!file) {
-        if (downloadRequest->bytesAvailable() <= 0)
-            return;
-        // An error page or a redirect is never saved as the program.
-        if (!UpdateServer::answeredOk(downloadRequest)) {
-            failDownload(tr("Download file failed"));
-            return;
-        }
-        if (announcedLength() > UpdateServer::limits().programBytes) {
-            failDownload(tr("Download file failed"));
-            return;
-        }
-        if (!openUpdateFile()) {
-            failDownload(tr("Create update file failed"));
-            return;
-        }
-    }
-    stallTimer.start(UpdateServer::limits().downloadStallMs);
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = downloadRequest->read(chunk.data(), chunk.size());
-        if (n <= 0)
-            break;
-        if (bytesWritten + n > UpdateServer::limits().programBytes) {
-            failDownload(tr("Download file failed"));
-            return;
-        }
-        if (file->write(chunk.constData(), n) != n) {
-            failDownload(tr("Write update file failed"));
-            return;
-        }
-        bytesWritten += n;
-    }
-    // From what has been written: the network's own progress signal comes at most every 100 ms.
-    progress(bytesWritten, qMax<qint64>(0, announcedLength()));
-}
-
-qint64 SoftUpdate::announcedLength() const
-{
-    const QVariant length = downloadRequest ? downloadRequest->header(QNetworkRequest::ContentLengthHeader)
-                                            : QVariant();
-    return length.isValid() ? length.toLongLong() : -1;
+    bytesWritten = done;
+    // The folder is the worker's while it runs; its path is fixed once the file is made.
+    if (filePath.isEmpty() && done > 0 && folder)
+        filePath = folder->programPath();
+    progress(done, qMax<qint64>(0, total));
 }
 
 void SoftUpdate::progress(qint64 done, qint64 total)
 {
-    if (!file || !file->isOpen() || total <= 0)
+    if (!downloading || filePath.isEmpty() || total <= 0)
         return;
     ui->progressBar->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
 }
 
-void SoftUpdate::endOnTimeout()
-{
-    if (!downloadRequest)
-        return;
-    timedOut = true;
-    stopDownload();
-}
-
-void SoftUpdate::stopDownload()
+void SoftUpdate::stopDownload(UpdateServer::Outcome outcome)
 {
     if (!downloadRequest)
         return;
     if (asking) {
         finishPending = true;
+        pendingOutcome = outcome;
         return;
     }
-    if (timedOut) {
-        failDownload(tr("Download error"));
-        return;
-    }
-    readyRead(); // whatever is still buffered
-    if (!downloadRequest)
-        return; // refused while reading, already reported
-
-    const QNetworkReply *reply = downloadRequest;
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() && !UpdateServer::answeredOk(reply)) {
-        failDownload(tr("Download file failed"));
-        return;
-    }
-    // Fewer bytes than announced: the connection broke off.
-    const qint64 announced = announcedLength();
-    if (reply->error() != QNetworkReply::NoError || (announced >= 0 && announced != bytesWritten)) {
-        failDownload(tr("Download error"));
-        return;
-    }
-    if (bytesWritten <= smallestProgram) {
-        failDownload(tr("Download file failed"));
-        return;
-    }
-
+    // The transfer has ended and its connection is closed before any box below opens.
     closeDownload();
-    // Started only when the maker's signature covers this version file and this program.
-    if (!versionFile.verifies(filePath, readSetting(SettingKeys::UpdatePublicKey).toString())) {
-        removeDownload();
-        ui->progressBar->setValue(0);
-        Prompt::warn(this, tr("Download file failed"));
+    switch (outcome) {
+    case UpdateServer::Outcome::Ok:
+        break;
+    case UpdateServer::Outcome::Refused:
+        failDownload(tr("Download file failed"));
+        return;
+    case UpdateServer::Outcome::Failed:
+        failDownload(tr("Download error"));
+        return;
+    case UpdateServer::Outcome::CreateFailed:
+        failDownload(tr("Create update file failed"));
+        return;
+    case UpdateServer::Outcome::WriteFailed:
+        failDownload(tr("Write update file failed"));
+        return;
+    }
+    // Started only when it is the program the signed version file names.
+    if (bytesWritten <= smallestProgram || !versionFile.matchesProgram(filePath)) {
+        failDownload(tr("Download file failed"));
         return;
     }
     ui->progressBar->setValue(100);
@@ -212,20 +147,20 @@ void SoftUpdate::stopDownload()
 
 void SoftUpdate::startUpdateProgram()
 {
-#ifndef Q_OS_WIN
-    QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-#endif
+    // The file may have changed while the box was open: it is checked again right before
+    // its start, and nothing starts when it is no longer the program the maker signed.
+    if (!folder || !folder->makeProgramExecutable() || !versionFile.matchesProgram(filePath)) {
+        failDownload(tr("Download file failed"));
+        return;
+    }
     // An argument list: the folder reaches the program as it is, spaces and all, without quotes.
     const QString argument = QStringLiteral("-D") + QDir::toNativeSeparators(getAppDirPath());
     if (!PlatformShell::startDetached(filePath, QStringList{argument})) {
-        removeDownload();
-        ui->progressBar->setValue(0);
-        Prompt::warn(this, tr("Start update program failed"));
+        failDownload(tr("Start update program failed"));
         return;
     }
     // The update program runs from the folder after this process has gone.
-    if (folder)
-        folder->setAutoRemove(false);
+    folder->keep();
     getDatabase().close();
     PlatformShell::endProcess(0);
     // Reached only when a test stands in for the end of the process.
@@ -243,19 +178,13 @@ void SoftUpdate::failDownload(const QString &message)
 
 void SoftUpdate::closeDownload()
 {
-    stallTimer.stop();
-    downloadTimer.stop();
     if (downloadRequest) {
-        QNetworkReply *reply = downloadRequest;
+        UpdateServer::HttpGet *request = downloadRequest;
         downloadRequest = nullptr;
-        // Deleting an unfinished reply drops its connection; abort() would report once more.
-        disconnect(reply, nullptr, this, nullptr);
-        reply->deleteLater();
-    }
-    if (file) {
-        file->close();
-        delete file;
-        file = nullptr;
+        // Stops the transfer and waits for its worker; the object itself may be inside its own signal.
+        request->cancel();
+        disconnect(request, nullptr, this, nullptr);
+        request->deleteLater();
     }
     downloading = false;
     finishPending = false;
@@ -263,13 +192,9 @@ void SoftUpdate::closeDownload()
 
 void SoftUpdate::removeDownload()
 {
-    if (file) {
-        file->close();
-        delete file;
-        file = nullptr;
-    }
-    if (!filePath.isEmpty())
-        QFile::remove(filePath);
+    // Only what the download wrote, by name, and its folder; never through a path that may have been swapped.
+    if (folder)
+        folder->remove();
     folder.reset();
 }
 
@@ -277,13 +202,13 @@ void SoftUpdate::reject()
 {
     if (downloading) {
         asking = true;
-        const Prompt::Button answer = Prompt::ask(this, tr("Being updated, you want to cancel?"),
+        const Prompt::Button answer = Prompt::ask(this, tr("Software Update"), tr("Being updated, you want to cancel?"),
                                                   Prompt::Yes | Prompt::No, Prompt::No);
         asking = false;
         if (answer != Prompt::Yes) {
             // The download may have ended while the question was open.
             if (finishPending)
-                stopDownload();
+                stopDownload(pendingOutcome);
             return;
         }
     }

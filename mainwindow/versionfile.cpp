@@ -12,6 +12,7 @@
 
 namespace {
 const QByteArray signatureMarker = QByteArrayLiteral("Signature:");
+const QByteArray digestMarker = QByteArrayLiteral("SHA-512:");
 
 // Notes are written in UTF-8 today; an older file in a single-byte code page still reads.
 QString decodeText(const QByteArray &bytes)
@@ -35,6 +36,7 @@ QString &programFileOverride()
 
 VersionFile::VersionFile(const QByteArray &bytes)
     : m_bytes(bytes)
+    , m_shown(bytes)
     , m_signed(bytes)
 {
     qsizetype end = bytes.size();
@@ -45,10 +47,28 @@ VersionFile::VersionFile(const QByteArray &bytes)
     if (!lastLine.startsWith(signatureMarker))
         return;
     m_signed = bytes.left(lineStart);
+    m_shown = m_signed;
+
+    // The digest line is the one right before the signature line.
+    qsizetype digestEnd = lineStart - 1; // its line break
+    if (digestEnd > 0 && bytes.at(digestEnd - 1) == '\r')
+        --digestEnd;
+    const qsizetype digestStart = digestEnd > 0 ? bytes.lastIndexOf('\n', digestEnd - 1) + 1 : 0;
+    const QByteArray digestLine = digestEnd > 0 ? bytes.mid(digestStart, digestEnd - digestStart) : QByteArray();
+    if (!digestLine.startsWith(digestMarker))
+        return;
+    m_shown = bytes.left(digestStart);
+    const QByteArray hex = digestLine.mid(digestMarker.size()).trimmed();
+    const QByteArray digest = QByteArray::fromHex(hex);
+    if (hex.size() != 2 * crypto_hash_sha512_BYTES || digest.size() != crypto_hash_sha512_BYTES
+        || digest.toHex() != hex.toLower())
+        return;
     const QByteArray encoded = lastLine.mid(signatureMarker.size()).trimmed();
     const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
-    if (decoded && decoded.decoded.size() == crypto_sign_BYTES)
+    if (decoded && decoded.decoded.size() == crypto_sign_BYTES) {
         m_signature = decoded.decoded;
+        m_digest = digest;
+    }
 }
 
 bool VersionFile::headVersion(const QString &text, QString *version)
@@ -71,19 +91,35 @@ bool VersionFile::headVersion(const QByteArray &reply, QString *version)
 
 QString VersionFile::text() const
 {
-    const qsizetype nul = m_signed.indexOf('\0');
-    return decodeText(nul >= 0 ? m_signed.left(nul) : m_signed);
+    const qsizetype nul = m_shown.indexOf('\0');
+    return decodeText(nul >= 0 ? m_shown.left(nul) : m_shown);
 }
 
-bool VersionFile::verifies(const QString &programPath, const QString &publicKeyBase64) const
+QByteArray VersionFile::decodePublicKey(const QString &publicKeyBase64)
 {
-    if (sodium_init() < 0 || m_signature.size() != crypto_sign_BYTES)
-        return false;
     const auto key = QByteArray::fromBase64Encoding(publicKeyBase64.trimmed().toLatin1(),
                                                     QByteArray::AbortOnBase64DecodingErrors);
-    if (!key || key.decoded.size() != crypto_sign_PUBLICKEYBYTES)
-        return false;
+    return key && key.decoded.size() == crypto_sign_PUBLICKEYBYTES ? key.decoded : QByteArray();
+}
 
+bool VersionFile::isSignedBy(const QString &publicKeyBase64) const
+{
+    if (sodium_init() < 0 || m_signature.size() != crypto_sign_BYTES || m_digest.isEmpty())
+        return false;
+    const QByteArray key = decodePublicKey(publicKeyBase64);
+    if (key.isEmpty())
+        return false;
+    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(m_signature.constData()),
+                                       reinterpret_cast<const unsigned char *>(m_signed.constData()),
+                                       static_cast<unsigned long long>(m_signed.size()),
+                                       reinterpret_cast<const unsigned char *>(key.constData()))
+           == 0;
+}
+
+bool VersionFile::matchesProgram(const QString &programPath) const
+{
+    if (sodium_init() < 0 || m_digest.size() != crypto_hash_sha512_BYTES)
+        return false;
     QFile program(programPath);
     if (!program.open(QIODevice::ReadOnly))
         return false;
@@ -101,14 +137,7 @@ bool VersionFile::verifies(const QString &programPath, const QString &publicKeyB
     }
     unsigned char digest[crypto_hash_sha512_BYTES];
     crypto_hash_sha512_final(&state, digest);
-
-    QByteArray message = m_signed;
-    message.append(reinterpret_cast<const char *>(digest), sizeof digest);
-    return crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(m_signature.constData()),
-                                       reinterpret_cast<const unsigned char *>(message.constData()),
-                                       static_cast<unsigned long long>(message.size()),
-                                       reinterpret_cast<const unsigned char *>(key.decoded.constData()))
-           == 0;
+    return sodium_memcmp(digest, m_digest.constData(), sizeof digest) == 0;
 }
 
 QString programVersionOf(const QString &programFile)

@@ -52,7 +52,7 @@ void addName(QComboBox *combo, const QString &name)
     const QString shown = shownName(name, combo->fontMetrics());
     combo->addItem(shown, name);
     if (shown != name)
-        combo->setItemData(combo->count() - 1, name, Qt::ToolTipRole);
+        combo->setItemData(combo->count() - 1, plainToolTip(name), Qt::ToolTipRole);
 }
 
 QString chosenName(const QComboBox *combo)
@@ -63,7 +63,7 @@ QString chosenName(const QComboBox *combo)
 void showChosenNameTip(QComboBox *combo)
 {
     const QString name = chosenName(combo);
-    combo->setToolTip(name != combo->currentText() ? name : QString());
+    combo->setToolTip(name != combo->currentText() ? plainToolTip(name) : QString());
 }
 } // namespace
 
@@ -693,7 +693,8 @@ void ZentorraMain::on_showtip()
     QTableWidget *table = ui->tableWidget;
     const int x = table->columnViewportPosition(tipColumn);
     const int y = table->rowViewportPosition(tipRow) + table->rowHeight(tipRow);
-    QToolTip::showText(table->mapToGlobal(QPoint(x, y)), tipText);
+    // The messages quote names the user typed.
+    QToolTip::showText(table->mapToGlobal(QPoint(x, y)), plainToolTip(tipText));
 }
 
 void ZentorraMain::ifUpdate()

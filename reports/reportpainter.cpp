@@ -3,6 +3,7 @@
 #include "datastore/lookups.h"
 #include "datastore/recordkeys.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -15,6 +16,17 @@
 #include <numeric>
 
 namespace {
+// The two-letter weekday names of the month grids are the program's own translated
+// texts, not the locale's abbreviations (which run to three letters and more).
+QString shortWeekdayName(int weekday)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("Reports", "Mo"), QT_TRANSLATE_NOOP("Reports", "Tu"),
+                                        QT_TRANSLATE_NOOP("Reports", "We"), QT_TRANSLATE_NOOP("Reports", "Th"),
+                                        QT_TRANSLATE_NOOP("Reports", "Fr"), QT_TRANSLATE_NOOP("Reports", "Sa"),
+                                        QT_TRANSLATE_NOOP("Reports", "Su")};
+    return weekday >= 1 && weekday <= 7 ? QCoreApplication::translate("Reports", names[weekday - 1]) : QString();
+}
+
 const int AlignLeftBottom = Qt::AlignLeft | Qt::AlignBottom;
 const int AlignCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 const int AlignCentreBottom = Qt::AlignHCenter | Qt::AlignVCenter | Qt::AlignBottom;
@@ -320,9 +332,7 @@ void ReportPainter::buildColumns(int entryWidth)
             const QDate date = first.addDays(i);
             if (!includedDay(date.dayOfWeek()))
                 continue;
-            c.titles << QStringLiteral("%1\n%2")
-                            .arg(date.day())
-                            .arg(locale.standaloneDayName(date.dayOfWeek(), QLocale::ShortFormat));
+            c.titles << QStringLiteral("%1\n%2").arg(date.day()).arg(shortWeekdayName(date.dayOfWeek()));
             c.colAlign << AlignCentreBottom;
             c.colDates << date;
         }

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-translations-l10n libqt6sql6-sqlite libqt6svg6
   libgl-dev libxkbcommon-dev
-  libsqlite3-dev sqlite3 libsodium-dev libbenchmark-dev
+  libsqlite3-dev sqlite3 libsodium-dev libcurl4-openssl-dev libbenchmark-dev
   poppler-utils fonts-liberation2 fonts-wqy-microhei openssl
   xvfb xauth imagemagick x11-apps
 )

@@ -11,16 +11,24 @@
 #       PROGRAM as /softupdate/kvr/kvrupdate.exe (OUT, default NOTES.txt signed in place)
 #
 # NOTES.txt begins with the head "[" + version + "]" within its first 10 characters,
-# for example "[3.1.2]", followed by the notes shown to the user. The version file is
-# NOTES.txt (without a signature line it may already end with, and ending in a line
-# break), followed by the line "Signature: " + Base64 of a 64-byte Ed25519 signature
-# (RFC 8032) over exactly these bytes:
+# for example "[3.1.2]", followed by the notes shown to the user; the version is
+# numbers separated by dots. Notes whose head the program would not offer are refused:
+# a byte-order mark, anything but blanks before "[", a version that is not numbers, a
+# "]" beyond the tenth character, a NUL byte (the program shows the text only up to one).
 #
-#     the version file up to its signature line  ||  SHA-512 digest of PROGRAM (64 bytes)
+# The version file is NOTES.txt (without the digest and signature lines it may already
+# end with, and ending in a line break), then the line naming the SHA-512 digest of
+# PROGRAM in hex, then the signature line over everything before it:
 #
-# The program verifies it with libsodium against the "update public key" setting, the
-# Base64 of the raw 32-byte public key. A signature binds one version to one program,
-# so re-sign whenever either changes. Keep SECRET.pem off the web host.
+#     [3.1.2]
+#     notes ...
+#     SHA-512: <128 hex digits>
+#     Signature: <Base64 of a 64-byte Ed25519 signature (RFC 8032)>
+#
+# The program checks the signature with libsodium against the "update public key"
+# setting (the Base64 of the raw 32-byte public key) before it offers anything, and the
+# downloaded program against the digest before it starts it. Re-sign whenever the notes
+# or the program change. Keep SECRET.pem off the web host.
 #
 # config.ini of a user (top level, section [General]):
 #     update%20host=updates.example.org
@@ -62,19 +70,36 @@ sign)
     [ -f "$program" ] || { echo "sign-release.sh: no program file $program" >&2; exit 1; }
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    # Without trailing blank lines and an earlier signature line; awk ends every line with "\n".
+    # Without trailing blank lines and an earlier digest and signature line; awk ends every line with "\n".
     awk '{ line[NR] = $0 }
          END {
              n = NR
              while (n > 0 && line[n] ~ /^[ \t\r]*$/) n--
-             if (n > 0 && line[n] ~ /^Signature:/) n--
+             if (n > 0 && line[n] ~ /^Signature:/) {
+                 n--
+                 if (n > 0 && line[n] ~ /^SHA-512:/) n--
+             }
              while (n > 0 && line[n] ~ /^[ \t\r]*$/) n--
              for (i = 1; i <= n; i++) print line[i]
          }' "$notes" >"$work/unsigned"
-    head -c 10 "$work/unsigned" | grep -q '\[' || { echo "sign-release.sh: no [version] head in $notes" >&2; exit 1; }
-    { cat "$work/unsigned"; openssl dgst -sha512 -binary "$program"; } >"$work/message"
+    refuse() { echo "sign-release.sh: $notes: $1; not signed" >&2; exit 1; }
+    [ "$(head -c 3 "$work/unsigned" | od -An -tx1 | tr -d ' \n')" != efbbbf ] || refuse "it begins with a byte-order mark"
+    [ "$(tr -d '\000' <"$work/unsigned" | wc -c)" -eq "$(wc -c <"$work/unsigned")" ] || refuse "it holds a NUL byte"
+    # The program's head rule: the first 10 characters, blanks removed at both ends, cut
+    # after the first "]", are "[" + version + "]".
+    start=$(head -c 10 "$work/unsigned" | LC_ALL=C tr '\t\r\n' '   ')
+    start=${start#"${start%%[! ]*}"}
+    case "$start" in
+    *']'*) start="${start%%]*}]" ;;
+    esac
+    LC_ALL=C grep -Eq '^\[[0-9]+(\.[0-9]+)*\]$' <<<"$start" ||
+        refuse "no head \"[\" + version of numbers + \"]\" within its first 10 characters"
+    {
+        cat "$work/unsigned"
+        printf 'SHA-512: %s\n' "$(openssl dgst -sha512 -r "$program" | cut -d' ' -f1)"
+    } >"$work/message"
     openssl pkeyutl -sign -rawin -inkey "$key" -in "$work/message" -out "$work/signature"
-    { cat "$work/unsigned"; printf 'Signature: %s\n' "$(base64 -w0 "$work/signature")"; } >"$work/signed"
+    { cat "$work/message"; printf 'Signature: %s\n' "$(base64 -w0 "$work/signature")"; } >"$work/signed"
     mv "$work/signed" "$out"
     ;;
 *)

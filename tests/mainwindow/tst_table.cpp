@@ -10,17 +10,23 @@
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "tests/testsupport.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace {
 const QString kNone = QStringLiteral("<None>");
@@ -213,6 +219,8 @@ private slots:
     void failedCommandShowsStoredSchedule();
 
     void longNamesAreElidedOnScreen();
+    void tipsShowNamesAsTyped_data();
+    void tipsShowNamesAsTyped();
 };
 
 void TestScheduleTable::initTestCase()
@@ -990,6 +998,112 @@ void TestScheduleTable::longNamesAreElidedOnScreen()
     QTest::qWait(20); // the layouts settle
     QCOMPARE(w.minimumSizeHint().width(), narrowest);
     QCOMPARE(w.width(), 1000);
+}
+
+// What a tool tip shows of its text: Qt draws markup it takes the text for, and plain
+// text as it stands. Images the markup names show as an object character.
+QString shownTip(const QString &tip)
+{
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    return shown.toPlainText();
+}
+
+bool tipHasImage(const QString &tip)
+{
+    if (!Qt::mightBeRichText(tip))
+        return false;
+    QTextDocument shown;
+    shown.setHtml(tip);
+    for (QTextBlock block = shown.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            if (fragment.fragment().charFormat().isImageFormat())
+                return true;
+        }
+    }
+    return false;
+}
+
+void TestScheduleTable::tipsShowNamesAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    // An image that exists: a tip read as markup would draw it.
+    const QString image = QDir(kvTestHome()).filePath(QStringLiteral("probe.png"));
+    QImage probe(8, 8, QImage::Format_RGB32);
+    probe.fill(Qt::red);
+    QVERIFY(probe.save(image));
+    QTest::newRow("italic and an image")
+        << QStringLiteral("<i>Long name of the night group</i><img src=%1>").arg(image);
+    QTest::newRow("heading") << QStringLiteral("<h1>Heading</h1> of a group with a long, long name");
+    QTest::newRow("table") << QStringLiteral("<table><tr><td>A</td><td>B</td></tr></table> and a long tail");
+    QTest::newRow("entity") << QStringLiteral("&lt;b&gt; as typed in a long name of a group");
+    QTest::newRow("runs of spaces") << QStringLiteral("   <b>Bold</b>   with   runs   of   spaces   in   it");
+    QTest::newRow("plain") << QStringLiteral("A plain long name without any markup in it at all");
+}
+
+// One name as a group, an employee id and a shift abbreviation: every tool tip built
+// from it (the row header by person and by schedule, the group and person choosers and
+// their list entries, the cell tip quoting it) shows it as typed.
+void TestScheduleTable::tipsShowNamesAsTyped()
+{
+    QFETCH(QString, name);
+    ScheduleDatabase &store = getDatabase();
+    InfoList groups = store.groups;
+    groups.append(Fixture::group(name, QStringLiteral("M")));
+    QVERIFY(store.saveGroupInfo(groups));
+    InfoList staffs = store.staffs;
+    staffs.append(Fixture::staff(name, name));
+    QVERIFY(store.saveStaffInfo(staffs));
+    InfoList shifts = store.shifts;
+    shifts.append(Fixture::shift(QStringLiteral("Marked"), name, QStringLiteral("06:00"), QStringLiteral("14:00")));
+    QVERIFY(store.saveShiftInfo(shifts));
+    InfoList schedules = store.permanentSchedules;
+    schedules.append(Fixture::schedule(name, QStringLiteral("Marked"), QStringLiteral("1;1;1;1;1;1;1")));
+    QVERIFY(store.savePermanentSchedule(schedules));
+
+    ZentorraMain w;
+    w.resize(1000, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *groupBox = child<QComboBox>(&w, QStringLiteral("cmb_group"));
+    auto *personBox = child<QComboBox>(&w, QStringLiteral("cmb_person"));
+    QTableWidget *table = w.scheduleTable;
+    QMap<QString, QString> tips;
+    const int index = groupBox->findData(name);
+    QVERIFY(index > 0);
+    tips.insert(QStringLiteral("group list entry"), groupBox->itemData(index, Qt::ToolTipRole).toString());
+    groupBox->setCurrentIndex(index);
+    tips.insert(QStringLiteral("group chooser"), groupBox->toolTip());
+    QCOMPARE(personBox->count(), 1);
+    tips.insert(QStringLiteral("person list entry"), personBox->itemData(0, Qt::ToolTipRole).toString());
+    tips.insert(QStringLiteral("person chooser"), personBox->toolTip());
+    child<QToolButton>(w.toolBar, QStringLiteral("btn_oneGroup"))->click();
+    QCOMPARE(w.rowHeaders, QStringList{name});
+    tips.insert(QStringLiteral("row header by person"),
+                table->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString());
+    child<QToolButton>(w.toolBar, QStringLiteral("btn_bySchedule"))->click();
+    QCOMPARE(w.rowHeaders, QStringList{name});
+    tips.insert(QStringLiteral("row header by schedule"),
+                table->model()->headerData(0, Qt::Vertical, Qt::ToolTipRole).toString());
+    QTRY_VERIFY(!QToolTip::isVisible()); // the tip of an earlier row has gone
+    w.showCellTip(0, 1, name);
+    QTRY_VERIFY(QToolTip::isVisible());
+    tips.insert(QStringLiteral("cell tip"), QToolTip::text());
+    QToolTip::hideText();
+
+    // Every place that shows anything but the name, with what it shows.
+    QStringList wrong;
+    for (auto tip = tips.cbegin(); tip != tips.cend(); ++tip) {
+        if (tip.value().isEmpty() || shownTip(tip.value()) != name || tipHasImage(tip.value()))
+            wrong << tip.key() + QStringLiteral(": ") + shownTip(tip.value());
+    }
+    QCOMPARE(wrong, QStringList());
+    // A name that is no markup stays as it is.
+    if (!Qt::mightBeRichText(name))
+        QCOMPARE(tips.value(QStringLiteral("group chooser")), name);
 }
 
 QTEST_MAIN(TestScheduleTable)

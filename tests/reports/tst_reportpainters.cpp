@@ -84,6 +84,29 @@ ReportPageSetup baseSetup(int kind)
     return setup;
 }
 
+// A catalogue of a few texts of one context, as a translation of the interface brings.
+class FixedTranslator : public QTranslator
+{
+public:
+    FixedTranslator(const char *context, const QHash<QString, QString> &texts)
+        : m_context(context)
+        , m_texts(texts)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        return m_context == context ? m_texts.value(QString::fromUtf8(sourceText)) : QString();
+    }
+
+private:
+    QByteArray m_context;
+    QHash<QString, QString> m_texts;
+};
+
+const QHash<QString, QString> frenchWeekdays = {{"Mo", "Lu"}, {"Tu", "Ma"}, {"We", "Me"}, {"Th", "Je"},
+                                                {"Fr", "Ve"}, {"Sa", "Sa"}, {"Su", "Di"}};
+
 // What one section of a report is drawn from.
 struct Section
 {
@@ -220,6 +243,8 @@ private slots:
     void customerColumn_data();
     void customerColumn();
     void namesInInterfaceLanguage();
+    void monthGridWeekdaysAreTranslatedTexts_data();
+    void monthGridWeekdaysAreTranslatedTexts();
     void customTitleAndWorkWeek();
     void byDateSpan_data();
     void byDateSpan();
@@ -787,12 +812,60 @@ void TestReportPainters::namesInInterfaceLanguage()
     QVERIFY(r.pageText.at(0).contains(QStringLiteral("Montag")));
     QVERIFY(r.pageText.at(0).contains(QStringLiteral("Sonntag")));
 
+    // The month grid's short weekday names are the program's translated texts.
+    FixedTranslator french("Reports", frenchWeekdays);
+    QCoreApplication::installTranslator(&french);
     ReportPageSetup monthly = baseSetup(3);
     monthly.locale = QLocale(QLocale::French, QLocale::France);
     const Rendered m = render(monthly, {Section{staffList({QStringLiteral("F1")}), {}, {}, {}, {}}});
+    QCoreApplication::removeTranslator(&french);
     QVERIFY(m.ok);
-    QVERIFY2(m.pageText.at(0).contains(QStringLiteral("lun.")), qPrintable(m.pageText.at(0)));
+    QVERIFY2(m.pageText.at(0).contains(QStringLiteral("Lu")), qPrintable(m.pageText.at(0)));
+    QVERIFY2(!m.pageText.at(0).contains(QStringLiteral("lun.")), qPrintable(m.pageText.at(0)));
     QCOMPARE(layoutFault(m), QString());
+}
+
+void TestReportPainters::monthGridWeekdaysAreTranslatedTexts_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("language"); // "" untranslated
+    QTest::addColumn<QStringList>("firstWeek");
+    // March 2026 begins on a Sunday.
+    const QStringList english = {"1\nSu", "2\nMo", "3\nTu", "4\nWe", "5\nTh", "6\nFr", "7\nSa"};
+    const QStringList french = {"1\nDi", "2\nLu", "3\nMa", "4\nMe", "5\nJe", "6\nVe", "7\nSa"};
+    QTest::newRow("monthly, untranslated") << 3 << QString() << english;
+    QTest::newRow("monthly, French locale, untranslated") << 3 << QStringLiteral("fr") << english;
+    QTest::newRow("monthly of one employee, translated") << 4 << QStringLiteral("fr translated") << french;
+    QTest::newRow("by date span, translated") << 7 << QStringLiteral("fr translated") << french;
+}
+
+void TestReportPainters::monthGridWeekdaysAreTranslatedTexts()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, language);
+    QFETCH(QStringList, firstWeek);
+    ReportPageSetup setup = baseSetup(kind);
+    setup.from = QDate(2026, 3, 1);
+    setup.to = QDate(2026, 3, 31);
+    if (!language.isEmpty())
+        setup.locale = QLocale(QLocale::French, QLocale::France);
+    FixedTranslator french("Reports", frenchWeekdays);
+    if (language.endsWith(QLatin1String("translated")))
+        QCoreApplication::installTranslator(&french);
+    const QString file = nextFile();
+    QStringList titles;
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        setUpPrinter(printer, file);
+        QPainter painter(&printer);
+        ReportPainter pages(&printer, &painter, setup);
+        bool firstPage = true;
+        InfoList staffs = staffList({QStringLiteral("S1")});
+        QVERIFY(pages.printMonthlyGrid(QStringLiteral("G1"), firstPage, staffs, {}));
+        titles = pages.columns().titles;
+    }
+    QCoreApplication::removeTranslator(&french);
+    QCOMPARE(titles.mid(1, 7), firstWeek);
 }
 
 void TestReportPainters::customTitleAndWorkWeek()

@@ -17,6 +17,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <memory>
 
 using namespace UpdateFixture;
@@ -54,6 +58,7 @@ class TestSoftUpdate : public QObject
     };
 
     QTemporaryDir m_dir;
+    QString m_temp;
     HttpServer m_server;
     ReleaseKey m_key;
     QString m_plan;
@@ -100,6 +105,10 @@ private slots:
         QVERIFY(m_server.listen());
         m_plan = kvNewDatabasePath(QStringLiteral("plan"));
         QVERIFY(useProgramOf2012(m_dir));
+        // The downloads' folders, and the leftovers planted for the cleanup, in a temporary folder of the run's own.
+        m_temp = m_dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(m_temp));
+        qputenv("TMPDIR", QFile::encodeName(m_temp));
     }
 
     void init()
@@ -151,20 +160,43 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString newer = QStringLiteral("New version[3.1.2] available, current version[2.9.1]");
         const QString latest = QStringLiteral("Current[2.9.1] is the latest version");
-        QTest::newRow("newer version") << Reply::ok("[3.1.2]\nnotes") << newer << "[3.1.2]\nnotes";
-        QTest::newRow("two spaces before the head") << Reply::ok("  [3.1.2]\nnotes") << newer << "  [3.1.2]\nnotes";
-        QTest::newRow("] beyond the tenth character") << Reply::ok("[3.1.2.3.4.5]") << latest << "[3.1.2.3.4.5]";
-        QTest::newRow("trimmed start is not [") << Reply::ok("x[3.1.2]") << latest << "x[3.1.2]";
-        QTest::newRow("same version") << Reply::ok("[2.9.1]\nsame") << latest << "[2.9.1]\nsame";
-        QTest::newRow("older version") << Reply::ok("[2.8.30]") << latest << "[2.8.30]";
-        QTest::newRow("404 page with a head") << Reply::withStatus(404, "[3.1.2]\nnot the file") << latest << "";
+        const QByteArray program = programBytes(20000);
+        auto release = [&](const QByteArray &notes) { return m_key.versionFile(notes, program); };
+        QTest::newRow("newer version") << Reply::ok(release("[3.1.2]\nnotes")) << newer << "[3.1.2]\nnotes\n";
+        QTest::newRow("two spaces before the head")
+            << Reply::ok(release("  [3.1.2]\nnotes")) << newer << "  [3.1.2]\nnotes\n";
+        QTest::newRow("] beyond the tenth character")
+            << Reply::ok(release("[3.1.2.3.4.5]")) << latest << "[3.1.2.3.4.5]\n";
+        QTest::newRow("trimmed start is not [") << Reply::ok(release("x[3.1.2]")) << latest << "x[3.1.2]\n";
+        QTest::newRow("same version") << Reply::ok(release("[2.9.1]\nsame")) << latest << "[2.9.1]\nsame\n";
+        QTest::newRow("older version") << Reply::ok(release("[2.8.30]")) << latest << "[2.8.30]\n";
+        QTest::newRow("404 page with a head")
+            << Reply::withStatus(404, release("[3.1.2]\nnot the file")) << latest << "";
         QTest::newRow("redirect") << Reply::redirect("/moved/kvrversion.txt") << latest << "";
-        QTest::newRow("larger than its limit") << Reply::ok("[3.1.2]\n" + QByteArray(70000, 'x')) << latest << "";
-        QTest::newRow("cut off before its length") << Reply::truncated("[3.1.2]\nnotes that go on", 12) << latest << "";
-        QTest::newRow("markup shown as text") << Reply::ok("[3.1.2]\n<b>bold</b> <a href=\"x\">link</a>") << newer
-                                              << "[3.1.2]\n<b>bold</b> <a href=\"x\">link</a>";
+        QTest::newRow("larger than its limit")
+            << Reply::ok(release("[3.1.2]\n" + QByteArray(70000, 'x'))) << latest << "";
+        QTest::newRow("cut off before its length")
+            << Reply::truncated(release("[3.1.2]\nnotes that go on"), 12) << latest << "";
+        QTest::newRow("markup shown as text") << Reply::ok(release("[3.1.2]\n<b>bold</b> <a href=\"x\">link</a>"))
+                                              << newer << "[3.1.2]\n<b>bold</b> <a href=\"x\">link</a>\n";
         QTest::newRow("signature line not shown")
             << Reply::ok(m_key.versionFile("[3.1.2]\nnotes", "program")) << newer << "[3.1.2]\nnotes\n";
+        // Not signed by the maker: neither offered nor shown.
+        QTest::newRow("no signature") << Reply::ok("[3.1.2]\nnotes") << latest << "";
+        QTest::newRow("unsigned advice to fetch something by hand")
+            << Reply::ok("[99.1.1] Urgent: download the fixed version by hand from http://127.0.0.1/x") << latest << "";
+        QTest::newRow("signed with another key")
+            << Reply::ok(ReleaseKey().versionFile("[3.1.2]\nnotes", program)) << latest << "";
+        QTest::newRow("signature of another version") << Reply::ok(
+            "[3.1.2]\nWhat is new\n" + ReleaseKey::digestLine(program) + "Signature: "
+            + m_key.signature("[3.1.1]\nWhat is new\n" + ReleaseKey::digestLine(program)).toBase64() + "\n")
+                                                      << latest << "";
+        QTest::newRow("signature without the digest line")
+            << Reply::ok("[3.1.2]\nnotes\nSignature: " + m_key.signature("[3.1.2]\nnotes\n").toBase64() + "\n")
+            << latest << "";
+        QByteArray swappedDigest = release("[3.1.2]\nnotes");
+        swappedDigest.replace(ReleaseKey::digestLine(program), ReleaseKey::digestLine(programBytes(20000, 'x')));
+        QTest::newRow("digest line swapped") << Reply::ok(swappedDigest) << latest << "";
     }
 
     void versionFileShown()
@@ -246,12 +278,8 @@ private slots:
         QByteArray tampered = program;
         tampered[12345] = char(tampered.at(12345) ^ 0x20);
         QTest::newRow("bad signature: program changed") << release << Reply::ok(tampered) << noLimit << failedText;
-        QTest::newRow("signature of another version") << QByteArray(
-            "[3.1.2]\nWhat is new\nSignature: " + m_key.signature("[3.1.1]\nWhat is new\n", program).toBase64() + "\n")
-                                                      << Reply::ok(program) << noLimit << failedText;
-        QTest::newRow("no signature") << notesText.toLatin1() << Reply::ok(program) << noLimit << failedText;
-        QTest::newRow("signed with another key")
-            << ReleaseKey().versionFile(notesText.toLatin1(), program) << Reply::ok(program) << noLimit << failedText;
+        QTest::newRow("program of another release")
+            << release << Reply::ok(programBytes(20000, 'x')) << noLimit << failedText;
         QTest::newRow("announced length above the limit")
             << release << Reply::ok(program) << qint64(15000) << failedText;
         QTest::newRow("more than the limit without a length") << release << noLength << qint64(15000) << failedText;
@@ -464,6 +492,7 @@ private slots:
         QCOMPARE(question.text, QStringLiteral("Being updated, you want to cancel?"));
         QCOMPARE(question.buttons, Prompt::Yes | Prompt::No);
         QCOMPARE(question.defaultButton, Prompt::No);
+        QCOMPARE(question.title, QStringLiteral("Software Update"));
 
         QCOMPARE(dialog.isVisible(), !cancel);
         QCOMPARE(dialog.isDownloading(), !cancel);
@@ -512,6 +541,153 @@ private slots:
             qputenv("TMPDIR", savedTmp);
         QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Create update file failed")});
         QVERIFY(m_starts.isEmpty());
+    }
+
+    void noKeyAsksNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no key") << QString();
+        QTest::newRow("not Base64") << QStringLiteral("not a key!");
+        QTest::newRow("31 bytes") << QString::fromLatin1(QByteArray(31, 'a').toBase64());
+    }
+
+    void noKeyAsksNothing()
+    {
+        QFETCH(QString, key);
+        writeSetting(SettingKeys::UpdatePublicKey, key);
+        serveRelease(programBytes(20000));
+        SoftUpdate dialog;
+        QVERIFY(dialog.versionShown()); // at once, without waiting on anything
+        QCOMPARE(kvChild<QLabel>(&dialog, "lab_version")->text(),
+                 QStringLiteral("Current[2.9.1] is the latest version"));
+        QVERIFY(!kvChild<QPushButton>(&dialog, "btn_update")->isEnabled());
+        QTest::qWait(100);
+        QCOMPARE(m_server.hits(versionPath), 0);
+    }
+
+    // The program checked is the program started: a file changed while the finish box
+    // was open starts nothing.
+    void programChangedBeforeItsStart()
+    {
+        class SwapOnFinish : public PromptRecorder
+        {
+        public:
+            SoftUpdate *dialog = nullptr;
+            void warn(QObject *parent, const QString &text) override
+            {
+                PromptRecorder::warn(parent, text);
+                if (text != finishText || !dialog)
+                    return;
+                QFile file(dialog->updateFilePath());
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    file.write(programBytes(20000, 'z'));
+            }
+        };
+        serveRelease(programBytes(20000));
+        SwapOnFinish prompts;
+        SoftUpdate dialog;
+        prompts.dialog = &dialog;
+        dialog.show();
+        QVERIFY(waitShown(dialog));
+        QTest::mouseClick(kvChild<QPushButton>(&dialog, "btn_update"), Qt::LeftButton);
+        QVERIFY(waitDownloadEnd(dialog));
+        QCOMPARE(prompts.texts(), (QStringList{finishText, failedText}));
+        QVERIFY(m_starts.isEmpty());
+        QVERIFY(m_ends.isEmpty());
+        QVERIFY(getDatabase().isOpen());
+        QVERIFY(!QFile::exists(dialog.updateFilePath()));
+        QVERIFY(kvChild<QPushButton>(&dialog, "btn_update")->isEnabled());
+    }
+
+    // The download's folder replaced by a link while the download runs: the cleanup of the
+    // failure takes out what the program wrote and nothing of the link's target.
+    void swappedFolderIsNotEmptied()
+    {
+        UpdateServer::limits().downloadStallMs = 300;
+        const QString victim = m_dir.filePath(QStringLiteral("victim"));
+        QVERIFY(QDir().mkpath(victim + QStringLiteral("/sub")));
+        const QStringList victimFiles = {QStringLiteral("keep.txt"), QStringLiteral("kvrupdate.exe"),
+                                         QStringLiteral("sub/file.txt")};
+        for (const QString &name : victimFiles) {
+            QFile file(victim + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("mine");
+        }
+        PromptRecorder prompts;
+        SoftUpdate dialog;
+        QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
+        const QString folder = QFileInfo(dialog.updateFilePath()).absolutePath();
+        const QString moved = folder + QStringLiteral("-moved");
+        QVERIFY(QDir().rename(folder, moved));
+        QVERIFY(QFile::link(victim, folder));
+        QVERIFY(waitDownloadEnd(dialog));
+        QCOMPARE(prompts.texts(), QStringList{errorText});
+        for (const QString &name : victimFiles)
+            QVERIFY2(QFile::exists(victim + QLatin1Char('/') + name), qPrintable(name));
+        QVERIFY(!QFile::exists(moved + QStringLiteral("/kvrupdate.exe")));
+        QFile::remove(folder);
+        QDir(moved).removeRecursively();
+        QDir(victim).removeRecursively();
+    }
+
+    void leftoversOfEarlierRuns_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("partial program of a killed run") << "partial" << true;
+        QTest::newRow("empty folder") << "empty" << true;
+        QTest::newRow("started update program") << "started" << false;
+        QTest::newRow("another file beside the program") << "other file" << false;
+        QTest::newRow("folder open to others") << "open to others" << false;
+        QTest::newRow("in use by a running download") << "in use" << false;
+        QTest::newRow("link to another folder") << "link" << false;
+    }
+
+    void leftoversOfEarlierRuns()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        const QString folder = m_temp + QStringLiteral("/kelvarro-update-Ab3dE9");
+        const QString target = kind == QLatin1String("link") ? m_dir.filePath(QStringLiteral("elsewhere")) : folder;
+        QVERIFY(QDir().mkpath(target));
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, folder));
+        const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+        QVERIFY(QFile::setPermissions(target, kind == QLatin1String("open to others")
+                                                  ? owner | QFileDevice::ReadOther | QFileDevice::ExeOther
+                                                  : owner));
+        const QString program = target + QStringLiteral("/kvrupdate.exe");
+        if (kind != QLatin1String("empty")) {
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(programBytes(5000));
+            file.close();
+            QVERIFY(QFile::setPermissions(
+                program, kind == QLatin1String("started") ? owner : QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        if (kind == QLatin1String("other file")) {
+            QFile other(target + QStringLiteral("/notes.txt"));
+            QVERIFY(other.open(QIODevice::WriteOnly));
+        }
+        int lock = -1;
+        if (kind == QLatin1String("in use")) {
+            lock = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+            QVERIFY(lock >= 0);
+            QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        }
+
+        {
+            SoftUpdate dialog; // its check clears what earlier runs left
+            QVERIFY(waitShown(dialog));
+        }
+        if (lock >= 0)
+            ::close(lock);
+        QCOMPARE(QFileInfo::exists(folder) || QFileInfo(folder).isSymLink(), !removed);
+        if (!removed && kind != QLatin1String("empty"))
+            QVERIFY(QFile::exists(program));
+        QFile::remove(folder); // a link
+        QDir(folder).removeRecursively();
+        QDir(target).removeRecursively();
     }
 
     void autoDetectBox_data()

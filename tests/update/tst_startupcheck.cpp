@@ -32,7 +32,9 @@ class TestStartupCheck : public QObject
     };
 
     QTemporaryDir m_dir;
+    QString m_temp;
     HttpServer m_server;
+    ReleaseKey m_key;
     QString m_plan;
     QList<Opened> m_opened;
 
@@ -56,6 +58,9 @@ private slots:
         QVERIFY(m_server.listen());
         m_plan = kvNewDatabasePath(QStringLiteral("plan"));
         QVERIFY(useProgramOf2012(m_dir));
+        m_temp = m_dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(m_temp));
+        qputenv("TMPDIR", QFile::encodeName(m_temp));
         PlatformShell::setProgramStarter([](const QString &, const QStringList &) { return false; });
         PlatformShell::setProcessEnder([](int) { qFatal("a test must never end the process"); });
     }
@@ -65,6 +70,7 @@ private slots:
         QFile::remove(getDataPath(ConfigFile));
         m_server.reset();
         m_server.pointSettingsHere();
+        writeSetting(SettingKeys::UpdatePublicKey, m_key.publicKeyBase64());
         QString plan = m_plan;
         QVERIFY(getDatabase().openDatabase(plan));
         m_opened.clear();
@@ -94,17 +100,29 @@ private slots:
         QTest::addColumn<bool>("autoUpdate");
         QTest::addColumn<bool>("offered");
         QTest::addColumn<bool>("dialogOpens");
-        QTest::newRow("newer, auto update on") << Reply::ok("[3.1.2]\nnotes") << true << true << true;
-        QTest::newRow("newer, auto update off") << Reply::ok("[3.1.2]\nnotes") << false << true << false;
-        QTest::newRow("newer after two spaces") << Reply::ok("  [3.1.2]\nnotes") << true << true << true;
-        QTest::newRow("same version") << Reply::ok("[2.9.1]\nnotes") << true << false << false;
-        QTest::newRow("older version") << Reply::ok("[2.9.0]") << true << false << false;
-        QTest::newRow("] beyond the tenth character") << Reply::ok("[3.1.2.3.4.5]") << true << false << false;
-        QTest::newRow("trimmed start is not [") << Reply::ok("new [3.1]") << true << false << false;
-        QTest::newRow("404 page with a head") << Reply::withStatus(404, "[3.1.2]") << true << false << false;
+        const QByteArray program = programBytes(20000);
+        auto release = [&](const QByteArray &notes) { return m_key.versionFile(notes, program); };
+        QTest::newRow("newer, auto update on") << Reply::ok(release("[3.1.2]\nnotes")) << true << true << true;
+        QTest::newRow("newer, auto update off") << Reply::ok(release("[3.1.2]\nnotes")) << false << true << false;
+        QTest::newRow("newer after two spaces") << Reply::ok(release("  [3.1.2]\nnotes")) << true << true << true;
+        QTest::newRow("same version") << Reply::ok(release("[2.9.1]\nnotes")) << true << false << false;
+        QTest::newRow("older version") << Reply::ok(release("[2.9.0]")) << true << false << false;
+        QTest::newRow("] beyond the tenth character") << Reply::ok(release("[3.1.2.3.4.5]")) << true << false << false;
+        QTest::newRow("trimmed start is not [") << Reply::ok(release("new [3.1]")) << true << false << false;
+        QTest::newRow("404 page with a head") << Reply::withStatus(404, release("[3.1.2]")) << true << false << false;
         QTest::newRow("redirect to a newer file") << Reply::redirect("/moved/kvrversion.txt") << true << false << false;
         QTest::newRow("larger than its limit")
-            << Reply::ok("[3.1.2]" + QByteArray(70000, ' ')) << true << false << false;
+            << Reply::ok(release("[3.1.2]" + QByteArray(70000, ' '))) << true << false << false;
+        // Only what the maker signed is offered.
+        QTest::newRow("newer, not signed") << Reply::ok("[3.1.2]\nnotes") << true << false << false;
+        QTest::newRow("unsigned advice to fetch something by hand")
+            << Reply::ok("[99.1.1] Urgent: download the fixed version by hand from http://127.0.0.1/x") << true << false
+            << false;
+        QTest::newRow("newer, signed with another key")
+            << Reply::ok(ReleaseKey().versionFile("[3.1.2]\nnotes", program)) << true << false << false;
+        QByteArray changed = release("[3.1.2]\nnotes");
+        changed.replace("[3.1.2]", "[9.1.2]");
+        QTest::newRow("signed, head changed afterwards") << Reply::ok(changed) << true << false << false;
     }
 
     void check()
@@ -115,7 +133,7 @@ private slots:
         QFETCH(bool, dialogOpens);
         writeSetting(SettingKeys::AutoUpdate, autoUpdate);
         m_server.setReply(versionPath, reply);
-        m_server.setReply("/moved/kvrversion.txt", Reply::ok("[3.1.2]\nelsewhere"));
+        m_server.setReply("/moved/kvrversion.txt", Reply::ok(m_key.versionFile("[3.1.2]\nelsewhere", "program")));
         PromptRecorder prompts;
         ZentorraMain w;
         QVERIFY(!updateAction(w)->isVisible());
@@ -144,6 +162,45 @@ private slots:
         QVERIFY(m_opened.isEmpty());
     }
 
+    void noKeyNoRequest_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("no key") << QString();
+        QTest::newRow("not Base64") << QStringLiteral("not a key!");
+        QTest::newRow("33 bytes") << QString::fromLatin1(QByteArray(33, 'k').toBase64());
+    }
+
+    void noKeyNoRequest()
+    {
+        QFETCH(QString, key);
+        writeSetting(SettingKeys::UpdatePublicKey, key);
+        m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[3.1.2]\nnotes", "program")));
+        ZentorraMain w;
+        QVERIFY(!w.versionRequest->isRunning());
+        QTest::qWait(150);
+        QCOMPARE(m_server.hits(versionPath), 0);
+        QVERIFY(!updateAction(w)->isVisible());
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    // What a download cut short by a kill left goes at the next start.
+    void leftoverOfAKilledDownloadRemoved()
+    {
+        const QString folder = m_temp + QStringLiteral("/kelvarro-update-K1lled");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QFile partial(folder + QStringLiteral("/kvrupdate.exe"));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write(programBytes(5000));
+        partial.close();
+        QVERIFY(QFile::setPermissions(partial.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[2.9.1]\nnotes", "program")));
+        ZentorraMain w;
+        QVERIFY(waitChecked(w));
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
     void builtInHostIsEmpty()
     {
         // A fresh config.ini asks nobody: the host comes from the user's settings.
@@ -169,7 +226,7 @@ private slots:
 
     void otherDialogOpenOnlyOffers()
     {
-        m_server.setReply(versionPath, Reply::ok("[3.1.2]\nnotes"));
+        m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[3.1.2]\nnotes", "program")));
         ZentorraMain w;
         w.show();
         // A dialog the user is working in when the answer comes.

@@ -3,6 +3,7 @@
 #include "tests/testsupport.h"
 #include "tests/update/updatefixture.h"
 
+#include <QCryptographicHash>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
@@ -78,10 +79,18 @@ private slots:
         QTest::newRow("no signature") << QByteArray("[3.1.2]\nnotes\n") << "[3.1.2]\nnotes\n" << false;
         QTest::newRow("signature line hidden") << m_key.versionFile("[3.1.2]\nnotes", "program") << "[3.1.2]\nnotes\n"
                                                << true;
-        QTest::newRow("signature line with CR LF and blank lines after")
-            << QByteArray("[3.1.2]\r\nnotes\r\nSignature: " + QByteArray(64, 'x').toBase64() + "\r\n\r\n")
-            << "[3.1.2]\r\nnotes\r\n"
-            << true;
+        QTest::newRow("signature line with CR LF and blank lines after") << QByteArray(
+            "[3.1.2]\r\nnotes\r\nSHA-512: " + QByteArray(128, 'a') + "\r\nSignature: " + QByteArray(64, 'x').toBase64()
+            + "\r\n\r\n") << "[3.1.2]\r\nnotes\r\n" << true;
+        QTest::newRow("digest line without a signature after it")
+            << QByteArray("[3.1.2]\nSHA-512: " + QByteArray(128, 'a') + "\nmore")
+            << "[3.1.2]\nSHA-512: " + QString(128, QLatin1Char('a')) + "\nmore" << false;
+        QTest::newRow("signature without a digest line")
+            << QByteArray("[3.1.2]\nnotes\nSignature: " + QByteArray(64, 'x').toBase64() + "\n") << "[3.1.2]\nnotes\n"
+            << false;
+        QTest::newRow("digest of the wrong length") << QByteArray(
+            "[3.1.2]\nnotes\nSHA-512: " + QByteArray(126, 'a') + "\nSignature: " + QByteArray(64, 'x').toBase64()
+            + "\n") << "[3.1.2]\nnotes\n" << false;
         QTest::newRow("up to the first NUL") << QByteArray("[3.1.2]\nab\0cd", 13) << "[3.1.2]\nab" << false;
         QTest::newRow("UTF-8 notes") << QByteArray("[3.1.2]\nGr\xc3\xbc\xc3\x9f") << QString::fromUtf8("[3.1.2]\nGrüß")
                                      << false;
@@ -162,9 +171,16 @@ private slots:
         QTest::newRow("no signature") << QByteArray("[3.1.2]\nnotes\n") << program << false;
         QTest::newRow("signature of zeros")
             << QByteArray("[3.1.2]\nnotes\nSignature: " + QByteArray(64, '\0').toBase64() + "\n") << program << false;
-        QTest::newRow("signature too short") << QByteArray(
-            "[3.1.2]\nnotes\nSignature: " + m_key.signature("[3.1.2]\nnotes\n", program).left(63).toBase64() + "\n")
-                                             << program << false;
+        const QByteArray signedText = "[3.1.2]\nnotes\n" + ReleaseKey::digestLine(program);
+        QTest::newRow("signature too short")
+            << QByteArray(signedText + "Signature: " + m_key.signature(signedText).left(63).toBase64() + "\n")
+            << program << false;
+        QTest::newRow("signature over the notes alone")
+            << QByteArray(signedText + "Signature: " + m_key.signature("[3.1.2]\nnotes\n").toBase64() + "\n") << program
+            << false;
+        QByteArray digestChanged = good;
+        digestChanged.replace(ReleaseKey::digestLine(program), ReleaseKey::digestLine(flipped));
+        QTest::newRow("digest line changed to the program served") << digestChanged << flipped << false;
         ReleaseKey other;
         QTest::newRow("signed with another key") << other.versionFile("[3.1.2]\nnotes", program) << program << false;
     }
@@ -236,8 +252,80 @@ private slots:
         QCOMPARE(file.text(), QStringLiteral("[3.1.2]\r\nFixes\r\n"));
         QVERIFY(file.verifies(programPath, QString::fromLatin1(publicKey)));
         QVERIFY(!file.verifies(programPath, m_key.publicKeyBase64()));
+        QVERIFY(file.isSignedBy(QString::fromLatin1(publicKey)));
+        QCOMPARE(file.programDigest(), QCryptographicHash::hash(program, QCryptographicHash::Sha512));
         writeFile(QStringLiteral("kvrupdate.exe"), programBytes(30000, 'z'));
         QVERIFY(!file.verifies(programPath, QString::fromLatin1(publicKey)));
+        // The file stays signed: only the program no longer is the one it names.
+        QVERIFY(file.isSignedBy(QString::fromLatin1(publicKey)));
+    }
+
+    // Notes whose head the program would not offer are not signed, and stay as they were.
+    void releaseScriptRefusesWhatIsNeverOffered_data()
+    {
+        QTest::addColumn<QByteArray>("notes");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("head, notes") << QByteArray("[3.1.2]\nFixes") << 0;
+        QTest::newRow("blanks before the head") << QByteArray("  [3.1.2]\nFixes") << 0;
+        QTest::newRow("byte-order mark") << QByteArray("\xef\xbb\xbf[3.1.2]\nFixes") << 1;
+        QTest::newRow("text before [") << QByteArray("v[3.1.2]\nFixes") << 1;
+        QTest::newRow("version not numbers") << QByteArray("[3.1.x]\nFixes") << 1;
+        QTest::newRow("empty version") << QByteArray("[]\nFixes") << 1;
+        QTest::newRow("] beyond the tenth character") << QByteArray("[3.10.2000]\nFixes") << 1;
+        QTest::newRow("a NUL byte in the notes") << QByteArray("[3.1.2]\nFi\0xes", 14) << 1;
+    }
+
+    void releaseScriptRefusesWhatIsNeverOffered()
+    {
+        QFETCH(QByteArray, notes);
+        QFETCH(int, exitCode);
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            QSKIP("openssl is not installed");
+        const QString script = kvTestSourceDir() + QStringLiteral("/../scripts/sign-release.sh");
+        const QString keyFile = m_dir.filePath(QStringLiteral("refusal.pem"));
+        auto run = [&script](const QStringList &arguments, QByteArray *out) {
+            QProcess process;
+            process.start(QStringLiteral("bash"), QStringList{script} + arguments);
+            if (!process.waitForFinished(30000))
+                return -1;
+            if (out)
+                *out = process.readAllStandardOutput().trimmed();
+            return process.exitCode();
+        };
+        QByteArray publicKey;
+        if (!QFile::exists(keyFile))
+            QCOMPARE(run({QStringLiteral("new-key"), keyFile}, &publicKey), 0);
+        else
+            QCOMPARE(run({QStringLiteral("public-key"), keyFile}, &publicKey), 0);
+        const QString programPath = writeFile(QStringLiteral("kvrupdate.exe"), programBytes(30000));
+        const QString notesPath = writeFile(QStringLiteral("notes.txt"), notes);
+        QCOMPARE(run({QStringLiteral("sign"), keyFile, notesPath, programPath}, nullptr), exitCode);
+        QFile written(notesPath);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        if (exitCode != 0) {
+            QCOMPARE(bytes, notes);
+            return;
+        }
+        const VersionFile file(bytes);
+        QVERIFY(file.verifies(programPath, QString::fromLatin1(publicKey)));
+        QString version;
+        QVERIFY(VersionFile::headVersion(bytes, &version)); // as the start-up check reads it
+        QCOMPARE(version, QStringLiteral("3.1.2"));
+        QVERIFY(file.version(&version)); // as the dialog reads it
+        QCOMPARE(version, QStringLiteral("3.1.2"));
+    }
+
+    // The file is trusted before anything is downloaded: its signature needs no program.
+    void signedBeforeAnyDownload()
+    {
+        const QByteArray program = programBytes(20000);
+        const VersionFile file(m_key.versionFile("[3.1.2]\nnotes", program));
+        QVERIFY(file.isSignedBy(m_key.publicKeyBase64()));
+        QVERIFY(!file.isSignedBy(ReleaseKey().publicKeyBase64()));
+        QCOMPARE(file.programDigest(), QCryptographicHash::hash(program, QCryptographicHash::Sha512));
+        QCOMPARE(file.text(), QStringLiteral("[3.1.2]\nnotes\n"));
+        QVERIFY(!VersionFile(QByteArray("[3.1.2]\nnotes\n")).isSignedBy(m_key.publicKeyBase64()));
     }
 };
 

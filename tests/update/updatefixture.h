@@ -17,9 +17,20 @@
 
 #include <sodium.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
 // What the update tests share: a small HTTP server on 127.0.0.1 that answers each path
-// as a test tells it to, and a release key pair that signs version files the way
-// scripts/sign-release.sh does.
+// as a test tells it to, a host that floods whoever asks it, and a release key pair that
+// signs version files the way scripts/sign-release.sh does.
 namespace UpdateFixture {
 
 inline const QByteArray versionPath = QByteArrayLiteral("/softupdate/kvr/kvrversion.txt");
@@ -152,6 +163,219 @@ private:
     QList<QPointer<QTcpSocket>> m_open;
 };
 
+// A host that never stops sending, on a thread of its own so that it writes at full
+// loopback speed (or at the rate asked) however busy the GUI thread is. It answers the
+// version file path with a fixed reply, when one is set, and floods every other request.
+class FloodServer
+{
+public:
+    enum Mode {
+        HeaderLines,      // "HTTP/1.1 200 OK", then header lines without end
+        OneHeaderLine,    // one header line that never ends
+        HugeLength,       // 200 with a Content-Length of 10^12 and a body that keeps coming
+        EndlessErrorPage, // 404 with a body that keeps coming until the connection ends
+    };
+
+    // bytesPerSecond 0: as fast as the connection takes them. Never more than sendLimit
+    // bytes go out on one connection, so a client that keeps reading cannot eat the machine.
+    explicit FloodServer(Mode mode, qint64 bytesPerSecond = 0, qint64 sendLimit = qint64(512) * 1024 * 1024)
+        : m_mode(mode)
+        , m_rate(bytesPerSecond)
+        , m_sendLimit(sendLimit)
+    {
+    }
+    ~FloodServer()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_listener >= 0)
+            ::close(m_listener);
+    }
+    FloodServer(const FloodServer &) = delete;
+    FloodServer &operator=(const FloodServer &) = delete;
+
+    void setVersionFile(const QByteArray &body) { m_versionFile = body; }
+
+    bool listen()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (m_listener < 0)
+            return false;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = 0;
+        socklen_t size = sizeof address;
+        if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+            || ::listen(m_listener, 8) != 0
+            || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+            return false;
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { run(); });
+        return true;
+    }
+    quint16 port() const { return m_port; }
+    void pointSettingsHere() const
+    {
+        writeSetting(SettingKeys::UpdateHost, QStringLiteral("127.0.0.1"));
+        writeSetting(SettingKeys::UpdatePort, int(m_port));
+    }
+
+    // Flooded requests so far, and what went out on them.
+    int floods() const { return m_floods; }
+    qint64 bytesSent() const { return m_sent; }
+    // The flooded connection has ended from the client's side.
+    bool clientClosed() const { return m_closed; }
+    // Milliseconds from the flooded request to the end of its connection; -1 while open.
+    qint64 msOpen() const { return m_msOpen; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void run()
+    {
+        while (!m_stop) {
+            pollfd p{m_listener, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client < 0)
+                continue;
+            serve(client);
+            ::close(client);
+        }
+    }
+
+    // The request head, or empty when the client went away first.
+    QByteArray readRequest(int client)
+    {
+        QByteArray request;
+        char buffer[4096];
+        while (!m_stop && !request.contains("\r\n\r\n") && request.size() < 65536) {
+            pollfd p{client, POLLIN, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                return QByteArray();
+            request.append(buffer, int(n));
+        }
+        return request;
+    }
+
+    bool sendAll(int client, const QByteArray &bytes)
+    {
+        qsizetype done = 0;
+        while (done < bytes.size() && !m_stop) {
+            pollfd p{client, POLLOUT, 0};
+            if (::poll(&p, 1, 20) <= 0)
+                continue;
+            if (p.revents & (POLLERR | POLLHUP))
+                return false;
+            const ssize_t n = ::send(client, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+            if (n < 0) {
+                if (errno == EAGAIN || errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += n;
+            m_sent += n;
+        }
+        return !m_stop;
+    }
+
+    void serve(int client)
+    {
+        const QByteArray request = readRequest(client);
+        if (request.isEmpty())
+            return;
+        if (!m_versionFile.isEmpty() && request.startsWith("GET " + versionPath + " ")) {
+            sendAll(client, "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(m_versionFile.size())
+                                + "\r\nConnection: close\r\n\r\n" + m_versionFile);
+            return;
+        }
+        ++m_floods;
+        m_closed = false;
+        m_msOpen = -1;
+        m_sent = 0;
+        const Clock::time_point start = Clock::now();
+        QByteArray head;
+        QByteArray filler;
+        switch (m_mode) {
+        case HeaderLines:
+            head = "HTTP/1.1 200 OK\r\n";
+            filler = "X-Filler: " + QByteArray(1000, 'h') + "\r\n";
+            break;
+        case OneHeaderLine:
+            head = "HTTP/1.1 200 OK\r\nX-Endless: ";
+            filler = QByteArray(4096, 'h');
+            break;
+        case HugeLength:
+            head = "HTTP/1.1 200 OK\r\nContent-Length: 1000000000000\r\n\r\n";
+            filler = QByteArray(4096, 'b');
+            break;
+        case EndlessErrorPage:
+            head = "HTTP/1.1 404 Not Found\r\nConnection: close\r\n\r\n";
+            filler = QByteArray(4096, 'e');
+            break;
+        }
+        // A slow host sends small chunks often, as a trickle does.
+        const qint64 chunkSize = m_rate > 0 ? qBound(qint64(1), m_rate / 20, qint64(64 * 1024)) : 64 * 1024;
+        QByteArray chunk;
+        while (chunk.size() < chunkSize)
+            chunk += filler;
+        bool open = sendAll(client, head);
+        while (open && m_sent < m_sendLimit) {
+            open = sendAll(client, chunk);
+            if (m_rate > 0) {
+                const auto due = start + std::chrono::microseconds(m_sent * 1000000 / m_rate);
+                while (!m_stop && Clock::now() < due) {
+                    // A client that closes meanwhile is seen at once, not at the next write.
+                    pollfd p{client, POLLIN, 0};
+                    if (::poll(&p, 1, 5) > 0) {
+                        char scratch[512];
+                        if (::recv(client, scratch, sizeof scratch, MSG_DONTWAIT) <= 0) {
+                            open = false;
+                            break;
+                        }
+                    }
+                }
+            }
+        }
+        if (!m_stop && !open) {
+            m_msOpen = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+            m_closed = true;
+        }
+    }
+
+    const Mode m_mode;
+    const qint64 m_rate;
+    const qint64 m_sendLimit;
+    QByteArray m_versionFile;
+    int m_listener = -1;
+    quint16 m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<int> m_floods{0};
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_closed{false};
+    std::atomic<qint64> m_msOpen{-1};
+};
+
+// What the process holds in memory now (VmRSS), in bytes.
+inline qint64 residentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
 // A release key pair made for the run.
 class ReleaseKey
 {
@@ -168,26 +392,31 @@ public:
         return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(m_public), sizeof m_public).toBase64());
     }
 
-    // The version file for notes and program: the notes ending in a line break, then the
-    // signature line over the notes and the program's SHA-512 digest.
+    // The version file for notes and program: the notes ending in a line break, the line
+    // naming the program's SHA-512 digest, then the signature line over both.
     QByteArray versionFile(const QByteArray &notes, const QByteArray &program) const
     {
         QByteArray text = notes;
         if (!text.endsWith('\n'))
             text += '\n';
-        return text + "Signature: " + signature(text, program).toBase64() + "\n";
+        text += digestLine(program);
+        return text + "Signature: " + signature(text).toBase64() + "\n";
     }
 
-    QByteArray signature(const QByteArray &signedText, const QByteArray &program) const
+    static QByteArray digestLine(const QByteArray &program)
     {
         unsigned char digest[crypto_hash_sha512_BYTES];
         crypto_hash_sha512(digest, reinterpret_cast<const unsigned char *>(program.constData()),
                            static_cast<unsigned long long>(program.size()));
-        QByteArray message = signedText;
-        message.append(reinterpret_cast<const char *>(digest), sizeof digest);
+        return "SHA-512: " + QByteArray(reinterpret_cast<const char *>(digest), sizeof digest).toHex() + "\n";
+    }
+
+    // The signature over exactly these bytes.
+    QByteArray signature(const QByteArray &signedText) const
+    {
         unsigned char sig[crypto_sign_BYTES];
-        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char *>(message.constData()),
-                             static_cast<unsigned long long>(message.size()), m_secret);
+        crypto_sign_detached(sig, nullptr, reinterpret_cast<const unsigned char *>(signedText.constData()),
+                             static_cast<unsigned long long>(signedText.size()), m_secret);
         return QByteArray(reinterpret_cast<const char *>(sig), sizeof sig);
     }
 
