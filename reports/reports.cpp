@@ -171,7 +171,7 @@ void Reports::loadReportSettings(const QString &text)
 {
     reportSettings.clear();
     QDomDocument document;
-    const bool parsed = document.setContent(text);
+    const bool parsed = ReportSettings::parseSettings(text, document);
     const QDomElement root = document.documentElement();
     for (int kind = 0; kind < ReportData::KindCount; ++kind) {
         InfoMap settings;

@@ -128,6 +128,7 @@ private slots:
     void titles_data();
     void titles();
     void settingsText();
+    void deeplyNestedSettings();
     void interfaceLanguage_data();
     void interfaceLanguage();
     void windowOpensReports();
@@ -657,6 +658,40 @@ void TestReportsDialog::settingsText()
     }
     dialog.loadReportSettings(QStringLiteral("not xml"));
     QCOMPARE(dialog.reportSettings, InfoList(12));
+}
+
+void TestReportsDialog::deeplyNestedSettings()
+{
+    QString text = QStringLiteral("<report><type0 title=\"Deep\"/><type10 printDetail=\"1\">");
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("<x>");
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("</x>");
+    text += QStringLiteral("</type10></report>");
+    writeSetting(SettingKeys::PrintConfigure, text);
+
+    Reports dialog;
+    QCOMPARE(dialog.reportSettings.size(), 12);
+    for (const InfoMap &settings : dialog.reportSettings)
+        QVERIFY(settings.isEmpty());
+    QCOMPARE(dialog.pageSetup().title, QString());
+    kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(10);
+    QVERIFY(!dialog.pageSetup().printDetail);
+
+    // The titles dialog opens on the defaults as well.
+    QString shownTitle = QStringLiteral("unset");
+    bool detail = true;
+    DialogRunner::setHook([&](QDialog &shown) {
+        auto *settings = qobject_cast<ReportSettings *>(&shown);
+        if (!settings)
+            return int(QDialog::Rejected);
+        shownTitle = kvChild<QLineEdit>(settings, "ed_title0")->text();
+        detail = kvChild<QCheckBox>(settings, "ck_printDetail10")->isChecked();
+        return int(QDialog::Rejected);
+    });
+    click(&dialog, "btn_settings");
+    QCOMPARE(shownTitle, QString());
+    QVERIFY(!detail);
 }
 
 void TestReportsDialog::interfaceLanguage_data()
