@@ -104,6 +104,46 @@ Leftover removeLeftover(const QString &temporary)
 #endif
 }
 
+// Makes the empty temporary file and, where the system has such locks, holds a lock on it until
+// the write ends.
+bool createTemporary(const QString &temporary, const QString &target, int &handle)
+{
+#ifdef Q_OS_UNIX
+    // A replaced file keeps who may read it; a new one gets what any new file gets.
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing;
+    const bool replacing = ::stat(targetName.constData(), &existing) == 0;
+    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
+    const QByteArray name = QFile::encodeName(temporary);
+    const int created = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : mode);
+    if (created < 0)
+        return false;
+    struct stat opened;
+    struct stat named;
+    const bool held = ::flock(created, LOCK_EX | LOCK_NB) == 0 && ::fstat(created, &opened) == 0
+                      && ::lstat(name.constData(), &named) == 0 && opened.st_dev == named.st_dev
+                      && opened.st_ino == named.st_ino;
+    if (!held || (replacing && ::fchmod(created, mode) != 0)) {
+        if (held)
+            ::unlink(name.constData());
+        ::close(created);
+        return false;
+    }
+    handle = created;
+    return true;
+#else
+    handle = -1;
+    QFile created(temporary);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    created.close();
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists())
+        QFile::setPermissions(temporary, targetInfo.permissions());
+    return true;
+#endif
+}
+
 // Puts from in place of to in one step, replacing a file that is there.
 bool replaceFile(const QString &from, const QString &to)
 {
@@ -177,38 +217,13 @@ bool PendingFile::begin()
     const QString temporary = temporaryPath(m_target);
     if (removeLeftover(temporary) != Leftover::Gone)
         return false;
-#ifdef Q_OS_UNIX
-    // A replaced file keeps who may read it; a new one gets what any new file gets.
-    const QByteArray targetName = QFile::encodeName(m_target);
-    struct stat existing;
-    const bool replacing = ::stat(targetName.constData(), &existing) == 0;
-    const mode_t mode = replacing ? (existing.st_mode & 07777) : 0666;
-    const QByteArray name = QFile::encodeName(temporary);
-    const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : mode);
-    if (handle < 0)
-        return false;
-    struct stat created;
-    struct stat named;
-    const bool held = ::flock(handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(handle, &created) == 0
-                      && ::lstat(name.constData(), &named) == 0 && created.st_dev == named.st_dev
-                      && created.st_ino == named.st_ino;
-    if (!held || (replacing && ::fchmod(handle, mode) != 0)) {
-        if (held)
-            ::unlink(name.constData());
-        ::close(handle);
+    // Listed before the file exists, so a kill at any moment leaves nothing the next start misses.
+    record(temporary, true);
+    if (!createTemporary(temporary, m_target, m_handle)) {
+        record(temporary, false);
         return false;
     }
-    m_handle = handle;
-#else
-    QFile created(temporary);
-    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    created.close();
-    if (targetInfo.exists())
-        QFile::setPermissions(temporary, targetInfo.permissions());
-#endif
     m_path = temporary;
-    record(m_path, true);
     m_recorded = true;
     return true;
 }
