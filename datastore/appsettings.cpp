@@ -95,6 +95,8 @@ QVariant settingDefault(const SettingKey &key)
     if (sameKey(key, UpdatePublicKey))
         // No key built in: without one configured no downloaded program can be verified, so none is started.
         return QString();
+    if (sameKey(key, UnfinishedFiles))
+        return QStringList();
     return QVariant();
 }
 

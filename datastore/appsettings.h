@@ -33,6 +33,8 @@ inline constexpr SettingKey AboutText{nullptr, "about"};
 inline constexpr SettingKey UpdateHost{nullptr, "update host"};
 inline constexpr SettingKey UpdatePort{nullptr, "update port"};
 inline constexpr SettingKey UpdatePublicKey{nullptr, "update public key"};
+// The temporary files of writes for the user that have not ended yet (PendingFile).
+inline constexpr SettingKey UnfinishedFiles{nullptr, "unfinished files"};
 } // namespace SettingKeys
 
 // The built-in default of a key (what a reader gets while the key is absent).

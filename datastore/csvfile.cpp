@@ -1,6 +1,7 @@
 #include "datastore/csvfile.h"
 
 #include "datastore/recordtables.h"
+#include "datastore/userfile.h"
 
 #include <QFile>
 #include <QStringConverter>
@@ -148,24 +149,34 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path)
 
 bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path)
 {
-    QFile file(path);
+    // Written beside the chosen name and put in place whole: an export that fails or is cut off
+    // leaves the file that was there, never one that ends early at a record boundary.
+    PendingFile pending(path);
+    if (!pending.begin())
+        return false;
+    QFile file(pending.path());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QStringEncoder encoder(QStringConverter::System);
     const QString lineEnd = QStringLiteral("\r\n");
-    file.write(encoder.encode(keys.join(QLatin1Char(',')) + lineEnd));
-    for (const InfoMap &record : list) {
+    auto writeLine = [&](const QString &line) {
+        const QByteArray bytes = encoder.encode(line + lineEnd);
+        return file.write(bytes) == bytes.size();
+    };
+    bool written = writeLine(keys.join(QLatin1Char(',')));
+    for (auto record = list.cbegin(); written && record != list.cend(); ++record) {
         QStringList fields;
         fields.reserve(keys.size());
         for (const QString &key : keys) {
-            const QString value = record.getValue(key, QString());
+            const QString value = record->getValue(key, QString());
             fields.append(needsQuotes(value) ? quoted(value) : value);
         }
-        file.write(encoder.encode(fields.join(QLatin1Char(',')) + lineEnd));
+        written = writeLine(fields.join(QLatin1Char(',')));
     }
-    const bool written = file.flush() && file.error() == QFileDevice::NoError;
+    written = written && file.flush() && file.error() == QFileDevice::NoError;
     file.close();
-    return written;
+    written = written && file.error() == QFileDevice::NoError;
+    return written && pending.commit();
 }
 
 namespace SettingsCsvColumns {

@@ -9,6 +9,7 @@
 // as before. Encoding: QStringConverter::System; a file that starts with a
 // byte-order mark is read in the encoding it names, without the mark.
 bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path);
+// False when the file could not be written whole; the file that was there is then left as it was.
 bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path);
 
 // The exchange file columns of each kind (the record tables' csvColumns).

@@ -97,8 +97,7 @@ int shiftLengthSeconds(const QTime &start, const QTime &end)
 
 int shiftLengthSeconds(const QString &startTime, const QString &endTime)
 {
-    return shiftLengthSeconds(QTime::fromString(startTime, QStringLiteral("hh:mm")),
-                              QTime::fromString(endTime, QStringLiteral("hh:mm")));
+    return shiftLengthSeconds(stringToTime(startTime), stringToTime(endTime));
 }
 
 void calcShiftHours()

@@ -16,7 +16,8 @@ QString getGroupAbbreviation(const QString &groupName);
 // night shift lasts as long in the night the clocks change. A time that is not
 // valid counts as midnight and as earlier than any real time.
 int shiftLengthSeconds(const QTime &start, const QTime &end);
-// The same of the stored "hh:mm" texts.
+// The same of stored time texts, in either form stringToTime reads ("hh:mm" or "hh:mm AP"):
+// every shift length (the store's hours, the reports, the settings' Length column) is this one.
 int shiftLengthSeconds(const QString &startTime, const QString &endTime);
 void calcShiftHours();
 QTime stringToTime(const QString &text);

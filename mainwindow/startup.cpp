@@ -4,6 +4,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "datastore/userfile.h"
 #include "mainwindow/messageboxprompter.h"
 #include "mainwindow/zentorramain.h"
 
@@ -102,6 +103,8 @@ int runApplication(QApplication &app)
     QCoreApplication::addLibraryPath(QStringLiteral("./plugins"));
     // The folder of config.ini must exist before the first setting is read.
     getDataPath(ConfigFile);
+    // A CSV export, PDF or plan copy cut off by a kill or a crash left its temporary file.
+    PendingFile::removeUnfinished();
     installTranslators(languageCode(storedLanguage(), QLocale::system().name()));
 
     std::unique_ptr<ZentorraMain> window = openDatabaseAndCreateWindow();

@@ -6,6 +6,7 @@
 #include "datastore/lookups.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
 #include "mainwindow/dialogrunner.h"
@@ -37,12 +38,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolTip>
-
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
-#include <cstdio>
-#endif
 
 namespace {
 // The combo boxes show a long name elided (whole in the item's tool tip) and keep it
@@ -392,20 +387,6 @@ QString ZentorraMain::aboutText()
            + QStringLiteral("</p>");
 }
 
-namespace {
-// Puts from in place of to in one step, replacing a file that is there.
-bool replaceFile(const QString &from, const QString &to)
-{
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-#else
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-} // namespace
-
 bool ZentorraMain::copyDatabaseTo(const QString &target)
 {
     ScheduleDatabase &store = getDatabase();
@@ -421,31 +402,21 @@ bool ZentorraMain::copyDatabaseTo(const QString &target)
             return false;
     }
     // VACUUM INTO writes a complete, consistent copy through SQLite itself, so pages still in
-    // the journal are included. It writes to a name of our own beside the target, which then
-    // takes the target's place in one step: a half-written copy never carries the chosen name,
-    // a file the user chose to replace is either the old one or the whole copy, and cleaning up
-    // after a failure can only remove our own file.
-    QString partial;
-    for (int attempt = 0; attempt < 100 && partial.isEmpty(); ++attempt) {
-        const QString name = targetInfo.absolutePath() + QStringLiteral("/.") + targetInfo.fileName()
-                             + QStringLiteral(".part%1").arg(attempt);
-        if (!QFileInfo::exists(name))
-            partial = name;
-    }
-    if (partial.isEmpty())
+    // the journal are included. It writes under the temporary name of the target (an empty file
+    // there is allowed), which then takes the target's place in one step: a half-written copy
+    // never carries the chosen name, and a file the user chose to replace is either the old one
+    // or the whole copy. A copy that fails or is killed leaves nothing the next Save As or the
+    // next start does not remove.
+    PendingFile pending(target);
+    if (!pending.begin())
         return false;
     QSqlQuery query(store.db);
     if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
         return false;
-    query.addBindValue(partial);
-    if (!query.exec()) {
-        QFile::remove(partial); // whatever a failed VACUUM INTO left of its own copy
+    query.addBindValue(pending.path());
+    if (!query.exec())
         return false;
-    }
-    if (replaceFile(partial, target))
-        return true;
-    QFile::remove(partial);
-    return false;
+    return pending.commit();
 }
 
 void ZentorraMain::on_actionExit_triggered()

@@ -6,6 +6,7 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
+#include "datastore/userfile.h"
 #include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
@@ -14,6 +15,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QEvent>
+#include <QFile>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -35,6 +38,67 @@ QDate defaultFirstDate(const QDate &day, int showFromWeek)
     if (showFromWeek < weekday)
         return day.addDays(showFromWeek + 1 - weekday);
     return day.addDays(showFromWeek - weekday - 6);
+}
+
+// The file a rendering writes, or none: a printer, or the preview dialog drawing its pages (which
+// draws on a picture engine of its own, whatever file name the printer carries).
+QString outputFile(QPrinter *printer)
+{
+    const QPaintEngine *engine = printer->paintEngine();
+    if (engine && engine->type() == QPaintEngine::Picture)
+        return QString();
+    return printer->outputFileName();
+}
+
+// Whether the PDF file is whole. The PDF writer reports no failed write, but a lost block moves
+// everything after it, so every object and the cross-reference table must stand where that table
+// says, and the file must end with its trailer.
+bool isCompletePdf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0)
+        return false;
+    const uchar *mapped = file.map(0, size);
+    const QByteArray copy = mapped ? QByteArray() : file.readAll();
+    const QByteArray data = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size))
+                                   : copy;
+    if (!data.startsWith("%PDF-"))
+        return false;
+    const qsizetype eof = data.lastIndexOf("%%EOF");
+    if (eof < 0 || !data.mid(eof + 5).trimmed().isEmpty())
+        return false;
+    const qsizetype start = data.lastIndexOf("startxref", eof);
+    if (start < 0)
+        return false;
+    bool ok = false;
+    const qsizetype xref = data.mid(start + 9, eof - start - 9).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= start || data.mid(xref, 5) != "xref\n")
+        return false;
+    const qsizetype headEnd = data.indexOf('\n', xref + 5);
+    const QList<QByteArray> head = data.mid(xref + 5, headEnd - xref - 5).trimmed().split(' ');
+    const int count = head.size() == 2 && head.at(0) == "0" ? head.at(1).toInt(&ok) : 0;
+    if (!ok || count < 1)
+        return false;
+    // Each entry is 20 bytes: a ten-digit offset, the generation, "n" or "f", a space, a line end.
+    constexpr qsizetype EntrySize = 20;
+    qsizetype entry = headEnd + 1;
+    if (entry + count * EntrySize > start)
+        return false;
+    for (int object = 0; object < count; ++object, entry += EntrySize) {
+        const char kind = data.at(entry + 17);
+        if (data.at(entry + EntrySize - 1) != '\n' || (kind != 'n' && kind != 'f'))
+            return false;
+        if (kind == 'f')
+            continue;
+        const qsizetype offset = data.mid(entry, 10).toLongLong(&ok);
+        const QByteArray label = QByteArray::number(object) + " 0 obj";
+        if (!ok || offset <= 0 || offset >= xref || data.mid(offset, label.size()) != label)
+            return false;
+    }
+    return data.mid(entry, 7) == "trailer";
 }
 } // namespace
 
@@ -107,7 +171,7 @@ void Reports::loadReportSettings(const QString &text)
 {
     reportSettings.clear();
     QDomDocument document;
-    const bool parsed = document.setContent(text);
+    const bool parsed = ReportSettings::parseSettings(text, document);
     const QDomElement root = document.documentElement();
     for (int kind = 0; kind < ReportData::KindCount; ++kind) {
         InfoMap settings;
@@ -299,16 +363,43 @@ Reports::Rendering Reports::render(QPrinter *printer)
             gathering.sections = shown;
     }
 
+    // A file is written under a temporary name beside the chosen one and takes that name only
+    // once it is whole, so a failure, a full disk or a kill leaves the old file as it was.
+    const QString target = outputFile(printer);
+    PendingFile output(target);
+    if (!target.isEmpty()) {
+        if (!output.begin()) {
+            Prompt::warn(this, tr("Print failed"));
+            return Rendering::Failed;
+        }
+        printer->setOutputFileName(output.path());
+    }
     QPainter painter;
-    if (!painter.begin(printer)) {
+    const bool begun = painter.begin(printer);
+    bool failed = !begun;
+    if (begun) {
+        ReportPainter pages(printer, &painter, setup);
+        drawSections(pages, choice.kind, gathering.sections);
+        failed = !painter.end() || pages.failed();
+    }
+    if (!target.isEmpty()) {
+        printer->setOutputFileName(target);
+        const bool pdf = printer->outputFormat() == QPrinter::PdfFormat;
+        failed = failed || (pdf && !isCompletePdf(output.path())) || !output.commit();
+    }
+    if (failed) {
         Prompt::warn(this, tr("Print failed"));
         return Rendering::Failed;
     }
-    ReportPainter pages(printer, &painter, setup);
+    return Rendering::Drawn;
+}
+
+void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections)
+{
     bool firstPage = true;
-    for (ReportData::Section &section : gathering.sections) {
+    for (ReportData::Section &section : sections) {
         bool drawn = true;
-        switch (choice.kind) {
+        switch (kind) {
         case EmployeeWeekly:
         case SingleEmployeeWeekly:
             drawn = pages.printWeeklyGrid(section.group, firstPage, section.staff, section.rows);
@@ -339,10 +430,4 @@ Reports::Rendering Reports::render(QPrinter *printer)
         if (!drawn)
             break;
     }
-    painter.end();
-    if (pages.failed()) {
-        Prompt::warn(this, tr("Print failed"));
-        return Rendering::Failed;
-    }
-    return Rendering::Drawn;
 }

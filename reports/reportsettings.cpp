@@ -5,9 +5,12 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLineEdit>
+#include <QXmlStreamReader>
 
 namespace {
 constexpr int KindCount = 12;
+// The root and its kind elements are two levels; two more are allowed for elements readers ignore.
+constexpr int MaxDepth = 4;
 const QString TitleKey = QStringLiteral("title");
 const QString DetailKey = QStringLiteral("printDetail");
 
@@ -49,10 +52,28 @@ void ReportSettings::setReportNames(const QStringList &names)
     ui->stackedWidget->setCurrentIndex(ui->comboBox->currentIndex() < 0 ? 0 : ui->comboBox->currentIndex());
 }
 
+bool ReportSettings::parseSettings(const QString &text, QDomDocument &document)
+{
+    // The depth is checked first, by a reader that stops at the first level too many.
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    if (reader.hasError())
+        return false;
+    return bool(document.setContent(text));
+}
+
 void ReportSettings::setSettings(const QString &text)
 {
     QDomDocument document;
-    if (!document.setContent(text))
+    if (!parseSettings(text, document))
         return;
     const QDomElement root = document.documentElement();
     for (int kind = 0; kind < KindCount; ++kind) {

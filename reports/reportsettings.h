@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDomDocument;
+
 namespace Ui {
 class ReportSettings;
 }
@@ -27,6 +29,12 @@ public:
     // Fills the fields from a stored text; a text that is not XML changes nothing.
     void setSettings(const QString &text);
     QString getSettings() const;
+
+    // Reads a stored text into document, as the dialog and the printing both do. A text that is
+    // not XML, or is nested deeper than the root and its kind elements need (with a little room
+    // for what readers ignore), is no settings: the DOM parser would spend minutes on a text
+    // nested a hundred thousand deep.
+    static bool parseSettings(const QString &text, QDomDocument &document);
 
 private slots:
     void on_comboBox_currentIndexChanged(int index);

@@ -480,7 +480,7 @@ QString Settings::getScheduleText(const QString &value)
 
 QString Settings::shiftLength(const QString &start, const QString &end)
 {
-    const int seconds = shiftLengthSeconds(stringToTime(start), stringToTime(end));
+    const int seconds = shiftLengthSeconds(start, end);
     return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm"));
 }
 

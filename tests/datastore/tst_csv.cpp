@@ -1,4 +1,7 @@
+#include "datastore/appsettings.h"
 #include "datastore/csvfile.h"
+#include "datastore/userfile.h"
+#include "tests/filefaults.h"
 #include "tests/testsupport.h"
 
 #include <QDir>
@@ -44,6 +47,35 @@ QMap<QString, QString> row(std::initializer_list<std::pair<const char *, const c
 }
 
 const QStringList twoKeys{QStringLiteral("name"), QStringLiteral("note")};
+
+// Ten thousand employees, about 600 KB as an export.
+InfoList manyEmployees()
+{
+    InfoList list;
+    for (int i = 0; i < 10000; ++i) {
+        InfoMap staff;
+        staff.setValue(QStringLiteral("fname"), QStringLiteral("First%1").arg(i));
+        staff.setValue(QStringLiteral("lname"), QStringLiteral("Last%1").arg(i));
+        staff.setValue(QStringLiteral("id"), QStringLiteral("e%1").arg(i, 5, 10, QLatin1Char('0')));
+        staff.setValue(QStringLiteral("groupname"), QStringLiteral("Group %1").arg(i % 7));
+        staff.setValue(QStringLiteral("phonenum"), QStringLiteral("555-%1").arg(i, 4, 10, QLatin1Char('0')));
+        staff.setValue(QStringLiteral("note"), QStringLiteral("a note of some length for employee %1").arg(i));
+        list.append(staff);
+    }
+    return list;
+}
+
+// A folder of its own holding an earlier export under the name the next one goes to.
+QString folderWithOldExport(const QByteArray &old)
+{
+    static int counter = 0;
+    const QString folder = QStringLiteral("%1/exports-%2").arg(kvTestHome()).arg(++counter);
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/employees.csv"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return folder;
+}
 } // namespace
 
 class TestCsvFile : public QObject
@@ -60,6 +92,10 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void writeFailsOnBadPath();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+    void killedWriteKeepsOldFile_data();
+    void killedWriteKeepsOldFile();
     void columnSets();
     void seedTemplatesReadBackExactly_data();
     void seedTemplatesReadBackExactly();
@@ -227,6 +263,68 @@ void TestCsvFile::writeFailsOnBadPath()
 {
     QVERIFY(!writeCsvFile({}, twoKeys, kvTestHome() + QStringLiteral("/missing/folder/x.csv")));
     QVERIFY(!writeCsvFile({}, twoKeys, kvTestHome()));
+}
+
+void TestCsvFile::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("room"); // bytes the disk takes before it is full
+    QTest::newRow("full from the start") << 0;
+    QTest::newRow("full after a few records") << 4096;
+    QTest::newRow("full in the middle") << 300 * 1024;
+}
+
+// A disk that fills up during an export: the export fails and the earlier file stays as it was,
+// with nothing written beside it.
+void TestCsvFile::failedWriteKeepsOldFile()
+{
+    QFETCH(int, room);
+    const QByteArray old("fname,lname,id,groupname,phonenum,note\r\nAnn,Old,e1,A,1,kept\r\n");
+    const QString folder = folderWithOldExport(old);
+    const InfoList employees = manyEmployees();
+    bool written = true;
+    {
+        FullDisk full(room);
+        written = writeCsvFile(employees, SettingsCsvColumns::employees(), folder + QStringLiteral("/employees.csv"));
+    }
+    QVERIFY(!written);
+    QCOMPARE(kvFileBytes(folder + QStringLiteral("/employees.csv")), old);
+    QCOMPARE(kvFolderEntries(folder), QStringList{"employees.csv"});
+}
+
+void TestCsvFile::killedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<bool>("atStart"); // the leftover removed by the next start, else by the next export
+    QTest::newRow("next export") << false;
+    QTest::newRow("next start") << true;
+}
+
+// An export killed in the middle never leaves a file under the chosen name that ends at a record
+// boundary and looks whole; what it leaves under its temporary name goes with the next export to
+// that name or the next start.
+void TestCsvFile::killedWriteKeepsOldFile()
+{
+    QFETCH(bool, atStart);
+    const QByteArray old("fname,lname,id,groupname,phonenum,note\r\nAnn,Old,e1,A,1,kept\r\n");
+    const QString folder = folderWithOldExport(old);
+    const QString target = folder + QStringLiteral("/employees.csv");
+    const InfoList employees = manyEmployees();
+    QVERIFY(kvKilledWhileWriting(256 * 1024,
+                                 [&] { (void)writeCsvFile(employees, SettingsCsvColumns::employees(), target); }));
+    QCOMPARE(kvFileBytes(target), old);
+    QCOMPARE(kvFolderEntries(folder), (QStringList{".employees.csv.kelvarro-part", "employees.csv"}));
+
+    if (atStart) {
+        PendingFile::removeUnfinished();
+        QCOMPARE(kvFileBytes(target), old);
+    } else {
+        QVERIFY(writeCsvFile(employees, SettingsCsvColumns::employees(), target));
+        InfoList back;
+        QVERIFY(readCsvFile(back, SettingsCsvColumns::employees(), target));
+        QCOMPARE(back.size(), 10000);
+        QCOMPARE(back.last().getValue(QStringLiteral("id")), QStringLiteral("e09999"));
+    }
+    QCOMPARE(kvFolderEntries(folder), QStringList{"employees.csv"});
+    QVERIFY(readSetting(SettingKeys::UnfinishedFiles).toStringList().isEmpty());
 }
 
 void TestCsvFile::columnSets()

@@ -1,11 +1,15 @@
+#include "datastore/appsettings.h"
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
+#include "datastore/userfile.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
+#include "tests/filefaults.h"
 #include "tests/mainwindow/shellfixture.h"
+#include "tests/mainwindow/sqlitefulldisk.h"
 #include "tests/testsupport.h"
 
 #include <QAction>
@@ -59,6 +63,23 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a copy of the plan can have left beside its target: the temporary names of this program
+// and of its earlier forms (".NAME.partN"), with their journals.
+QStringList partFiles(const QString &folder)
+{
+    return QDir(folder).entryList(QStringList{QStringLiteral("*.part*"), QStringLiteral("*.kelvarro-part*")},
+                                  QDir::Files | QDir::Hidden);
+}
+
+// A folder of its own for the copies of one test, so its listing holds only what the test made.
+QString newCopyFolder()
+{
+    static int counter = 0;
+    const QString folder = QStringLiteral("%1/copies-%2").arg(kvTestHome()).arg(++counter);
+    QDir().mkpath(folder);
+    return folder;
 }
 
 const QStringList languageActionNames{
@@ -362,10 +383,7 @@ private slots:
         QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
         QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-        QVERIFY(QFileInfo(target)
-                    .absoluteDir()
-                    .entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden)
-                    .isEmpty());
+        QVERIFY(partFiles(QFileInfo(target).absolutePath()).isEmpty());
 
         // Later saves go to the copy only.
         QVERIFY(getDatabase().saveGroupInfo({group(QStringLiteral("Copied"), QStringLiteral("C"))}));
@@ -417,7 +435,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(target));
         // Nothing of a half-made copy stays beside the target.
         const QDir folder = QFileInfo(target).absoluteDir();
-        QVERIFY(folder.entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(partFiles(folder.absolutePath()).isEmpty());
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
     }
 
@@ -439,10 +457,112 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(target).baseName()));
         QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(groupNamesIn(m_planA), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
-        QVERIFY(QFileInfo(target)
-                    .absoluteDir()
-                    .entryList(QStringList{QStringLiteral("*.part*")}, QDir::Files | QDir::Hidden)
-                    .isEmpty());
+        QVERIFY(partFiles(QFileInfo(target).absolutePath()).isEmpty());
+    }
+
+    void saveAsOnFullDiskKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("underSqlite"); // the disk full as SQLite is told, with its journal written
+        QTest::newRow("a new name") << false << false;
+        QTest::newRow("a file the user chose to replace") << true << false;
+        QTest::newRow("a new name, journal written") << false << true;
+        QTest::newRow("a file the user chose to replace, journal written") << true << true;
+    }
+
+    // A disk that fills up during the copy: the failure is told, the plan stays open, a file the
+    // user chose to replace stays byte for byte, and nothing of the copy (its journal either) is left.
+    void saveAsOnFullDiskKeepsEverything()
+    {
+        QFETCH(bool, existing);
+        QFETCH(bool, underSqlite);
+        const QString folder = newCopyFolder();
+        const QString target = folder + QStringLiteral("/copy.db");
+        if (existing) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("an earlier copy");
+        }
+        QString plan = m_planA;
+        std::unique_ptr<SqliteFullDisk> sqliteFull;
+        if (underSqlite) {
+            sqliteFull = std::make_unique<SqliteFullDisk>(8 * 1024);
+            plan = kvNewDatabasePath(QStringLiteral("large"));
+            QVERIFY(makePlan(plan, m_groupsA, m_staffsA)); // opened through it
+            // Some years of rows, more than SQLite keeps in memory: the copy writes pages before
+            // its end, after its journal, as a large plan's does.
+            QSqlQuery fill(getDatabase().db);
+            QVERIFY(fill.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 39999) "
+                "INSERT INTO t_schedule (date, groupname, shiftname, staffs) SELECT date('2020-01-01', '+' || (i / 20) "
+                "|| ' days'), 'Alpha', 'Shift ' || (i % 20), 'a1;a2;a3;a4;a5;a6;a7;a8;a9;a10;a11;a12' FROM n")));
+        }
+        ZentorraMain w;
+        const QString title = w.windowTitle();
+        PromptRecorder prompts;
+        prompts.queueFileName(target);
+        if (underSqlite) {
+            child<QAction>(&w, "actionSave_Database")->trigger();
+        } else {
+            FullDisk full(8 * 1024);
+            child<QAction>(&w, "actionSave_Database")->trigger();
+        }
+        sqliteFull.reset();
+        QCOMPARE(prompts.texts(), (QStringList{"Save As Database", "Save as database failed!"}));
+        QCOMPARE(getDatabase().databaseName(), plan);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(kvFolderEntries(folder), existing ? QStringList{"copy.db"} : QStringList());
+        if (existing)
+            QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
+        QCOMPARE(groupNamesIn(plan), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+    }
+
+    void saveAsKilledKeepsTheOldFile_data()
+    {
+        QTest::addColumn<bool>("atStart"); // the leftover removed by the next start, else by the next Save As
+        QTest::newRow("next Save As") << false;
+        QTest::newRow("next start") << true;
+    }
+
+    // A copy killed in the middle leaves the file under the chosen name as it was; what it leaves
+    // under its temporary name goes with the next Save As to that name or the next start.
+    void saveAsKilledKeepsTheOldFile()
+    {
+        QFETCH(bool, atStart);
+        const QString folder = newCopyFolder();
+        const QString target = folder + QStringLiteral("/copy.db");
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("an earlier copy");
+        }
+        QVERIFY(QFileInfo(m_planA).size() > 8 * 1024);
+        QVERIFY(kvKilledWhileWriting(8 * 1024, [&] { (void)ZentorraMain::copyDatabaseTo(target); }));
+        QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
+        QVERIFY(!partFiles(folder).isEmpty());
+        QCOMPARE(getDatabase().databaseName(), m_planA);
+
+        if (atStart) {
+            // Start-up stops at a plan that does not open, after it has tidied up.
+            const QString lastDb = readSetting(SettingKeys::LastDb).toString();
+            writeSetting(SettingKeys::LastDb, folder);
+            PromptRecorder prompts;
+            QCOMPARE(Startup::runApplication(*qApp), 0);
+            writeSetting(SettingKeys::LastDb, lastDb);
+            QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database Failed!")});
+            QCOMPARE(kvFolderEntries(folder), QStringList{"copy.db"});
+            QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
+        } else {
+            ZentorraMain w;
+            PromptRecorder prompts;
+            prompts.queueFileName(target);
+            child<QAction>(&w, "actionSave_Database")->trigger();
+            QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Save As Database")});
+            QCOMPARE(getDatabase().databaseName(), target);
+            QCOMPARE(kvFolderEntries(folder), QStringList{"copy.db"});
+            QCOMPARE(groupNamesIn(target), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        }
+        QVERIFY(readSetting(SettingKeys::UnfinishedFiles).toStringList().isEmpty());
     }
 
     void saveAsCancelledDoesNothing()

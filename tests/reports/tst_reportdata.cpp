@@ -4,8 +4,11 @@
 #include "datastore/lookups.h"
 #include "datastore/scheduledatabase.h"
 #include "reports/reportdata.h"
+#include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
 
+#include <QLoggingCategory>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -97,6 +100,8 @@ private slots:
     void groups();
     void shiftLength_data();
     void shiftLength();
+    void shiftLengthInEitherForm_data();
+    void shiftLengthInEitherForm();
     void assignedStaff_data();
     void assignedStaff();
     void gathered_data();
@@ -115,6 +120,8 @@ private slots:
 void TestReportData::initTestCase()
 {
     Fixture::initEnvironment();
+    // The settings dialog, built for its Length column, connects some slots by hand.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
 }
 
 void TestReportData::init()
@@ -249,6 +256,64 @@ void TestReportData::shiftLength()
     QFETCH(QString, start);
     QFETCH(QString, end);
     QTEST(shiftLengthSeconds(start, end), "seconds");
+}
+
+// A CSV import stores the times as the file has them, in the 12-hour form too; every length of a
+// shift reads both forms: the store's hours, a work-hours report and the settings' Length column.
+void TestReportData::shiftLengthInEitherForm_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("length"); // the Length column
+    QTest::newRow("24-hour day") << "08:00"
+                                 << "16:30" << 30600 << "08:30";
+    QTest::newRow("12-hour day") << "08:00 AM"
+                                 << "08:00 PM" << 12 * 3600 << "12:00";
+    QTest::newRow("12-hour night") << "10:00 PM"
+                                   << "06:00 AM" << 8 * 3600 << "08:00";
+    QTest::newRow("12-hour noon to midnight") << "12:00 PM"
+                                              << "12:00 AM" << 12 * 3600 << "12:00";
+    QTest::newRow("24-hour start, 12-hour end") << "07:30"
+                                                << "04:00 PM" << 30600 << "08:30";
+    QTest::newRow("12-hour start, 24-hour end") << "11:00 PM"
+                                                << "07:00" << 8 * 3600 << "08:00";
+    QTest::newRow("lower-case am and pm are no times") << "08:00 am"
+                                                       << "04:00 pm" << 0 << "00:00";
+}
+
+void TestReportData::shiftLengthInEitherForm()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, seconds);
+    QFETCH(QString, length);
+    ScheduleDatabase &store = getDatabase();
+    QVERIFY(store.saveShiftInfo({Fixture::shift(QStringLiteral("Flex"), QStringLiteral("F"), start, end)}));
+    Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Omega"), QStringLiteral("Flex"),
+                      QStringLiteral("o1"));
+
+    calcShiftHours();
+    QCOMPARE(store.shifts.size(), 1);
+    QCOMPARE(store.shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
+
+    Request request;
+    request.kind = EmployeeWorkHours;
+    request.from = day("2024-03-11");
+    request.to = day("2024-03-17");
+    request.groupIndex = 4;
+    request.groupText = QStringLiteral("Omega");
+    const Gathering gathering = gather(request, store);
+    QVERIFY(gathering.ok);
+    QCOMPARE(describe(gathering), QStringList{QStringLiteral("Omega[staff=o1;hours=o1:%1;rows=03-12/Flex/o1;"
+                                                             "entries=o1/Flex/%1/03-12]")
+                                                  .arg(seconds)});
+
+    Settings dialog;
+    auto *shifts = dialog.findChild<QTableWidget *>(QStringLiteral("shiftTable"));
+    QVERIFY(shifts);
+    QCOMPARE(shifts->rowCount(), 1);
+    QCOMPARE(shifts->item(0, 4)->text(), length);
 }
 
 void TestReportData::assignedStaff_data()

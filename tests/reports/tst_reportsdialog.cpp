@@ -12,6 +12,7 @@
 #include "mainwindow/zentorramain.h"
 #include "reports/reports.h"
 #include "reports/reportsettings.h"
+#include "tests/filefaults.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
 
@@ -89,6 +90,18 @@ QString pdfText(const QString &path, int page)
     return QString();
 }
 
+// A folder of its own holding an earlier report under the name the next one goes to.
+QString folderWithOldPdf(const QByteArray &old)
+{
+    static int counter = 0;
+    const QString folder = QStringLiteral("%1/pdfs-%2").arg(kvTestHome()).arg(++counter);
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/report.pdf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(old) != old.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return folder;
+}
+
 bool near(double a, double b)
 {
     return qAbs(a - b) < 0.01;
@@ -119,6 +132,10 @@ private slots:
     void nothingToPrint();
     void failedQueryPrintsNothing();
     void unwritablePdf();
+    void failedFileKeepsOldFile_data();
+    void failedFileKeepsOldFile();
+    void killedFileKeepsOldFile();
+    void previewExportWritesWholeFile();
     void printDialog_data();
     void printDialog();
     void preview();
@@ -128,6 +145,7 @@ private slots:
     void titles_data();
     void titles();
     void settingsText();
+    void deeplyNestedSettings();
     void interfaceLanguage_data();
     void interfaceLanguage();
     void windowOpensReports();
@@ -441,6 +459,105 @@ void TestReportsDialog::unwritablePdf()
     QVERIFY(settingExists(SettingKeys::PageMargins));
 }
 
+void TestReportsDialog::failedFileKeepsOldFile_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("room"); // bytes the disk takes before it is full
+    QTest::newRow("PDF file, disk full at once") << "pdf" << 0;
+    QTest::newRow("PDF file, disk full in the middle") << "pdf" << 8 * 1024;
+    QTest::newRow("file of the print dialog") << "print dialog" << 8 * 1024;
+    QTest::newRow("export of the preview dialog") << "preview" << 8 * 1024;
+}
+
+// A disk that fills up while a report is written to a file: "Print failed", and the file that
+// was there stays byte for byte, with nothing written beside it.
+void TestReportsDialog::failedFileKeepsOldFile()
+{
+    QFETCH(QString, way);
+    QFETCH(int, room);
+    const QByteArray old("%PDF-1.4 an earlier report that must stay as it is\n");
+    const QString folder = folderWithOldPdf(old);
+    const QString target = folder + QStringLiteral("/report.pdf");
+    Reports dialog;
+    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
+    PromptRecorder prompts;
+    QStringList expected{QStringLiteral("Print failed")};
+    if (way == QLatin1String("pdf")) {
+        kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+        prompts.queueFileName(target);
+        expected.prepend(QStringLiteral("Print PDF File"));
+        FullDisk full(room);
+        click(&dialog, "btn_print");
+    } else if (way == QLatin1String("print dialog")) {
+        DialogRunner::setHook([&](QDialog &shown) {
+            auto *print = qobject_cast<QPrintDialog *>(&shown);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(target);
+            return int(QDialog::Accepted);
+        });
+        FullDisk full(room);
+        click(&dialog, "btn_print");
+    } else {
+        // What the preview dialog's own print button does with a PDF printer.
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        FullDisk full(room);
+        dialog.printPreview(&printer);
+        QCOMPARE(printer.outputFileName(), target);
+    }
+    QCOMPARE(prompts.texts(), expected);
+    QCOMPARE(prompts.entries.last().kind, PromptRecorder::Warning);
+    QCOMPARE(kvFileBytes(target), old);
+    QCOMPARE(kvFolderEntries(folder), QStringList{"report.pdf"});
+}
+
+// A kill while the report is written never leaves a broken PDF under the chosen name; the next
+// report to that name removes what the killed one left.
+void TestReportsDialog::killedFileKeepsOldFile()
+{
+    const QByteArray old("%PDF-1.4 an earlier report that must stay as it is\n");
+    const QString folder = folderWithOldPdf(old);
+    const QString target = folder + QStringLiteral("/report.pdf");
+    Reports dialog;
+    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
+    kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
+    PromptRecorder prompts;
+    prompts.queueFileName(target);
+    QVERIFY(kvKilledWhileWriting(8 * 1024, [&] { click(&dialog, "btn_print"); }));
+    QCOMPARE(kvFileBytes(target), old);
+    QCOMPARE(kvFolderEntries(folder), (QStringList{".report.pdf.kelvarro-part", "report.pdf"}));
+
+    prompts.clear();
+    prompts.queueFileName(target);
+    click(&dialog, "btn_print");
+    QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Print PDF File")});
+    QCOMPARE(kvFolderEntries(folder), QStringList{"report.pdf"});
+    // Larger than the limit the kill came at, so that kill was in the middle of the report.
+    QVERIFY(QFileInfo(target).size() > 8 * 1024);
+    QCOMPARE(pdfText(target, 0), QStringLiteral("1"));
+    QVERIFY(pdfText(target, 1).contains(QStringLiteral("Employee Weekly")));
+}
+
+void TestReportsDialog::previewExportWritesWholeFile()
+{
+    const QString folder = folderWithOldPdf("old");
+    const QString target = folder + QStringLiteral("/report.pdf");
+    Reports dialog;
+    choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    PromptRecorder prompts;
+    dialog.printPreview(&printer);
+    QVERIFY(prompts.texts().isEmpty());
+    QCOMPARE(printer.outputFileName(), target);
+    QCOMPARE(kvFolderEntries(folder), QStringList{"report.pdf"});
+    QCOMPARE(pdfText(target, 0), QStringLiteral("1"));
+}
+
 void TestReportsDialog::printDialog_data()
 {
     QTest::addColumn<bool>("accepted");
@@ -657,6 +774,40 @@ void TestReportsDialog::settingsText()
     }
     dialog.loadReportSettings(QStringLiteral("not xml"));
     QCOMPARE(dialog.reportSettings, InfoList(12));
+}
+
+void TestReportsDialog::deeplyNestedSettings()
+{
+    QString text = QStringLiteral("<report><type0 title=\"Deep\"/><type10 printDetail=\"1\">");
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("<x>");
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("</x>");
+    text += QStringLiteral("</type10></report>");
+    writeSetting(SettingKeys::PrintConfigure, text);
+
+    Reports dialog;
+    QCOMPARE(dialog.reportSettings.size(), 12);
+    for (const InfoMap &settings : dialog.reportSettings)
+        QVERIFY(settings.isEmpty());
+    QCOMPARE(dialog.pageSetup().title, QString());
+    kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(10);
+    QVERIFY(!dialog.pageSetup().printDetail);
+
+    // The titles dialog opens on the defaults as well.
+    QString shownTitle = QStringLiteral("unset");
+    bool detail = true;
+    DialogRunner::setHook([&](QDialog &shown) {
+        auto *settings = qobject_cast<ReportSettings *>(&shown);
+        if (!settings)
+            return int(QDialog::Rejected);
+        shownTitle = kvChild<QLineEdit>(settings, "ed_title0")->text();
+        detail = kvChild<QCheckBox>(settings, "ck_printDetail10")->isChecked();
+        return int(QDialog::Rejected);
+    });
+    click(&dialog, "btn_settings");
+    QCOMPARE(shownTitle, QString());
+    QVERIFY(!detail);
 }
 
 void TestReportsDialog::interfaceLanguage_data()

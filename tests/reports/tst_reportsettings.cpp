@@ -31,6 +31,18 @@ QStringList elements(const QString &text)
     return result;
 }
 
+// A titles text whose kind 0 element holds its title and levels more elements nested in each other.
+QString nested(int levels)
+{
+    QString text = QStringLiteral("<report><type0 title=\"Deep\">");
+    text.reserve(text.size() + levels * 7 + 32);
+    for (int i = 0; i < levels; ++i)
+        text += QStringLiteral("<x>");
+    for (int i = 0; i < levels; ++i)
+        text += QStringLiteral("</x>");
+    return text + QStringLiteral("</type0></report>");
+}
+
 QStringList defaults()
 {
     QStringList result{QStringLiteral("report")};
@@ -53,6 +65,8 @@ private slots:
     void storedTextFillsForm();
     void hiddenKindsKeepTheirTitles();
     void missingDetailClearsBox();
+    void nesting_data();
+    void nesting();
     void indentedOneSpace();
 };
 
@@ -138,6 +152,31 @@ void TestReportSettings::missingDetailClearsBox()
     // A kind without an element keeps what the form holds.
     dialog.setSettings(QStringLiteral("<report/>"));
     QCOMPARE(kvChild<QLineEdit>(&dialog, "ed_title10")->text(), QStringLiteral("t"));
+}
+
+void TestReportSettings::nesting_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("title"); // of kind 0 once loaded
+    QTest::newRow("root and kinds") << nested(0) << "Deep";
+    QTest::newRow("two levels more") << nested(2) << "Deep";
+    QTest::newRow("three levels more") << nested(3) << "";
+    QTest::newRow("a hundred thousand levels") << nested(100000) << "";
+}
+
+// A text nested deeper than the format needs is no settings, like a text that is not XML,
+// and is refused at once: the DOM parser would spend minutes on the deepest one.
+void TestReportSettings::nesting()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, title);
+    ReportSettings dialog;
+    dialog.setReportNames(ReportData::reportNames());
+    dialog.setSettings(stored);
+    QCOMPARE(kvChild<QLineEdit>(&dialog, "ed_title0")->text(), title);
+    QStringList expected = defaults();
+    expected[1] = QStringLiteral("type0:title=") + title;
+    QCOMPARE(elements(dialog.getSettings()), expected);
 }
 
 void TestReportSettings::indentedOneSpace()
