@@ -26,11 +26,6 @@ QVariant columnValue(const QSqlQuery &query, int index, int fieldCount)
     return index < fieldCount ? query.value(index) : QVariant();
 }
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("ScheduleDatabase", text);
-}
-
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -100,7 +95,8 @@ PlanFileCheck checkPlanFile(const QString &path)
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(path);
         auto cannotOpen = [&](const QString &reason) {
-            check.error = translated("%1 cannot be opened: %2").arg(shownPath(path), reason);
+            check.error =
+                QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
         };
         if (!probe.open()) {
             cannotOpen(probe.lastError().text());
@@ -146,7 +142,9 @@ PlanFileCheck checkPlanFile(const QString &path)
                         foreign = true;
                 }
                 if (foreign || own.isEmpty()) {
-                    check.error = translated("%1 holds the data of another program and is not opened as a plan.")
+                    check.error = QCoreApplication::translate(
+                                      "ScheduleDatabase",
+                                      "%1 holds the data of another program and is not opened as a plan.")
                                       .arg(shownPath(path));
                 } else {
                     // A plan with damaged pages still opens when its employees, groups, shifts
@@ -199,14 +197,16 @@ PlanFileCheck checkPlanFile(const QString &path)
 QString damageText(const QString &path, const PlanFileCheck &check)
 {
     QString text = check.damagedTables.isEmpty()
-                       ? translated("The plan %1 is damaged.").arg(shownPath(path))
-                       : translated("The plan %1 is damaged: %2 cannot be read completely.")
+                       ? QCoreApplication::translate("ScheduleDatabase", "The plan %1 is damaged.").arg(shownPath(path))
+                       : QCoreApplication::translate("ScheduleDatabase",
+                                                     "The plan %1 is damaged: %2 cannot be read completely.")
                              .arg(shownPath(path), check.damagedTables.join(QStringLiteral(", ")));
     const int shown = 10;
     QStringList report = check.damageReport.mid(0, shown);
     if (check.damageReport.size() > shown)
         report.append(QStringLiteral("..."));
-    return text + QStringLiteral("\n\n") + translated("The check of the file reports:") + QLatin1Char('\n')
+    return text + QStringLiteral("\n\n")
+           + QCoreApplication::translate("ScheduleDatabase", "The check of the file reports:") + QLatin1Char('\n')
            + report.join(QLatin1Char('\n'));
 }
 
@@ -348,7 +348,8 @@ bool ScheduleDatabase::openDatabase(QString &path)
     if (db.isValid() && db.isOpen() && path == db.databaseName())
         return true;
     if (!isPlanFileName(path)) {
-        m_lastError = translated("\"%1\" is not the name of a plan file.").arg(path);
+        m_lastError =
+            QCoreApplication::translate("ScheduleDatabase", "\"%1\" is not the name of a plan file.").arg(path);
         return false;
     }
 
@@ -399,17 +400,20 @@ bool ScheduleDatabase::openDatabase(QString &path)
     db.close();
     db.setDatabaseName(path);
     if (!db.open())
-        return backToPrevious(translated("%1 cannot be opened: %2").arg(shownPath(path), db.lastError().text()));
+        return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2")
+                                  .arg(shownPath(path), db.lastError().text()));
     {
         QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !probe.next())
-            return backToPrevious(translated("%1 cannot be opened: %2").arg(shownPath(path), probe.lastError().text()));
+            return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2")
+                                      .arg(shownPath(path), probe.lastError().text()));
     }
 
     // Nothing is written into a damaged plan at its open: not even a missing table
     // is made, nor an upgrade tried on rows that cannot all be read.
     if (!damaged && !createTables() && check.empty)
-        return backToPrevious(translated("A new plan cannot be made in %1: %2").arg(shownPath(path), m_lastError));
+        return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "A new plan cannot be made in %1: %2")
+                                  .arg(shownPath(path), m_lastError));
 
     // Each cache is read into a list of its own and replaced only when all could
     // be read, so the window never shows one plan's records under another's name.
@@ -420,10 +424,10 @@ bool ScheduleDatabase::openDatabase(QString &path)
             continue;
         InfoList records;
         if (!load(table->kind, records) && isTableExist(table->name)) {
-            const QString reason =
-                damaged
-                    ? damageText(path, check)
-                    : translated("%1 of the plan %2 cannot be read: %3").arg(table->name, shownPath(path), m_lastError);
+            const QString reason = damaged ? damageText(path, check)
+                                           : QCoreApplication::translate("ScheduleDatabase",
+                                                                         "%1 of the plan %2 cannot be read: %3")
+                                                 .arg(table->name, shownPath(path), m_lastError);
             return backToPrevious(reason);
         }
         fresh.append({table, records});
