@@ -124,33 +124,117 @@ bool settingExists(const SettingKey &key)
     return settings->contains(keyText(key));
 }
 
+namespace {
+enum class WholeNumber { NotANumber, Value, TooLarge, TooSmall };
+
+// A whole number as config.ini holds it: decimal digits with an optional sign and
+// blanks around them. Anything else (a word, "7 days", a fraction) is no number;
+// digits beyond what a 64-bit number holds are too large or too small, not 0.
+WholeNumber readWholeNumber(const QVariant &stored, qint64 *value)
+{
+    *value = 0;
+    switch (stored.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        *value = stored.toLongLong();
+        return WholeNumber::Value;
+    default:
+        break;
+    }
+    if (stored.typeId() != QMetaType::QString && stored.typeId() != QMetaType::QByteArray)
+        return WholeNumber::NotANumber;
+    const QString text = stored.toString().trimmed();
+    int digits = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (digits == text.size())
+        return WholeNumber::NotANumber;
+    for (int i = digits; i < text.size(); ++i) {
+        if (text.at(i) < QLatin1Char('0') || text.at(i) > QLatin1Char('9'))
+            return WholeNumber::NotANumber;
+    }
+    bool ok = false;
+    *value = text.toLongLong(&ok, 10);
+    if (ok)
+        return WholeNumber::Value;
+    return text.startsWith(QLatin1Char('-')) ? WholeNumber::TooSmall : WholeNumber::TooLarge;
+}
+
+// A text key: a line written without quotes that holds a comma comes back from
+// QSettings as a list, and is meant as the text it was written as.
+QString readText(const SettingKey &key)
+{
+    const QVariant stored = readSetting(key);
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QLatin1Char(','));
+    return stored.toString();
+}
+} // namespace
+
 int settingLanguage()
 {
-    return readSetting(SettingKeys::Language).toString().toInt(nullptr, 10);
+    qint64 value = 0;
+    // Any position outside the menu means English; it is kept outside, never wrapped into it.
+    switch (readWholeNumber(readSetting(SettingKeys::Language), &value)) {
+    case WholeNumber::Value:
+        return int(qBound(qint64(-1), value, qint64(11)));
+    case WholeNumber::TooLarge:
+        return 11;
+    case WholeNumber::TooSmall:
+        return -1;
+    case WholeNumber::NotANumber:
+        break;
+    }
+    return 0;
 }
 
 QString settingLastDb()
 {
-    // An empty value names no file: SQLite would open a temporary database that is
-    // gone at exit, and every session's work with it.
-    const QString path = readSetting(SettingKeys::LastDb).toString();
-    return path.trimmed().isEmpty() ? settingDefault(SettingKeys::LastDb).toString() : path;
+    // A value that names no plan file counts as none, like the empty one: an empty
+    // name or ":memory:" would open a temporary database whose rows are gone at exit,
+    // a relative one a new plan in whatever folder the program was started from.
+    const QString path = readText(SettingKeys::LastDb);
+    return isPlanFileName(path) ? path : settingDefault(SettingKeys::LastDb).toString();
 }
 
 int settingShowFromWeek()
 {
     // The Options tab writes -1 or a weekday 0..6, and shows a larger value as its
     // weekday modulo 7 and a negative one as -1; a value edited into the file is read so too.
-    const int value = readSetting(SettingKeys::ShowFromWeek).toInt();
-    return value < 0 ? -1 : value % 7;
+    qint64 value = 0;
+    switch (readWholeNumber(readSetting(SettingKeys::ShowFromWeek), &value)) {
+    case WholeNumber::Value:
+        return value < 0 ? -1 : int(value % 7);
+    case WholeNumber::TooSmall:
+        return -1;
+    case WholeNumber::TooLarge:
+    case WholeNumber::NotANumber:
+        break;
+    }
+    return settingDefault(SettingKeys::ShowFromWeek).toInt();
 }
 
 int settingCycleDays()
 {
     // At most what the Options tab can write: each cycle day costs a column and a
     // search over the others. Values of 0 and 1 keep their meaning (the start date
-    // alone); a negative one reads as 0.
-    return qBound(0, readSetting(SettingKeys::CycleDays).toInt(), MaxCycleDays);
+    // alone). A count below 0 or a text that is no number is no count at all and
+    // reads as the default, which the Options tab can show as it is, so the window
+    // and the tab never disagree about such a value.
+    qint64 value = 0;
+    switch (readWholeNumber(readSetting(SettingKeys::CycleDays), &value)) {
+    case WholeNumber::Value:
+        if (value >= 0)
+            return int(qMin(value, qint64(MaxCycleDays)));
+        break;
+    case WholeNumber::TooLarge:
+        return MaxCycleDays;
+    case WholeNumber::TooSmall:
+    case WholeNumber::NotANumber:
+        break;
+    }
+    return settingDefault(SettingKeys::CycleDays).toInt();
 }
 
 bool settingUse24h()
@@ -160,7 +244,7 @@ bool settingUse24h()
 
 QString settingWorkWeek()
 {
-    return readSetting(SettingKeys::WorkWeek).toString();
+    return readText(SettingKeys::WorkWeek);
 }
 
 bool settingEmployeeLockSchedule()
@@ -175,5 +259,7 @@ bool settingAutoUpdate()
 
 QRectF settingPageMargins()
 {
-    return readSetting(SettingKeys::PageMargins).toRectF();
+    // A value that is no rectangle gives the zero margins, as QVariant's conversion would.
+    const QVariant stored = readSetting(SettingKeys::PageMargins);
+    return stored.canConvert<QRectF>() ? stored.toRectF() : QRectF();
 }

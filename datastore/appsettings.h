@@ -47,8 +47,10 @@ bool settingExists(const SettingKey &key);
 // The most cycle days the Options tab can write.
 inline constexpr int MaxCycleDays = 99;
 
-// Typed readers for the keys several parts use. The numbers are brought into
-// the range the Options tab writes, so no stored value can overflow or stall.
+// The one reading of each key, used by the window, the engine, the Options tab and
+// the reports alike, so that no two parts see one stored value differently. The
+// numbers are brought into the range the Options tab writes, so no stored value can
+// overflow or stall; a value that is no number reads as the key's default.
 int settingLanguage();
 QString settingLastDb();
 int settingShowFromWeek();

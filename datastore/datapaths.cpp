@@ -29,6 +29,20 @@ QString getDataPath(DataFolder kind)
     return QString();
 }
 
+bool isPlanFileName(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    // ":memory:" and the other names SQLite or Qt's resources read themselves.
+    if (path.startsWith(QLatin1Char(':')) || path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return false;
+    if (!QDir::isAbsolutePath(path))
+        return false;
+    const QFileInfo info(path);
+    // QFileInfo follows links: a link to a device is a device.
+    return !info.exists() || info.isFile() || info.isDir();
+}
+
 QString getAppDirPath()
 {
     if (QCoreApplication::instance())

@@ -7,7 +7,9 @@
 #include "datastore/recordtables.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,44 +26,196 @@ QVariant columnValue(const QSqlQuery &query, int index, int fieldCount)
     return index < fieldCount ? query.value(index) : QVariant();
 }
 
-// Opens the file on a connection of its own and tells whether it is a plan we
-// may use: an SQLite database that is either empty or holds our tables. SQLite
-// opens any file lazily, so only a real read proves it is a database.
-bool checkPlanFile(const QString &path, QString *errorText)
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// What a look at a file on a connection of its own found, before the store's own
+// connection is moved to it.
+struct PlanFileCheck
+{
+    bool usable = false;
+    bool empty = false;        // no tables at all: a new plan is made in it
+    QString error;             // why it is refused
+    QStringList damageReport;  // what the file's quick check reported, when it is not intact
+    QStringList damagedTables; // our tables whose rows cannot all be read
+};
+
+// Whether the columns of a table of ours are ours: our columns first, in our order.
+// A file may carry more columns after them; the permanent schedules of the first
+// file version lack the designated employee, which the upgrade adds.
+bool hasOwnColumns(const RecordTable &table, const QStringList &columns)
+{
+    const QStringList own = table.keys();
+    const int required = table.kind == RecordKind::PermanentSchedule ? int(own.size()) - 1 : int(own.size());
+    if (columns.size() < required)
+        return false;
+    for (int i = 0; i < own.size() && i < columns.size(); ++i) {
+        if (columns.at(i).compare(own.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Runs the statement to its last row; false when SQLite cannot read all of it.
+bool readsToTheEnd(QSqlDatabase &connection, const QString &statement)
+{
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.exec(statement))
+        return false;
+    while (query.next()) {
+    }
+    return !query.lastError().isValid();
+}
+
+// SQLite's busy and locked codes: another program holds the file, nothing is wrong with it.
+bool isBusy(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6");
+}
+
+// Opens the file on a connection of its own and tells whether it is a plan we may
+// use, and whether it is intact. SQLite opens any file lazily, so only a real read
+// proves it is a database at all.
+//
+// A file is taken as a plan when it holds no table at all (a new or empty file, in
+// which a new plan is made), or when it holds at least one table of ours (the
+// version table included) and every table of ours that it holds has our columns.
+// Anything else, a file of tables that are none of ours or one of our table names
+// with other columns, belongs to another program: nothing is created or written in it.
+PlanFileCheck checkPlanFile(const QString &path)
 {
     static std::atomic<int> probeCounter{0};
     const QString name = QStringLiteral("kv_probe_%1").arg(++probeCounter);
-    bool usable = false;
+    PlanFileCheck check;
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(path);
+        auto cannotOpen = [&](const QString &reason) {
+            check.error =
+                QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
+        };
         if (!probe.open()) {
-            *errorText = probe.lastError().text();
+            cannotOpen(probe.lastError().text());
         } else {
-            QSqlQuery query(probe);
-            if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"))) {
-                *errorText = query.lastError().text();
-            } else {
-                bool anyTable = false;
-                bool ownTable = false;
-                while (query.next()) {
-                    anyTable = true;
-                    const QString table = query.value(0).toString();
-                    for (const RecordTable *own : RecordTables::all()) {
-                        if (table.compare(own->name, Qt::CaseInsensitive) == 0)
-                            ownTable = true;
+            QStringList tables;
+            bool anyObject = false;
+            {
+                QSqlQuery query(probe);
+                if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+                    cannotOpen(query.lastError().text());
+                } else {
+                    while (query.next()) {
+                        anyObject = true;
+                        if (query.value(0).toString() == QLatin1String("table"))
+                            tables.append(query.value(1).toString());
+                    }
+                    if (query.lastError().isValid())
+                        cannotOpen(query.lastError().text());
+                }
+            }
+            if (check.error.isEmpty() && !anyObject) {
+                check.empty = true;
+                check.usable = true;
+            } else if (check.error.isEmpty()) {
+                QVector<const RecordTable *> own;
+                bool foreign = false;
+                for (const RecordTable *table : RecordTables::all()) {
+                    bool present = false;
+                    for (const QString &t : std::as_const(tables))
+                        present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
+                    if (!present)
+                        continue;
+                    own.append(table);
+                    QSqlQuery columns(probe);
+                    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+                    columns.addBindValue(table->name);
+                    QStringList names;
+                    if (columns.exec()) {
+                        while (columns.next())
+                            names.append(columns.value(0).toString());
+                    }
+                    if (!hasOwnColumns(*table, names))
+                        foreign = true;
+                }
+                if (foreign || own.isEmpty()) {
+                    check.error = QCoreApplication::translate(
+                                      "ScheduleDatabase",
+                                      "%1 holds the data of another program and is not opened as a plan.")
+                                      .arg(shownPath(path));
+                } else {
+                    // A plan with damaged pages still opens when its employees, groups, shifts
+                    // and permanent schedules can be read, so that what can be read is there;
+                    // the quick check names the damage at once, instead of leaving every later
+                    // read to fail as if nothing were stored.
+                    QSqlQuery integrity(probe);
+                    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
+                        if (isBusy(integrity.lastError()))
+                            cannotOpen(integrity.lastError().text());
+                        else
+                            check.damageReport.append(integrity.lastError().text());
+                    } else {
+                        QStringList lines;
+                        while (integrity.next())
+                            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
+                        if (integrity.lastError().isValid()) {
+                            if (isBusy(integrity.lastError()))
+                                cannotOpen(integrity.lastError().text());
+                            lines.append(integrity.lastError().text());
+                        }
+                        if (lines != QStringList{QStringLiteral("ok")})
+                            check.damageReport = lines;
+                    }
+                    integrity.finish();
+                    if (check.error.isEmpty()) {
+                        check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
+                        // The quick check names pages; the tables are found by reading each
+                        // of ours through its rows and through its index.
+                        if (!check.damageReport.isEmpty()) {
+                            for (const RecordTable *table : std::as_const(own)) {
+                                const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
+                                if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
+                                    || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
+                                    check.damagedTables.append(table->name);
+                            }
+                        }
+                        check.usable = true;
                     }
                 }
-                usable = !anyTable || ownTable;
-                if (!usable)
-                    *errorText = QStringLiteral("The file holds a database of another program.");
             }
-            query.finish();
         }
         probe.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return usable;
+    return check;
+}
+
+// The warning of a damaged plan: the tables hit and the first lines of the check.
+QString damageText(const QString &path, const PlanFileCheck &check)
+{
+    QString text = check.damagedTables.isEmpty()
+                       ? QCoreApplication::translate("ScheduleDatabase", "The plan %1 is damaged.").arg(shownPath(path))
+                       : QCoreApplication::translate("ScheduleDatabase",
+                                                     "The plan %1 is damaged: %2 cannot be read completely.")
+                             .arg(shownPath(path), check.damagedTables.join(QStringLiteral(", ")));
+    const int shown = 10;
+    QStringList report = check.damageReport.mid(0, shown);
+    if (check.damageReport.size() > shown)
+        report.append(QStringLiteral("..."));
+    return text + QStringLiteral("\n\n")
+           + QCoreApplication::translate("ScheduleDatabase", "The check of the file reports:") + QLatin1Char('\n')
+           + report.join(QLatin1Char('\n'));
+}
+
+// Removes a file that an open made and then refused, with SQLite's companions.
+void removeCreatedFile(const QString &path)
+{
+    for (const QString &suffix :
+         {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+        QFile::remove(path + suffix);
 }
 
 // A null QString would be bound as SQL NULL; stored texts are never NULL.
@@ -193,14 +347,25 @@ bool ScheduleDatabase::openDatabase(QString &path)
         path = settingLastDb();
     if (db.isValid() && db.isOpen() && path == db.databaseName())
         return true;
-
-    // The new file is checked on a connection of its own first, so a refused
-    // file never disturbs the plan that is open now.
-    QString error;
-    if (!checkPlanFile(path, &error)) {
-        m_lastError = error;
+    if (!isPlanFileName(path)) {
+        m_lastError =
+            QCoreApplication::translate("ScheduleDatabase", "\"%1\" is not the name of a plan file.").arg(path);
         return false;
     }
+
+    // The new file is checked on a connection of its own first, so a refused
+    // file never disturbs the plan that is open now. Opening makes a missing file;
+    // one this call made and then refuses is removed again, so no empty plan is left.
+    const QFileInfo before(path);
+    const bool madeHere = !before.exists() && !before.isSymLink();
+    const PlanFileCheck check = checkPlanFile(path);
+    if (!check.usable) {
+        m_lastError = check.error;
+        if (madeHere)
+            removeCreatedFile(path);
+        return false;
+    }
+    const bool damaged = !check.damageReport.isEmpty();
 
     const QString previous = db.isValid() ? db.databaseName() : QString();
     if (!db.isValid()) {
@@ -214,35 +379,65 @@ bool ScheduleDatabase::openDatabase(QString &path)
     m_transactionDepth = 0;
     m_transactionFailed = false;
 
-    db.close();
-    db.setDatabaseName(path);
-    bool opened = db.open();
-    if (opened) {
-        QSqlQuery check(db);
-        opened = check.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && check.next();
-        if (!opened)
-            m_lastError = check.lastError().text();
-    } else {
-        m_lastError = db.lastError().text();
-    }
-    if (!opened) {
+    // Seeding a new plan replaces the caches as it saves; a refusal puts them back.
+    const InfoList previousGroups = groups, previousStaffs = staffs, previousShifts = shifts,
+                   previousPermanentSchedules = permanentSchedules;
+    auto backToPrevious = [&](const QString &reason) {
+        m_lastError = reason;
+        groups = previousGroups;
+        staffs = previousStaffs;
+        shifts = previousShifts;
+        permanentSchedules = previousPermanentSchedules;
         db.close();
         db.setDatabaseName(previous);
         if (!previous.isEmpty())
             db.open();
+        if (madeHere)
+            removeCreatedFile(path);
         return false;
+    };
+
+    db.close();
+    db.setDatabaseName(path);
+    if (!db.open())
+        return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2")
+                                  .arg(shownPath(path), db.lastError().text()));
+    {
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) || !probe.next())
+            return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2")
+                                      .arg(shownPath(path), probe.lastError().text()));
     }
 
-    createTables();
-    writeSetting(SettingKeys::LastDb, path);
+    // Nothing is written into a damaged plan at its open: not even a missing table
+    // is made, nor an upgrade tried on rows that cannot all be read.
+    if (!damaged && !createTables() && check.empty)
+        return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "A new plan cannot be made in %1: %2")
+                                  .arg(shownPath(path), m_lastError));
 
-    // Each cache is reloaded into a fresh list, so it holds exactly the table's rows.
+    // Each cache is read into a list of its own and replaced only when all could
+    // be read, so the window never shows one plan's records under another's name.
+    // A table the file lacks (its creation failed) holds no records.
+    QVector<QPair<const RecordTable *, InfoList>> fresh;
     for (const RecordTable *table : RecordTables::all()) {
-        if (table->cache) {
-            InfoList fresh;
-            loadAll(table->kind, fresh);
+        if (!table->cache)
+            continue;
+        InfoList records;
+        if (!load(table->kind, records) && isTableExist(table->name)) {
+            const QString reason = damaged ? damageText(path, check)
+                                           : QCoreApplication::translate("ScheduleDatabase",
+                                                                         "%1 of the plan %2 cannot be read: %3")
+                                                 .arg(table->name, shownPath(path), m_lastError);
+            return backToPrevious(reason);
         }
+        fresh.append({table, records});
     }
+    for (const auto &entry : std::as_const(fresh))
+        this->*entry.first->cache = entry.second;
+
+    writeSetting(SettingKeys::LastDb, path);
+    if (damaged)
+        Prompt::warn(nullptr, damageText(path, check));
     return true;
 }
 
@@ -279,7 +474,8 @@ bool ScheduleDatabase::execSimple(const QString &sql)
 bool ScheduleDatabase::isTableExist(const QString &tableName)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master where type='table' and name=?"));
+    // Table names are compared as SQLite compares them, ignoring case.
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM sqlite_master where type='table' and name=? COLLATE NOCASE"));
     query.addBindValue(tableName);
     // A test that cannot run counts the table as present, so nothing is created blindly.
     if (!query.exec() || !query.next())

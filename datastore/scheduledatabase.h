@@ -33,8 +33,12 @@ public:
     ScheduleDatabase &operator=(const ScheduleDatabase &) = delete;
 
     // Opens or switches to a file; an empty path is replaced by config.ini "lastdb"
-    // (the default plan when that is empty too), so the path used is never empty.
-    // On failure the previous file stays open and the caches keep its records.
+    // (the default plan when that names no plan file), so the path used is never empty.
+    // Refused: a name that is no plan file, a file that cannot be opened, one of another
+    // program, a new plan that cannot be made, a plan whose employees, groups, shifts or
+    // permanent schedules cannot be read. Then the previous file stays open, the caches
+    // keep its records and lastErrorText() says why (a file this call made is removed).
+    // A damaged plan that can still be read opens with a warning that names the damage.
     bool openDatabase(QString &path);
     QString databaseName() const;
     bool isOpen() const;

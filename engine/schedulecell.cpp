@@ -45,7 +45,51 @@ QStringList storedIds(const InfoMap &row)
 {
     return StaffSelection::ids(row.getValue(Keys::Staffs));
 }
+
+// Whether one of the rows lists the id.
+bool anyHolds(const InfoList &rows, const QString &id)
+{
+    for (const InfoMap &row : rows) {
+        if (indexOfNoCase(storedIds(row), id) >= 0)
+            return true;
+    }
+    return false;
+}
+
+// The first of the rows stored under the group, or -1.
+int rowOfGroup(const InfoList &rows, const QString &group)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).getValue(Keys::GroupName) == group)
+            return i;
+    }
+    return -1;
+}
+
+// The ids of all the rows, each once, in the order met.
+QStringList allIds(const InfoList &rows)
+{
+    QStringList ids;
+    for (const InfoMap &row : rows) {
+        for (const QString &id : storedIds(row)) {
+            if (indexOfNoCase(ids, id) < 0)
+                ids.append(id);
+        }
+    }
+    return ids;
+}
 } // namespace
+
+// In customer mode a cell stands for every row of its date and shift, whichever group
+// a row was stored under (the generation stores them under the permanent schedules'
+// groups, a shift row edit under none): the table shows them all, so an edit looks at
+// them all, and no employee is ever stored twice for one date and shift.
+RecordFilter ScheduleEngine::cellRows(const QDate &date, const QString &group, const QString &shift) const
+{
+    if (m_employeeLockSchedule)
+        return RecordFilter::dateRange(date, date).equals(Keys::ShiftName, shift);
+    return RecordFilter::cell(date, group, shift);
+}
 
 bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &value, bool save,
                                         const QString &storedValue)
@@ -95,9 +139,9 @@ bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &gr
     InfoMap schedule;
     for (const QString &shift : newList) {
         InfoList found;
-        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+        if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
             return true;
-        staff = found.isEmpty() ? QStringList() : storedIds(found.first());
+        staff = m_employeeLockSchedule ? allIds(found) : found.isEmpty() ? QStringList() : storedIds(found.first());
         if (indexOfNoCase(staff, id) >= 0)
             return true;
         staff.append(id);
@@ -142,7 +186,9 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
     // changed the day would otherwise leave the employee on a second shift.
     {
         InfoList found;
-        if (!db.getScheduleInfo(found, RecordFilter::dateInGroup(date, group)))
+        const RecordFilter day = m_employeeLockSchedule ? RecordFilter::dateRange(date, date)
+                                                        : RecordFilter::dateInGroup(date, group);
+        if (!db.getScheduleInfo(found, day))
             return fail(tipGetFailed());
         InfoList collected;
         for (InfoMap record : std::as_const(found)) {
@@ -160,16 +206,16 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
 
     for (const QString &shift : newList) {
         InfoList found;
-        if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+        if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
             return fail(tipGetFailed());
-        InfoMap target = found.isEmpty() ? newCellRecord(date, group, shift) : found.first();
-        QStringList staff = storedIds(target);
-        if (indexOfNoCase(staff, id) >= 0)
+        if (anyHolds(found, id))
             return finish();
+        const int own = rowOfGroup(found, group);
+        InfoMap target = own < 0 ? newCellRecord(date, group, shift) : found.at(own);
+        QStringList staff = storedIds(target);
         staff.append(id);
         target.setValue(Keys::Staffs, StaffSelection::join(staff));
-        const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target})
-                                        : db.updateScheduleInfo(InfoList{target});
+        const bool ok = own < 0 ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
         if (!ok)
             return fail(tipSaveFailed());
     }
@@ -183,9 +229,11 @@ bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group
         return true;
     ScheduleDatabase &db = getDatabase();
     InfoList found;
-    if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift)))
+    if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
         return true;
-    QStringList staff = found.isEmpty() ? QStringList() : storedIds(found.first());
+    QStringList staff = m_employeeLockSchedule ? allIds(found)
+                        : found.isEmpty()      ? QStringList()
+                                               : storedIds(found.first());
     for (const QString &id : oldList) {
         const int at = indexOfNoCase(staff, id);
         if (at >= 0)
@@ -212,6 +260,8 @@ bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group
 bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
                                    const QStringList &oldList, const QStringList &newList)
 {
+    if (m_employeeLockSchedule)
+        return saveCustomerShiftCell(row, column, shift, date, oldList, newList);
     ScheduleDatabase &db = getDatabase();
     InfoList found;
     if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift))) {
@@ -237,6 +287,82 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
     target.setValue(Keys::Staffs, StaffSelection::join(staff));
     const bool ok = found.isEmpty() ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
     if (!ok) {
+        cellTip(row, column, tipSaveFailed());
+        return false;
+    }
+    return true;
+}
+
+bool ScheduleEngine::saveCustomerShiftCell(int row, int column, const QString &shift, const QDate &date,
+                                           const QStringList &oldList, const QStringList &newList)
+{
+    QStringList removed;
+    for (const QString &id : oldList) {
+        if (indexOfNoCase(newList, id) < 0)
+            removed.append(id);
+    }
+    QStringList added;
+    for (const QString &id : newList) {
+        if (indexOfNoCase(oldList, id) < 0 && indexOfNoCase(added, id) < 0)
+            added.append(id);
+    }
+
+    ScheduleDatabase &db = getDatabase();
+    if (!db.beginTransaction()) {
+        cellTip(row, column, tipSaveFailed());
+        return false;
+    }
+    auto fail = [&](const QString &text) {
+        db.rollbackTransaction();
+        cellTip(row, column, text);
+        return false;
+    };
+
+    InfoList found;
+    if (!db.getScheduleInfo(found, cellRows(date, QString(), shift)))
+        return fail(tipGetFailed());
+    for (const QString &id : std::as_const(added)) {
+        if (anyHolds(found, id))
+            return fail(tipAlreadyAssigned());
+    }
+
+    // The employees taken out leave every row of the date and shift they are in; a
+    // damaged text's empty parts are kept, as the cell changes only what was edited.
+    QVector<QStringList> staffOf(found.size());
+    QVector<bool> touched(found.size(), false);
+    for (int i = 0; i < found.size(); ++i) {
+        staffOf[i] = StaffSelection::split(found.at(i).getValue(Keys::Staffs));
+        for (const QString &id : std::as_const(removed)) {
+            for (int at = indexOfNoCase(staffOf.at(i), id); at >= 0; at = indexOfNoCase(staffOf.at(i), id)) {
+                staffOf[i].removeAt(at);
+                touched[i] = true;
+            }
+        }
+    }
+    // The ones put in go to the row of the shift row itself, which has no group.
+    InfoList inserted;
+    if (!added.isEmpty()) {
+        const int own = rowOfGroup(found, QString());
+        if (own >= 0) {
+            staffOf[own].append(added);
+            touched[own] = true;
+        } else {
+            InfoMap target = newCellRecord(date, QString(), shift);
+            target.setValue(Keys::Staffs, StaffSelection::join(added));
+            inserted.append(target);
+        }
+    }
+    InfoList changed;
+    for (int i = 0; i < found.size(); ++i) {
+        if (!touched.at(i))
+            continue;
+        InfoMap record = found.at(i);
+        record.setValue(Keys::Staffs, StaffSelection::join(staffOf.at(i)));
+        changed.append(record);
+    }
+    if ((!changed.isEmpty() && !db.updateScheduleInfo(changed)) || !db.insertScheduleInfo(inserted))
+        return fail(tipSaveFailed());
+    if (!db.commitTransaction()) {
         cellTip(row, column, tipSaveFailed());
         return false;
     }

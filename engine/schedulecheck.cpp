@@ -15,22 +15,50 @@ QString pairKey(const QString &a, const QString &b)
 }
 } // namespace
 
+QString ScheduleEngine::readFailureText()
+{
+    return QCoreApplication::translate("ScheduleEngine", "The plan could not be read: %1")
+        .arg(getDatabase().lastErrorText());
+}
+
 CheckMessages ScheduleEngine::checkSchedule(bool repair)
 {
-    if (!repair)
-        return walkSchedule(false, nullptr);
-    const RepairResult result = repairSchedule();
+    const RepairResult result = repair ? repairSchedule() : checkCycle();
+    if (!repair && !result.ok())
+        return CheckMessages{result.message};
     CheckMessages messages = result.problems;
     if (!result.ok())
         messages.append(result.message);
     return messages;
 }
 
+RepairResult ScheduleEngine::checkCycle()
+{
+    RepairResult result;
+    QString readFailure;
+    result.problems = walkSchedule(false, nullptr, &readFailure);
+    if (!readFailure.isEmpty()) {
+        result.outcome = CommandResult::Failed;
+        result.message = readFailure;
+        result.problems.clear();
+    }
+    return result;
+}
+
 RepairResult ScheduleEngine::repairSchedule()
 {
     RepairResult result;
     bool stored = true;
-    result.problems = walkSchedule(true, &stored);
+    QString readFailure;
+    result.problems = walkSchedule(true, &stored, &readFailure);
+    if (!readFailure.isEmpty()) {
+        // Mending what was only partly read could take employees out for reasons that
+        // do not hold: nothing is stored.
+        result.outcome = CommandResult::Failed;
+        result.message = readFailure;
+        result.problems.clear();
+        return result;
+    }
     if (!stored) {
         result.outcome = CommandResult::Failed;
         result.message = QCoreApplication::translate("ScheduleEngine", "Save schedule failed when repair it!");
@@ -39,15 +67,18 @@ RepairResult ScheduleEngine::repairSchedule()
     return result;
 }
 
-CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored)
+CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored, QString *readFailure)
 {
     CheckMessages messages;
     if (m_cycleDates.isEmpty())
         return messages;
 
     ScheduleDatabase &db = getDatabase();
-    loadHolidays();
-    loadVacations();
+    // Without the holidays or vacations every rule that needs them would pass.
+    if (!loadHolidays() || !loadVacations()) {
+        *readFailure = readFailureText();
+        return messages;
+    }
 
     const int dateCount = int(m_cycleDates.size());
     QVector<QString> dateTexts(dateCount);
@@ -90,8 +121,11 @@ CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored)
             rows.clear();
             rowIndex.clear();
             if (!db.getScheduleInfo(rows,
-                                    RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(), group)))
-                rows.clear();
+                                    RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(), group))) {
+                // Rows that could not be read are not rows that are missing.
+                *readFailure = readFailureText();
+                return messages;
+            }
             for (int i = 0; i < rows.size(); ++i) {
                 const InfoMap &row = rows.at(i);
                 if (row.getValue(Keys::GroupName) != group)

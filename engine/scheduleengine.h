@@ -69,7 +69,9 @@ struct RepairResult : CommandResult
 //    week failed!" / "Copy schedule from %1 failed!");
 //  - the CheckMessages of checkSchedule (the status widget shows them); a failed
 //    repair, RepairResult::message ("Save schedule failed when repair it!");
-//  - updateCellSchedule hands every problem to the showCellTip callback.
+//  - updateCellSchedule hands every problem to the showCellTip callback;
+//  - a command that cannot read what it needs (rows, holidays, vacations, employees,
+//    locks) ends Failed with "The plan could not be read: %1" and the store's reason.
 // Every text is translated in the context "ScheduleEngine".
 class ScheduleEngine
 {
@@ -148,10 +150,16 @@ public:
 
     // ---- check and repair ----
     // Check (at most 10 messages) or repair the cycle; a repair whose rows cannot be
-    // stored ends its messages with "Save schedule failed when repair it!".
+    // stored ends its messages with "Save schedule failed when repair it!". When what
+    // the check needs cannot be read, the one message is "The plan could not be read: %1"
+    // with the store's reason: a cycle that could not be read is never reported correct.
     CheckMessages checkSchedule(bool repair);
+    // The check as a result: Done with the problems found (none: the cycle is correct),
+    // or Failed with the read failure as its message.
+    RepairResult checkCycle();
     // Mends the cycle: the rows that break a rule lose the employees at fault, in one store.
-    // Nothing is shown; the caller warns with the result's message.
+    // Nothing is shown; the caller warns with the result's message. A read that fails
+    // ends it with Failed and nothing stored.
     RepairResult repairSchedule();
 
     // ---- manual cell assignment ----
@@ -188,7 +196,9 @@ private:
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
     void writeCounters();
-    CheckMessages walkSchedule(bool repair, bool *stored);
+    CheckMessages walkSchedule(bool repair, bool *stored, QString *readFailure);
+    // The text a command ends with when the store could not read what it needs.
+    static QString readFailureText();
     void cellTip(int row, int column, const QString &text) const;
     void tipOnNeed(int row, int column, const QDate &date, const InfoMap &schedule, int staffCount);
     bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
@@ -199,6 +209,10 @@ private:
                            const QStringList &oldList, const QStringList &newList);
     bool saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
                        const QStringList &oldList, const QStringList &newList);
+    bool saveCustomerShiftCell(int row, int column, const QString &shift, const QDate &date, const QStringList &oldList,
+                               const QStringList &newList);
+    // The stored rows a cell of the date and shift stands for.
+    RecordFilter cellRows(const QDate &date, const QString &group, const QString &shift) const;
 
     QDate m_currentDate;
     ViewType m_viewType = ViewType::ByPerson;
@@ -220,6 +234,7 @@ private:
     QHash<QString, QVector<QPair<qint64, qint64>>> m_vacationIndex;
     QHash<QString, InfoList> m_staffByGroup;
     QHash<QString, InfoList> m_locksByDate;
+    QString m_runReadFailure; // a read of the run that failed, with the store's reason
     bool m_inRun = false;
     bool m_inRunFresh = false; // the run started with an empty result
     QSet<QString> m_groupsGenerated;

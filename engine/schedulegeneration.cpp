@@ -67,16 +67,21 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
     // One load of the employees and one of the locks for the whole run instead
     // of one query per group and per date; the buckets keep the loader's order.
     m_staffByGroup.clear();
+    m_runReadFailure.clear();
     InfoList staffs;
     if (db.getStaffInfo(staffs)) {
         for (const InfoMap &staff : std::as_const(staffs))
             m_staffByGroup[staff.getValue(Keys::GroupName)].append(staff);
+    } else {
+        m_runReadFailure = readFailureText();
     }
     m_locksByDate.clear();
     InfoList locks;
     if (db.getLockEmployee(locks, RecordFilter::valid())) {
         for (const InfoMap &lock : std::as_const(locks))
             m_locksByDate[lock.getValue(Keys::Date)].append(lock);
+    } else if (m_runReadFailure.isEmpty()) {
+        m_runReadFailure = readFailureText();
     }
 
     m_existingIndex.clear();
@@ -114,15 +119,29 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
     const bool filter = groupFilterActive();
     const RecordFilter range = rangeFilter(dates.first(), dates.last());
 
+    // A schedule generated on what could not be read (the rows to keep, the holidays,
+    // vacations, employees or locks) would replace the stored one with a wrong one.
+    CommandResult outcome;
+    auto readFailed = [&](const QString &text) {
+        m_holidays.clear();
+        m_vacations.clear();
+        m_vacationIndex.clear();
+        outcome.outcome = CommandResult::Failed;
+        outcome.message = text;
+        return outcome;
+    };
     InfoList existing;
     if (!deleteExisting && !db.getScheduleInfo(existing, range))
-        existing.clear();
-
-    loadHolidays();
-    loadVacations();
+        return readFailed(readFailureText());
+    if (!loadHolidays() || !loadVacations())
+        return readFailed(readFailureText());
 
     InfoList result;
     prepareRun(dates, existing);
+    if (!m_runReadFailure.isEmpty()) {
+        endRun();
+        return readFailed(m_runReadFailure);
+    }
 
     const InfoList &schedules = db.permanentSchedules;
     InfoList run;
@@ -174,7 +193,6 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    CommandResult outcome;
     if (!db.replaceScheduleInfo(range, sortedByKey(result))) {
         outcome.outcome = CommandResult::Failed;
         outcome.message = QCoreApplication::translate("ScheduleEngine", "Save schedule information failed!");

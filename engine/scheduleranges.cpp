@@ -37,8 +37,12 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     ScheduleDatabase &db = getDatabase();
     const qint64 offset = from.daysTo(to);
     InfoList rows;
-    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(qint64(days) - 1))))
-        rows.clear();
+    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(qint64(days) - 1)))) {
+        // A source that could not be read is not an empty one: the target stays as it is.
+        result.outcome = RangeResult::Failed;
+        result.message = readFailureText();
+        return result;
+    }
     if (rows.isEmpty() && confirmEmptySource && !confirmEmptySource()) {
         result.outcome = RangeResult::Declined;
         return result;

@@ -331,8 +331,20 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                     }
                 }
             } else {
+                // In customer mode a shift's records of one date come from several groups:
+                // the cell lists every employee of them, each once.
                 CellText &cell = cells[col];
-                cell.shown = ids.join(kNewline);
+                if (!used.at(col)) {
+                    cell.shown = ids.join(kNewline);
+                } else {
+                    QStringList held = cell.shown.split(kNewline);
+                    for (const QString &id : ids) {
+                        if (!id.isEmpty() && indexOfNoCase(held, id) < 0) {
+                            appendLine(cell.shown, id);
+                            held.append(id);
+                        }
+                    }
+                }
                 cell.values = cell.shown;
                 used[col] = true;
             }

@@ -23,9 +23,21 @@ ScheduleStatus::ScheduleStatus(ScheduleWindow &window, QWidget *parent)
     // A message quoting a very long name must not widen the window: the label takes
     // the room there is, and the tool tip holds every message whole.
     ui->schedule_textTip->setSizePolicy(QSizePolicy::Ignored, ui->schedule_textTip->sizePolicy().verticalPolicy());
+    reset();
+}
+
+void ScheduleStatus::reset()
+{
     ui->schedule_textTip->setText(tr("Current schedule is correct"));
     ui->schedule_textTip->setToolTip(QString());
     ui->schedule_iconTip->setText(QLatin1String(successImage));
+    ui->btn_repairSchedule->setEnabled(false);
+}
+
+void ScheduleStatus::showReadFailure(const QString &text)
+{
+    showCheckResult(false, QStringList{text});
+    ui->btn_repairSchedule->setEnabled(false);
 }
 
 ScheduleStatus::~ScheduleStatus()
@@ -53,8 +65,15 @@ void ScheduleStatus::showCheckResult(bool ok, const QStringList &messages)
 
 void ScheduleStatus::on_btn_checkSchedule_clicked()
 {
-    const QStringList messages = m_window.checkSchedule(false);
-    showCheckResult(messages.isEmpty(), messages);
+    showCheck(m_window.checkCycle());
+}
+
+void ScheduleStatus::showCheck(const RepairResult &check)
+{
+    if (!check.ok())
+        showReadFailure(check.message);
+    else
+        showCheckResult(check.problems.isEmpty(), check.problems);
 }
 
 void ScheduleStatus::on_btn_repairSchedule_clicked()
@@ -72,7 +91,6 @@ void ScheduleStatus::on_btn_repairSchedule_clicked()
     if (answer == Prompt::Yes && !repair.problems.isEmpty())
         m_window.autoCreateSchedule(m_window.cycleDates(), false);
 
-    const QStringList messages = m_window.checkSchedule(false);
-    showCheckResult(messages.isEmpty(), messages);
+    showCheck(m_window.checkCycle());
     emit scheduleChanged();
 }

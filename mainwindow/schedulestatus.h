@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class ScheduleWindow;
+struct RepairResult;
 
 namespace Ui {
 class ScheduleStatus;
@@ -22,6 +23,11 @@ public:
     ~ScheduleStatus() override;
 
     void showCheckResult(bool ok, const QStringList &messages);
+    // What could not be read: shown as a problem, never as a correct schedule, and with
+    // nothing to repair.
+    void showReadFailure(const QString &text);
+    // Back to the state of a window just opened, for a plan not checked yet.
+    void reset();
 
 signals:
     void scheduleChanged();
@@ -31,6 +37,8 @@ private slots:
     void on_btn_repairSchedule_clicked();
 
 private:
+    void showCheck(const RepairResult &check);
+
     ScheduleWindow &m_window;
     Ui::ScheduleStatus *ui;
 };

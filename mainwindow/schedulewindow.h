@@ -26,6 +26,8 @@ public:
     virtual bool updateCellSchedule(int row, int column, const QString &value, bool save) = 0;
     virtual void adjustRowHeight(int row) = 0;
     virtual CheckMessages checkSchedule(bool repair) = 0;
+    // The check as a result: Failed when the plan could not be read.
+    virtual RepairResult checkCycle() = 0;
     virtual RepairResult repairSchedule() = 0;
     // Generates and stores; a failure is warned about here.
     virtual bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting) = 0;

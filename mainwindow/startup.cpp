@@ -9,6 +9,8 @@
 #include "mainwindow/zentorramain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QSettings>
@@ -44,7 +46,7 @@ void setApplicationIdentity()
 
 int storedLanguage()
 {
-    return readSetting(SettingKeys::Language, QStringLiteral("0")).toString().toInt(nullptr, 10);
+    return settingLanguage();
 }
 
 QString localeLanguageCode(const QString &localeName)
@@ -88,12 +90,28 @@ int installTranslators(const QString &code)
     return loaded;
 }
 
+QString withReason(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QStringLiteral("\n\n") + reason;
+}
+
 std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow()
 {
+    ScheduleDatabase &store = getDatabase();
     QString path;
-    if (!getDatabase().openDatabase(path)) {
-        Prompt::warn(nullptr, QObject::tr("Open Database Failed!"));
-        return nullptr;
+    // A last plan that cannot be opened (a drive not mounted today, a file that is no
+    // plan) must not lock the user out, nor be replaced by another one unasked: the
+    // user is told why and picks the plan to open.
+    while (!store.openDatabase(path)) {
+        Prompt::warn(nullptr, withReason(QObject::tr("Open Database Failed!"), store.lastErrorText()));
+        const QFileInfo failed(path);
+        const QString start = failed.isAbsolute() && failed.absoluteDir().exists()
+                                  ? path
+                                  : getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+        path = Prompt::openFileName(nullptr, QCoreApplication::translate("ZentorraMain", "Open Database"), start,
+                                    QCoreApplication::translate("ZentorraMain", "DB File(*.db)"));
+        if (path.isEmpty())
+            return nullptr;
     }
     return std::make_unique<ZentorraMain>(nullptr);
 }

@@ -26,8 +26,12 @@ QString languageCode(int language, const QString &localeName);
 // Loads ":/qt_<code>.qm" and ":/zentorra_<code>.qm" and installs both, loaded or not.
 // Nothing for an empty code. Returns how many of the two files loaded.
 int installTranslators(const QString &code);
-// Opens the last database; on failure warns "Open Database Failed!" and returns no window.
+// Opens the last database. When it cannot be opened: warns "Open Database Failed!" with
+// the reason and offers the Open Database file dialog, until a chosen plan opens (it is
+// then the last one) or the dialog is cancelled, which gives no window.
 std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow();
+// A failure message and its reason on the lines below it; the message alone without one.
+QString withReason(const QString &message, const QString &reason);
 // Everything after the application object exists: language, database, window, event loop, shutdown.
 int runApplication(QApplication &app);
 // The whole program: what main() does.

@@ -106,11 +106,11 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         languages->addAction(action);
         connect(action, &QAction::triggered, this, &ZentorraMain::on_select_language);
     }
-    const int language = readSetting(SettingKeys::Language, 0).toInt();
+    const int language = settingLanguage();
     if (language >= 0 && language < languageActions.size())
         languageActions.at(language)->setChecked(true);
 
-    employeeLockSchedule = readSetting(SettingKeys::EmployeeLockSchedule, false).toBool();
+    employeeLockSchedule = settingEmployeeLockSchedule();
     ui->statusBar->setVisible(!employeeLockSchedule);
 
     for (QToolButton *button :
@@ -198,7 +198,7 @@ void ZentorraMain::updateWindowTitle()
 
 void ZentorraMain::reloadAfterSettings()
 {
-    employeeLockSchedule = readSetting(SettingKeys::EmployeeLockSchedule, false).toBool();
+    employeeLockSchedule = settingEmployeeLockSchedule();
     const QString groupText = ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
     const QString personText = ui->cmb_person->currentIndex() > 0 ? chosenName(ui->cmb_person) : QString();
 
@@ -266,8 +266,26 @@ void ZentorraMain::fillScheduleTable()
         return;
     if (cellDelegate)
         cellDelegate->dropEditor();
-    ::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
-                        employeeLockSchedule);
+    if (::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
+                            employeeLockSchedule)) {
+        if (!tableReadFailure.isEmpty()) {
+            tableReadFailure.clear();
+            scheduleStatus->reset();
+        }
+        return;
+    }
+    // Cells that could not be read are not empty ones: the status says so, and so does
+    // a warning, one for all the rebuilds of one command.
+    tableReadFailure = tr("The schedule could not be read: %1").arg(getDatabase().lastErrorText());
+    scheduleStatus->showReadFailure(tableReadFailure);
+    if (readWarningPending)
+        return;
+    readWarningPending = true;
+    QTimer::singleShot(0, this, [this] {
+        readWarningPending = false;
+        if (!tableReadFailure.isEmpty())
+            Prompt::warn(this, tableReadFailure);
+    });
 }
 
 void ZentorraMain::adjustRowHeight(int row)
@@ -318,6 +336,12 @@ CheckMessages ZentorraMain::checkSchedule(bool repair)
 {
     syncEngine();
     return engine.checkSchedule(repair);
+}
+
+RepairResult ZentorraMain::checkCycle()
+{
+    syncEngine();
+    return engine.checkCycle();
 }
 
 bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
@@ -608,15 +632,16 @@ void ZentorraMain::on_reports_clicked()
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
-    const QString start =
-        readSetting(SettingKeys::LastDb, getDataPath(ScheduleDatas) + QStringLiteral("//default.db")).toString();
-    QString path = Prompt::openFileName(this, tr("Open Database"), start, tr("DB File(*.db)"));
+    QString path = Prompt::openFileName(this, tr("Open Database"), settingLastDb(), tr("DB File(*.db)"));
     if (path.isEmpty())
         return;
     if (!getDatabase().openDatabase(path)) {
-        Prompt::warn(this, tr("Open database failed!"));
+        Prompt::warn(this, Startup::withReason(tr("Open database failed!"), getDatabase().lastErrorText()));
         return;
     }
+    // Nothing the window shows of the plan before may stay: the last check was of it.
+    scheduleStatus->reset();
+    tableReadFailure.clear();
     constructing = true;
     fillGroupComboBox();
     fillPersonComboBox();
@@ -687,7 +712,7 @@ void ZentorraMain::on_select_language()
     const int index = ui->menuLanguage->actions().indexOf(qobject_cast<QAction *>(sender()));
     if (index < 0)
         return;
-    const int stored = readSetting(SettingKeys::Language, QStringLiteral("0")).toString().toInt(nullptr, 10);
+    const int stored = settingLanguage();
     if (index == stored)
         return;
     Prompt::inform(this, tr("Language change will take effect after the restart of the software."));

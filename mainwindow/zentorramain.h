@@ -55,6 +55,7 @@ public:
     void showCellTip(int row, int column, const QString &text);
     bool updateCellSchedule(int row, int column, const QString &value, bool save) override;
     CheckMessages checkSchedule(bool repair) override;
+    RepairResult checkCycle() override;
     RepairResult repairSchedule() override;
     bool autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting) override;
     void clearSchedule(const QDate &from, const QDate &to);
@@ -116,6 +117,9 @@ private slots:
     void on_select_language();
 
 private:
+    QString tableReadFailure; // why the table could not be filled, while it could not
+    bool readWarningPending = false;
+
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
     void openSettings(int tab);
     void syncEngine();

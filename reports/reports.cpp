@@ -118,7 +118,7 @@ Reports::Reports(QWidget *parent, bool customerMode)
     loadReportSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
 
     use24h = settingUse24h();
-    workWeek = readSetting(SettingKeys::WorkWeek, WorkWeek::defaultText()).toString().split(QLatin1Char(','));
+    workWeek = settingWorkWeek().split(QLatin1Char(','));
 
     ui->cmb_group->addItem(tr("<All>"));
     ui->cmb_group->addItem(tr("<None>"));
@@ -183,8 +183,7 @@ void Reports::loadReportSettings(const QString &text)
 
 void Reports::loadPageMargins(QPrinter *printer)
 {
-    const QVariant stored = readSetting(SettingKeys::PageMargins, QRectF(0.2, 0.2, 0.2, 0.2));
-    const QRectF margins = stored.canConvert<QRectF>() ? stored.toRectF() : QRectF();
+    const QRectF margins = settingPageMargins();
     // A margin the page cannot hold is refused by the layout; the printer then keeps its own.
     printer->setPageMargins(QMarginsF(margins.x(), margins.y(), margins.width(), margins.height()), QPageLayout::Inch);
 }

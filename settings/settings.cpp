@@ -309,14 +309,16 @@ void Settings::setupTables()
 
 void Settings::loadOptions()
 {
-    const int showFrom = readSetting(SettingKeys::ShowFromWeek, 0).toInt();
-    ui->ed_cycleDays->setValue(readSetting(SettingKeys::CycleDays, 7).toInt());
+    // The same readings as the window's and the engine's, so the tab shows (and on
+    // closing writes back) the values the schedule is made with.
+    const int showFrom = settingShowFromWeek();
+    ui->ed_cycleDays->setValue(settingCycleDays());
     ui->ck_showFrom->setChecked(showFrom >= 0);
     if (showFrom >= 0)
         ui->cmb_showFrom->setCurrentIndex(showFrom % 7);
-    ui->ck_use24hour->setChecked(readSetting(SettingKeys::Use24h, false).toBool());
-    ui->btn_workWeek->setText(readSetting(SettingKeys::WorkWeek, WorkWeek::defaultText()).toString());
-    ui->ck_employeeLockSchedule->setChecked(readSetting(SettingKeys::EmployeeLockSchedule, false).toBool());
+    ui->ck_use24hour->setChecked(settingUse24h());
+    ui->btn_workWeek->setText(settingWorkWeek());
+    ui->ck_employeeLockSchedule->setChecked(settingEmployeeLockSchedule());
     on_ck_showFrom_clicked();
 }
 

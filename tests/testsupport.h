@@ -15,6 +15,11 @@ QString kvNewDatabasePath(const QString &baseName);
 // The folder of test data files in the source tree (tests/).
 QString kvTestSourceDir();
 
+// Overwrites the head of the first page of a table's b-tree in a plan file with bytes
+// no page starts with, as a failing disk or a write cut short leaves it. Returns the
+// page number, 0 when the file could not be changed. The store must not hold the file.
+int kvDamageTable(const QString &path, const QString &table);
+
 // The named child widget of a dialog or window; a missing one ends the test run.
 template <typename T>
 T *kvChild(QObject *parent, const char *name)

@@ -14,6 +14,9 @@
 #include <QSqlRecord>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +79,13 @@ QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList tableNames(const QString &path)
+{
+    QStringList tables = rawRows(path, "SELECT name FROM sqlite_master WHERE type='table'");
+    tables.sort();
+    return tables;
 }
 
 const QStringList allTables{"t_groupinfo",         "t_staffinfo",   "t_shiftinfo",
@@ -160,6 +170,17 @@ private slots:
     void scheduleRowOperations();
     void replaceIsAllOrNothing();
     void nestedTransactions();
+    void namesThatAreNoPlanReadAsNone_data();
+    void namesThatAreNoPlanReadAsNone();
+    void namesThatAreNoPlanAreRefused_data();
+    void namesThatAreNoPlanAreRefused();
+    void planOrForeignByTables_data();
+    void planOrForeignByTables();
+    void damagedScheduleOpensWithWarning();
+    void damagedMasterDataIsRefused_data();
+    void damagedMasterDataIsRefused();
+    void cachesNeverKeepThePreviousPlan();
+    void newPlanThatCannotBeMadeLeavesNoFile();
 };
 
 void TestScheduleDatabase::initTestCase()
@@ -885,6 +906,266 @@ void TestScheduleDatabase::nestedTransactions()
     db.rollbackTransaction();
     QVERIFY(db.saveGroupInfo(groups));
     QCOMPARE(rawRows(m_plan, "SELECT * FROM t_groupinfo"), groupRows);
+}
+
+void TestScheduleDatabase::namesThatAreNoPlanReadAsNone_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("memory") << QStringLiteral(":memory:");
+    QTest::newRow("memory URI") << QStringLiteral("file:plan.db?mode=memory");
+    QTest::newRow("file URI") << QStringLiteral("file:///tmp/plan.db");
+    QTest::newRow("relative") << QStringLiteral("kelvarro-relative-plan.db");
+    QTest::newRow("relative in a folder") << QStringLiteral("plans/kelvarro-relative-plan.db");
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+    QTest::newRow("resource") << QStringLiteral(":/res/app.ico");
+}
+
+void TestScheduleDatabase::namesThatAreNoPlanReadAsNone()
+{
+    // Each would give a plan that is lost at exit, one in whatever folder the program was
+    // started from, or none at all: it counts as no value, the default plan opens and
+    // takes its place in config.ini.
+    QFETCH(QString, stored);
+    writeSetting(SettingKeys::LastDb, stored);
+    const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+    QCOMPARE(settingLastDb(), defaultPlan);
+    const QStringList here = QDir::current().entryList(QDir::Files);
+    PromptRecorder quiet;
+    QString path;
+    QVERIFY(getDatabase().openDatabase(path));
+    QCOMPARE(path, defaultPlan);
+    QCOMPARE(getDatabase().databaseName(), defaultPlan);
+    QCOMPARE(readSetting(SettingKeys::LastDb).toString(), defaultPlan);
+    QCOMPARE(QDir::current().entryList(QDir::Files), here);
+    QVERIFY(!QFile::exists(QStringLiteral("kelvarro-relative-plan.db")));
+}
+
+void TestScheduleDatabase::namesThatAreNoPlanAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("memory") << QStringLiteral(":memory:");
+    QTest::newRow("URI") << QStringLiteral("file:kelvarro-uri-plan.db");
+    QTest::newRow("relative") << QStringLiteral("kelvarro-relative-plan.db");
+    QTest::newRow("device") << QStringLiteral("/dev/null");
+}
+
+void TestScheduleDatabase::namesThatAreNoPlanAreRefused()
+{
+    QFETCH(QString, name);
+    const InfoList groups = getDatabase().groups;
+    PromptRecorder prompts;
+    QString path = name;
+    QVERIFY(!getDatabase().openDatabase(path));
+    QCOMPARE(getDatabase().lastErrorText(), QStringLiteral("\"%1\" is not the name of a plan file.").arg(name));
+    QCOMPARE(prompts.texts(), QStringList());
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+    QCOMPARE(getDatabase().groups, groups);
+    QCOMPARE(readSetting(SettingKeys::LastDb).toString(), m_plan);
+    QVERIFY(!QFile::exists(QStringLiteral("kelvarro-relative-plan.db")));
+    QVERIFY(!QFile::exists(QStringLiteral("kelvarro-uri-plan.db")));
+}
+
+void TestScheduleDatabase::planOrForeignByTables_data()
+{
+    QTest::addColumn<QStringList>("build");
+    QTest::addColumn<bool>("plan");
+    const QString invoices = QStringLiteral("CREATE TABLE invoices (number INTEGER PRIMARY KEY, customer TEXT)");
+    const QString ownSchedule = currentSchema().at(6);
+    QTest::newRow("no table at all: a new plan") << QStringList() << true;
+    QTest::newRow("only tables of another program") << QStringList{invoices} << false;
+    QTest::newRow("our schedule name with other columns")
+        << QStringList{invoices, "CREATE TABLE t_schedule (id INTEGER PRIMARY KEY, invoice INTEGER, due DATE)"}
+        << false;
+    QTest::newRow("our columns in another order")
+        << QStringList{"CREATE TABLE t_groupinfo (abbreviation, name, note)"} << false;
+    QTest::newRow("version table with other columns")
+        << QStringList{invoices, "CREATE TABLE t_version (id INTEGER, version TEXT)"} << false;
+    QTest::newRow("version table and other columns elsewhere")
+        << QStringList{"CREATE TABLE [t_version] ([version] NCHAR(20))",
+                       "CREATE TABLE t_staffinfo (id, first_name, last_name)"}
+        << false;
+    QTest::newRow("our version table") << QStringList{"CREATE TABLE [t_version] ([version] NCHAR(20))",
+                                                      "INSERT INTO t_version VALUES ('1.01')"}
+                                       << true;
+    QTest::newRow("one table of ours with our columns") << QStringList{ownSchedule} << true;
+    QTest::newRow("our columns, names in other case")
+        << QStringList{"CREATE TABLE T_GroupInfo (Name, ABBREVIATION, note)"} << true;
+    QTest::newRow("our columns and one more after them")
+        << QStringList{"CREATE TABLE t_groupinfo (name, abbreviation, note, colour)"} << true;
+}
+
+void TestScheduleDatabase::planOrForeignByTables()
+{
+    QFETCH(QStringList, build);
+    QFETCH(bool, plan);
+    const QString path = kvNewDatabasePath(QStringLiteral("tables"));
+    QCOMPARE(rawQuery(path, build), QStringList());
+    const QStringList tablesBefore = tableNames(path);
+    const QByteArray before = fileBytes(path);
+
+    PromptRecorder prompts;
+    QString open = path;
+    QCOMPARE(getDatabase().openDatabase(open), plan);
+    QCOMPARE(prompts.texts(), QStringList());
+    if (plan) {
+        QCOMPARE(getDatabase().databaseName(), path);
+        QStringList expected = allTables;
+        for (const QString &table : tablesBefore) {
+            if (!expected.contains(table, Qt::CaseInsensitive))
+                expected.append(table);
+        }
+        QStringList lowered;
+        for (const QString &table : tableNames(path))
+            lowered.append(table.toLower());
+        for (QString &table : expected)
+            table = table.toLower();
+        lowered.sort();
+        expected.sort();
+        QCOMPARE(lowered, expected);
+        QCOMPARE(settingLastDb(), path);
+        return;
+    }
+    QCOMPARE(getDatabase().lastErrorText(),
+             QStringLiteral("%1 holds the data of another program and is not opened as a plan.").arg(path));
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+    QCOMPARE(fileBytes(path), before);
+    QCOMPARE(tableNames(path), tablesBefore);
+    QCOMPARE(settingLastDb(), m_plan);
+}
+
+void TestScheduleDatabase::damagedScheduleOpensWithWarning()
+{
+    const QString path = openNew(QStringLiteral("damagedschedule"));
+    QVERIFY(!path.isEmpty());
+    // Enough rows that the schedule spreads over pages of its own.
+    InfoList rows;
+    for (int day = 0; day < 400; ++day)
+        rows.append(
+            scheduleRow(QDate(2026, 1, 1).addDays(day).toString(Qt::ISODate), "Kitchen", "Early", "E005;E006;E007"));
+    QVERIFY(getDatabase().insertScheduleInfo(rows));
+    const InfoList staffs = getDatabase().staffs;
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    const int page = kvDamageTable(path, QStringLiteral("t_schedule"));
+    QVERIFY(page > 0);
+
+    PromptRecorder prompts;
+    QString open = path;
+    QVERIFY(getDatabase().openDatabase(open));
+    QCOMPARE(getDatabase().databaseName(), path);
+    QCOMPARE(settingLastDb(), path);
+    // The master data can be read, so the plan opens; the warning names the table hit.
+    QCOMPARE(getDatabase().staffs, staffs);
+    QCOMPARE(prompts.entries.size(), 1);
+    QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
+    const QString text = prompts.entries.first().text;
+    const QString head = QStringLiteral("The plan %1 is damaged: t_schedule cannot be read completely.\n\n"
+                                        "The check of the file reports:\n")
+                             .arg(path);
+    QVERIFY2(text.startsWith(head), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Page %1: ").arg(page)), qPrintable(text));
+    // Reading the schedule fails, and says so, instead of giving no rows.
+    InfoList read;
+    QVERIFY(!getDatabase().getScheduleInfo(read, RecordFilter::dateRange(QDate(2026, 1, 1), QDate(2026, 1, 7))));
+    QVERIFY(read.isEmpty());
+    QVERIFY2(getDatabase().lastErrorText().contains(QLatin1String("malformed")),
+             qPrintable(getDatabase().lastErrorText()));
+    // Nothing was written into the damaged file at its open.
+    QCOMPARE(rawRows(path, "SELECT * FROM t_version"), QStringList{"1.01"});
+}
+
+void TestScheduleDatabase::damagedMasterDataIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("employees") << "t_staffinfo";
+    QTest::newRow("groups") << "t_groupinfo";
+    QTest::newRow("shifts") << "t_shiftinfo";
+    QTest::newRow("permanent schedules") << "t_permanentschedule";
+}
+
+void TestScheduleDatabase::damagedMasterDataIsRefused()
+{
+    // Without its employees, groups, shifts or permanent schedules a plan cannot be shown:
+    // the open is refused with the damage named, and the plan open before stays whole.
+    QFETCH(QString, table);
+    const QString path = openNew(QStringLiteral("damagedmaster"));
+    QVERIFY(!path.isEmpty());
+    QString plan = m_plan;
+    QVERIFY(getDatabase().openDatabase(plan));
+    const int page = kvDamageTable(path, table);
+    QVERIFY(page > 0);
+    const QByteArray damaged = fileBytes(path);
+    const InfoList groups = getDatabase().groups, staffs = getDatabase().staffs, shifts = getDatabase().shifts,
+                   permanent = getDatabase().permanentSchedules;
+
+    PromptRecorder prompts;
+    QString open = path;
+    QVERIFY(!getDatabase().openDatabase(open));
+    QCOMPARE(prompts.texts(), QStringList());
+    const QString reason = getDatabase().lastErrorText();
+    QVERIFY2(reason.startsWith(QStringLiteral("The plan %1 is damaged: %2 cannot be read completely.\n\n"
+                                              "The check of the file reports:\n")
+                                   .arg(path, table)),
+             qPrintable(reason));
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+    QCOMPARE(getDatabase().groups, groups);
+    QCOMPARE(getDatabase().staffs, staffs);
+    QCOMPARE(getDatabase().shifts, shifts);
+    QCOMPARE(getDatabase().permanentSchedules, permanent);
+    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(fileBytes(path), damaged);
+}
+
+void TestScheduleDatabase::cachesNeverKeepThePreviousPlan()
+{
+    // A plan whose master tables are missing (their creation failed) has none of
+    // those records: the caches hold nothing of the plan open before.
+    const QString path = kvNewDatabasePath(QStringLiteral("groupsonly"));
+    QCOMPARE(rawQuery(path, {"CREATE TABLE t_groupinfo (name, abbreviation, note)",
+                             "INSERT INTO t_groupinfo VALUES ('Only', 'O', '')",
+                             "CREATE INDEX t_staffinfo ON t_groupinfo(name)"}),
+             QStringList());
+    QVERIFY(!getDatabase().staffs.isEmpty());
+    PromptRecorder quiet;
+    QString open = path;
+    QVERIFY(getDatabase().openDatabase(open));
+    QCOMPARE(names(getDatabase().groups), QStringList{"Only"});
+    QCOMPARE(getDatabase().staffs, InfoList());
+    QCOMPARE(getDatabase().shifts, InfoList());
+    QCOMPARE(getDatabase().permanentSchedules, InfoList());
+}
+
+void TestScheduleDatabase::newPlanThatCannotBeMadeLeavesNoFile()
+{
+    // A disk too full for the new plan's pages: the file may grow no further than its
+    // first pages, for the superuser too. The open fails with SQLite's reason and the
+    // file it made is gone again, so no empty plan is left to be opened later.
+    const QString path = kvNewDatabasePath(QStringLiteral("nospace"));
+    const InfoList groups = getDatabase().groups;
+    PromptRecorder prompts;
+    bool opened = true;
+    {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &previous) == 0);
+        rlimit small = previous;
+        small.rlim_cur = 8192;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        QString open = path;
+        opened = getDatabase().openDatabase(open);
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &previous) == 0);
+        signal(SIGXFSZ, SIG_DFL);
+    }
+    QVERIFY(!opened);
+    const QString reason = getDatabase().lastErrorText();
+    QVERIFY2(reason.startsWith(QStringLiteral("A new plan cannot be made in %1: ").arg(path)), qPrintable(reason));
+    QVERIFY2(reason.size() > QStringLiteral("A new plan cannot be made in %1: ").arg(path).size(), qPrintable(reason));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    QCOMPARE(prompts.texts(), QStringList());
+    QCOMPARE(getDatabase().databaseName(), m_plan);
+    QCOMPARE(getDatabase().groups, groups);
+    QCOMPARE(settingLastDb(), m_plan);
 }
 
 QTEST_MAIN(TestScheduleDatabase)

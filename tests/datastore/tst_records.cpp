@@ -107,6 +107,10 @@ private slots:
     void settingDefaults_data();
     void settingDefaults();
     void settingWrittenIsReadBack();
+    void editedSettingsReadOneWay_data();
+    void editedSettingsReadOneWay();
+    void planFileNames_data();
+    void planFileNames();
     void dataPaths();
     void clockCanBeSet();
     void promptRecorderScripts();
@@ -708,6 +712,76 @@ void TestRecords::withoutPrompterNothingWaits()
              Prompt::Cancel);
     QCOMPARE(Prompt::openFileName(nullptr, QStringLiteral("Open"), QString(), QString()), QString());
     QCOMPARE(Prompt::saveFileName(nullptr, QStringLiteral("Save as"), QString(), QString()), QString());
+}
+
+void TestRecords::editedSettingsReadOneWay_data()
+{
+    // A config.ini line as a user may have edited it and what the one reading of it
+    // gives: the number the Options tab can show, or the default for what is no number.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("cycleDays");
+    QTest::addColumn<int>("showFromWeek");
+    QTest::newRow("absent") << QString() << 7 << 0;
+    QTest::newRow("word") << "many" << 7 << 0;
+    QTest::newRow("empty") << "" << 7 << 0;
+    QTest::newRow("fraction") << "3.5" << 7 << 0;
+    QTest::newRow("number and word") << "9 days" << 7 << 0;
+    QTest::newRow("negative") << "-3" << 7 << -1;
+    QTest::newRow("far below") << "-99999999999999999999" << 7 << -1;
+    QTest::newRow("huge") << "99999999999" << 99 << int(99999999999LL % 7);
+    QTest::newRow("beyond 64 bits") << "99999999999999999999" << 99 << 0;
+    QTest::newRow("zero") << "0" << 0 << 0;
+    QTest::newRow("blanks around") << "\" 12 \"" << 12 << 5;
+    QTest::newRow("plus sign") << "+4" << 4 << 4;
+}
+
+void TestRecords::editedSettingsReadOneWay()
+{
+    QFETCH(QString, line);
+    QFETCH(int, cycleDays);
+    QFETCH(int, showFromWeek);
+    QFile::remove(getDataPath(ConfigFile));
+    if (!line.isNull()) {
+        QFile file(getDataPath(ConfigFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[Options]\ncycle%20days=%1\nshow%20from%20week=%1\n").arg(line).toUtf8());
+    }
+    QCOMPARE(settingCycleDays(), cycleDays);
+    QCOMPARE(settingShowFromWeek(), showFromWeek);
+    QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::planFileNames_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("plan");
+    const QString home = kvTestHome();
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("blanks") << "  " << false;
+    QTest::newRow("memory") << ":memory:" << false;
+    QTest::newRow("resource") << ":/res/app.ico" << false;
+    QTest::newRow("URI") << "file:plan.db" << false;
+    QTest::newRow("URI in capitals") << "FILE:///tmp/plan.db" << false;
+    QTest::newRow("relative") << "plan.db" << false;
+    QTest::newRow("relative upwards") << "../plan.db" << false;
+    QTest::newRow("device") << "/dev/null" << false;
+    QTest::newRow("absent file") << home + "/absent.db" << true;
+    QTest::newRow("in a missing folder") << home + "/not-mounted-today/plan.db" << true;
+    QTest::newRow("a folder") << home << true;
+    {
+        QFile existing(home + QStringLiteral("/existing.db"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+    }
+    QTest::newRow("regular file") << home + "/existing.db" << true;
+    QFile::link(QStringLiteral("/dev/null"), home + QStringLiteral("/null-link.db"));
+    QTest::newRow("link to a device") << home + "/null-link.db" << false;
+}
+
+void TestRecords::planFileNames()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, plan);
+    QCOMPARE(isPlanFileName(path), plan);
 }
 
 QTEST_MAIN(TestRecords)

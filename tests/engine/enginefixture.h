@@ -152,6 +152,22 @@ inline void allowScheduleWrites()
     q.exec(QStringLiteral("DROP TRIGGER IF EXISTS kv_test_fail"));
 }
 
+// Moves a table out of the plan's reach (every read of it fails as on a damaged file)
+// and back.
+inline bool moveTableAside(const QString &table, bool aside)
+{
+    QSqlQuery q(getDatabase().db);
+    const QString away = QStringLiteral("kv_test_aside_") + table;
+    return aside ? q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(table, away))
+                 : q.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(away, table));
+}
+
+// What a command reports when the store could not read a table.
+inline QString unreadText(const QString &table)
+{
+    return QStringLiteral("The plan could not be read: no such table: %1 Unable to execute statement").arg(table);
+}
+
 inline QVector<QDate> days(const QDate &first, int count)
 {
     QVector<QDate> out;

@@ -18,6 +18,15 @@ InfoMap personRow(const QString &id)
     return r;
 }
 
+// A customer-mode row of the by-schedule view: one shift, no group.
+InfoMap customerRow(const QString &shiftName)
+{
+    InfoMap r;
+    r.setValue(QStringLiteral("type"), QStringLiteral("shiftview"));
+    r.setValue(QStringLiteral("shiftname"), shiftName);
+    return r;
+}
+
 InfoMap shiftRow(const QString &shiftName)
 {
     InfoMap r;
@@ -50,6 +59,9 @@ private slots:
     void shiftValidation_data();
     void shiftValidation();
     void cellOutsideTheTable();
+    void customerShiftCellCoversEveryGroup_data();
+    void customerShiftCellCoversEveryGroup();
+    void customerModeNeverBooksTwice();
 
 private:
     ScheduleEngine *makeEngine(int viewType, const InfoList &rows);
@@ -280,6 +292,95 @@ void TestEngineCell::cellOutsideTheTable()
     QVERIFY(!engine->updateCellSchedule(1, 0, QStringLiteral("a"), true, QString()));
     QVERIFY(!engine->updateCellSchedule(0, 2, QStringLiteral("a"), true, QString()));
     QVERIFY(storedRows().isEmpty());
+}
+
+void TestEngineCell::customerShiftCellCoversEveryGroup_data()
+{
+    // The rows stored for Monday and S, what the customer-mode cell shows (every
+    // employee of them), what the user chooses, and the rows afterwards.
+    QTest::addColumn<InfoList>("before");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<QStringList>("after"); // "group|shift=staffs"
+    QTest::addColumn<QStringList>("tips");
+    const InfoList twoGroups{row(D, G, S, QStringLiteral("a")), row(D, QStringLiteral("H"), S, QStringLiteral("h"))};
+    QTest::newRow("added beside the groups' rows")
+        << twoGroups << "a\nh"
+        << "a\nh\nb" << true << QStringList{"2024-01-01|G|S=a", "2024-01-01|H|S=h", "2024-01-01||S=b"} << QStringList();
+    QTest::newRow("taken out of the row of its group")
+        << twoGroups << "a\nh"
+        << "a" << true << QStringList{"2024-01-01|G|S=a"} << QStringList();
+    QTest::newRow("one replaced by another")
+        << twoGroups << "a\nh"
+        << "h\nc" << true << QStringList{"2024-01-01|H|S=h", "2024-01-01||S=c"} << QStringList();
+    QTest::newRow("already in another group's row")
+        << twoGroups << "h"
+        << "h\na" << false << QStringList{"2024-01-01|G|S=a", "2024-01-01|H|S=h"}
+        << QStringList{"0,0:Already assigned on that day"};
+}
+
+void TestEngineCell::customerShiftCellCoversEveryGroup()
+{
+    QFETCH(InfoList, before);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(bool, saved);
+    QFETCH(QStringList, after);
+    QFETCH(QStringList, tips);
+    QVERIFY(getDatabase().insertScheduleInfo(before));
+    ScheduleEngine *engine = makeEngine(1, {customerRow(S)});
+    engine->setEmployeeLockSchedule(true);
+    QCOMPARE(engine->updateCellSchedule(0, 0, chosen, true, shown), saved);
+    QStringList rows;
+    const QMap<QString, QString> stored = storedRows();
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        rows.append(it.key() + QLatin1Char('=') + it.value());
+    std::sort(after.begin(), after.end());
+    QCOMPARE(rows, after);
+    QCOMPARE(m_tips, tips);
+}
+
+void TestEngineCell::customerModeNeverBooksTwice()
+{
+    // In customer mode the by-employee view stores an employee under his group, the
+    // by-schedule view under none; edits in both must never store one employee twice
+    // for one date and shift, nor leave him on a shift he was taken off.
+    ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a")), customerRow(S)});
+    engine->setEmployeeLockSchedule(true);
+    auto placements = [] {
+        QMap<QString, int> count; // "date|shift|id" -> rows listing it
+        const QMap<QString, QString> rows = storedRows();
+        for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+            const QStringList key = it.key().split(QLatin1Char('|'));
+            for (const QString &id : it.value().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                ++count[key.at(0) + QLatin1Char('|') + key.at(2) + QLatin1Char('|') + id];
+        }
+        return count;
+    };
+
+    // a ticks S in the by-employee view, then b is added in the by-schedule view, whose
+    // cell shows a.
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QString()));
+    engine->setViewType(ViewType::BySchedule);
+    QVERIFY(engine->updateCellSchedule(1, 0, QStringLiteral("a\nb"), true, QStringLiteral("a")));
+    QCOMPARE(placements(),
+             (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|S|b"), 1}}));
+    QCOMPARE(stored(D, G, S), QStringLiteral("a"));
+    QCOMPARE(stored(D, QString(), S), QStringLiteral("b"));
+
+    // b moves to T in the by-employee view: he leaves the row of no group he was put in.
+    engine->setRows({personRow(QStringLiteral("b")), customerRow(S)});
+    engine->setViewType(ViewType::ByPerson);
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    QCOMPARE(placements(),
+             (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|T|b"), 1}}));
+    // and back to S, with a cell that still shows nothing: still once.
+    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QString()));
+    QCOMPARE(placements(),
+             (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|S|b"), 1}}));
+    QCOMPARE(stored(D, G, S), QStringLiteral("a;b"));
+    QVERIFY(m_tips.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestEngineCell)

@@ -76,6 +76,8 @@ private slots:
     void failedRepairSaveIsReported();
     void repairResultKeepsWhatIsLeft();
     void groupFilterAndNoneGroup();
+    void unreadPlanIsNeverCorrect_data();
+    void unreadPlanIsNeverCorrect();
 };
 
 void TestEngineCheck::initTestCase()
@@ -241,6 +243,42 @@ void TestEngineCheck::groupFilterAndNoneGroup()
                                                  "day,more than need")}));
     engine.setViewScope(ViewScope(0));
     QCOMPARE(engine.checkSchedule(false).size(), 3);
+}
+
+void TestEngineCheck::unreadPlanIsNeverCorrect_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("schedule rows") << "t_schedule";
+    QTest::newRow("holidays") << "t_holidayinfo";
+    QTest::newRow("vacations") << "t_vacationinfo";
+}
+
+void TestEngineCheck::unreadPlanIsNeverCorrect()
+{
+    // A row with one employee too many, and a table the check needs that cannot be read:
+    // the check says the plan could not be read (never that the cycle is correct), and the
+    // repair mends nothing on what it could read.
+    QFETCH(QString, table);
+    Plan plan = basePlan();
+    plan.rows = {row(D, G, S, QStringLiteral("a;b;c"))};
+    QVERIFY(plan.save());
+    QVERIFY(moveTableAside(table, true));
+    ScheduleEngine engine;
+    engine.setCycleDates({d("2024-01-01")});
+    QCOMPARE(engine.checkSchedule(false), CheckMessages{unreadText(table)});
+    const RepairResult check = engine.checkCycle();
+    QCOMPARE(check.outcome, CommandResult::Failed);
+    QCOMPARE(check.message, unreadText(table));
+    QCOMPARE(check.problems, CheckMessages());
+    const RepairResult repair = engine.repairSchedule();
+    QCOMPARE(repair.outcome, CommandResult::Failed);
+    QCOMPARE(repair.message, unreadText(table));
+    QCOMPARE(repair.problems, CheckMessages());
+    QVERIFY(!repair.refresh);
+    QCOMPARE(engine.checkSchedule(true), CheckMessages{unreadText(table)});
+    QVERIFY(moveTableAside(table, false));
+    QCOMPARE(stored(D, G, S), QStringLiteral("a;b;c"));
+    QCOMPARE(engine.checkSchedule(false), CheckMessages{countText(D, G, S, 2, 3)});
 }
 
 QTEST_GUILESS_MAIN(TestEngineCheck)

@@ -64,6 +64,8 @@ private slots:
     void failedStoreKeepsOldSchedule();
     void invariantsOnTwoMonthPlan();
     void craftedNumbersStayInRange();
+    void unreadTableStoresNothing_data();
+    void unreadTableStoresNothing();
 };
 
 void TestEngineGeneration::initTestCase()
@@ -518,6 +520,49 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
     QVERIFY(shortRows > 0); // the vacations make some rows short, so the last rule was exercised
 }
 
+void TestEngineGeneration::unreadTableStoresNothing_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<bool>("deleteExisting");
+    QTest::newRow("holidays") << "t_holidayinfo" << true;
+    QTest::newRow("vacations") << "t_vacationinfo" << true;
+    QTest::newRow("employees") << "t_staffinfo" << true;
+    QTest::newRow("locks") << "t_lock_employee" << true;
+    QTest::newRow("rows to keep") << "t_schedule" << false;
+}
+
+void TestEngineGeneration::unreadTableStoresNothing()
+{
+    // Without the holidays, vacations, employees or locks a generation would place
+    // employees where they may not go: it ends with the read failure and the stored
+    // schedule stays as it is.
+    QFETCH(QString, table);
+    QFETCH(bool, deleteExisting);
+    Plan plan;
+    plan.groups = {group(G)};
+    plan.staffs = {staff(QStringLiteral("a"), G), staff(QStringLiteral("b"), G)};
+    plan.shifts = {shift(S)};
+    plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1"))};
+    plan.holidays = {holiday(QStringLiteral("h"), QStringLiteral("2024-01-01"), 1, 0)};
+    plan.vacations = {vacation(QStringLiteral("a"), QStringLiteral("2024-01-02"), 1)};
+    plan.locks = {lock(QStringLiteral("b"), QStringLiteral("2024-01-02"))};
+    plan.rows = {row(QStringLiteral("2024-01-02"), G, S, QStringLiteral("old"))};
+    QVERIFY(plan.save());
+    const QMap<QString, QString> before = storedRows();
+    QVERIFY(moveTableAside(table, true));
+
+    PromptRecorder recorder;
+    ScheduleEngine engine;
+    const CommandResult result = engine.autoCreateSchedule(days(d("2024-01-01"), 3), deleteExisting);
+    QVERIFY(moveTableAside(table, false));
+    QCOMPARE(result.outcome, CommandResult::Failed);
+    QCOMPARE(result.message, unreadText(table));
+    QCOMPARE(recorder.texts(), QStringList());
+    QCOMPARE(storedRows(), before);
+    QVERIFY(engine.holidays().isEmpty());
+    QVERIFY(engine.vacations().isEmpty());
+}
+
 QTEST_GUILESS_MAIN(TestEngineGeneration)
 void TestEngineGeneration::craftedNumbersStayInRange()
 {
@@ -546,7 +591,11 @@ void TestEngineGeneration::craftedNumbersStayInRange()
     engine.updateCycleDates();
     QCOMPARE(engine.cycleDates().size(), MaxCycleDays);
     QCOMPARE(engine.cycleDates().first(), d("2024-01-03")); // read as -1: from the current date
+    // A count below 0 is no count at all: the default, as the Options tab shows it.
     writeSetting(SettingKeys::CycleDays, lowest);
+    engine.updateCycleDates();
+    QCOMPARE(engine.cycleDates(), days(d("2024-01-03"), 7));
+    writeSetting(SettingKeys::CycleDays, 0);
     engine.updateCycleDates();
     QCOMPARE(engine.cycleDates(), (CycleDates{d("2024-01-03")}));
     writeSetting(SettingKeys::ShowFromWeek, huge); // 2147483647 % 7 = 1: Tuesdays

@@ -46,6 +46,7 @@ private slots:
     void emptySource();
     void failedCopyKeepsTarget_data();
     void failedCopyKeepsTarget();
+    void unreadSourceIsNotEmpty();
 };
 
 void TestEngineRanges::initTestCase()
@@ -226,6 +227,24 @@ void TestEngineRanges::failedCopyKeepsTarget()
     QCOMPARE(result.outcome, RangeResult::Failed);
     QCOMPARE(result.message, message);
     QVERIFY(result.refresh);
+    QCOMPARE(at(8, G), QStringLiteral("g8"));
+    QCOMPARE(storedRows().size(), 28);
+}
+
+void TestEngineRanges::unreadSourceIsNotEmpty()
+{
+    // A source that cannot be read is a failure, not an empty source to copy over the target.
+    QVERIFY(moveTableAside(QStringLiteral("t_schedule"), true));
+    ScheduleEngine engine;
+    int asked = 0;
+    const RangeResult result = engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true, [&] {
+        ++asked;
+        return true;
+    });
+    QVERIFY(moveTableAside(QStringLiteral("t_schedule"), false));
+    QCOMPARE(result.outcome, RangeResult::Failed);
+    QCOMPARE(result.message, unreadText(QStringLiteral("t_schedule")));
+    QCOMPARE(asked, 0);
     QCOMPARE(at(8, G), QStringLiteral("g8"));
     QCOMPARE(storedRows().size(), 28);
 }

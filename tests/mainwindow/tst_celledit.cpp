@@ -161,6 +161,7 @@ private slots:
     void rebuildEndsTheOpenEditor();
     void commitWritesOnlyTheCellItWasOpenedOn_data();
     void commitWritesOnlyTheCellItWasOpenedOn();
+    void customerModeEditsNeverBookTwice();
 
 private:
     void openWindow(int viewType, bool customerMode);
@@ -1215,6 +1216,42 @@ void TestCellEdit::commitWritesOnlyTheCellItWasOpenedOn()
     m_window->cellDelegate->setModelData(editor, table()->model(), indexOf(row, WedColumn));
     QCOMPARE(Fixture::storedRows(), QStringList{rowText(Wed, Alpha, "Day", "a1")});
     QTest::keyClick(editor, Qt::Key_Escape);
+}
+
+// In customer mode the by-employee view stores an employee under his group and the
+// by-schedule view under none. The shift's cell shows both rows, and an edit there
+// never stores an employee a second time for the date and shift.
+void TestCellEdit::customerModeEditsNeverBookTwice()
+{
+    openWindow(0, true);
+    int row = rowOf(QStringLiteral("a1"));
+    QWidget *editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("Day")});
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), QStringList{rowText(Wed, Alpha, "Day", "a1")});
+
+    m_window->toolBar->setViewType(ViewType::BySchedule);
+    refresh();
+    row = rowOf(QStringLiteral("/Day"));
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("a1|a1"));
+    editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("a1"), QStringLiteral("a2")});
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(),
+             (QStringList{rowText(Wed, QString(), "Day", "a2"), rowText(Wed, Alpha, "Day", "a1")}));
+    refresh();
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("a2\na1|a2\na1")); // in the store's order
+
+    // Taking a1 off the shift's cell takes him out of his group's row.
+    editor = openEditor(row, WedColumn);
+    QVERIFY(editor);
+    choose(editor, {QStringLiteral("a2")});
+    commit(row, WedColumn);
+    QCOMPARE(Fixture::storedRows(), QStringList{rowText(Wed, QString(), "Day", "a2")});
+    refresh();
+    QCOMPARE(cell(row, WedColumn), QStringLiteral("a2|a2"));
 }
 
 QTEST_MAIN(TestCellEdit)

@@ -7,11 +7,37 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
 namespace {
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A database of another program: nothing in it is ours.
+bool makeForeignFile(const QString &path)
+{
+    bool made = false;
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        other.setDatabaseName(path);
+        if (other.open()) {
+            QSqlQuery query(other);
+            made = query.exec(QStringLiteral("CREATE TABLE invoices (number INTEGER PRIMARY KEY, customer TEXT)"))
+                   && query.exec(QStringLiteral("INSERT INTO invoices (customer) VALUES ('Acme')"));
+        }
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    return made;
+}
+
 // The program's window among the top-level widgets, if one stands.
 ZentorraMain *shownWindow()
 {
@@ -191,38 +217,146 @@ private slots:
     void failedDatabaseWarnsAndMakesNoWindow_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("not a plan") << "text";
-        QTest::newRow("a folder") << "folder";
+        QTest::addColumn<QString>("reason"); // %1: the file
+        QTest::newRow("not a plan") << "text"
+                                    << "%1 cannot be opened: file is not a database Unable to execute statement";
+        QTest::newRow("a folder") << "folder"
+                                  << "%1 cannot be opened: unable to open database file Error opening database";
+        QTest::newRow("in a missing folder")
+            << "missing"
+            << "%1 cannot be opened: unable to open database file Error opening database";
+        QTest::newRow("another program's file") << "foreign"
+                                                << "%1 holds the data of another program and is not opened as a plan.";
     }
 
     void failedDatabaseWarnsAndMakesNoWindow()
     {
+        // The warning says why; then the Open Database dialog is offered, whose Cancel ends
+        // the program with 0 and without a window, as before.
         QFETCH(QString, kind);
+        QFETCH(QString, reason);
         QString path = kvNewDatabasePath(QStringLiteral("broken"));
         if (kind == QLatin1String("text")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("no database here\n");
-        } else {
+        } else if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("missing")) {
+            path = kvTestHome() + QStringLiteral("/not-mounted-today/plan.db");
+        } else {
+            QVERIFY(makeForeignFile(path));
         }
+        const QByteArray before = fileBytes(path);
         writeSetting(SettingKeys::LastDb, path);
+        const QStringList expected{QStringLiteral("Open Database Failed!\n\n") + reason.arg(path),
+                                   QStringLiteral("Open Database")};
 
         PromptRecorder prompts;
         QVERIFY(!Startup::openDatabaseAndCreateWindow());
-        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database Failed!")});
-        QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
+        QCOMPARE(prompts.texts(), expected);
+        QCOMPARE(prompts.entries.at(0).kind, PromptRecorder::Warning);
+        QCOMPARE(prompts.entries.at(1).kind, PromptRecorder::OpenFile);
         QCOMPARE(shownWindow(), nullptr);
 
-        // The whole start-up ends with 0, and nothing writes "columns".
+        // The whole start-up ends with 0, and nothing writes "columns" or "lastdb".
         prompts.clear();
         QCOMPARE(Startup::runApplication(*qApp), 0);
-        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database Failed!")});
+        QCOMPARE(prompts.texts(), expected);
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<ZentorraMain *>(w));
         QVERIFY(!settingExists(SettingKeys::Columns));
-        if (kind == QLatin1String("text"))
-            QCOMPARE(QFileInfo(path).size(), qint64(17));
+        QCOMPARE(readSetting(SettingKeys::LastDb).toString(), path);
+        QCOMPARE(fileBytes(path), before);
+        if (kind == QLatin1String("missing"))
+            QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+    }
+
+    void unopenedLastPlanLetsTheUserChooseAnother()
+    {
+        // The last plan lies on a drive not there today: after the warning the user picks a
+        // plan, first one that is no plan (told again, asked again), then a plan, which
+        // opens and is the last plan from then on.
+        const QString missing = kvTestHome() + QStringLiteral("/not-mounted-today/plan.db");
+        const QString plan = kvNewDatabasePath(QStringLiteral("chosen"));
+        QVERIFY(makePlan(plan, {group(QStringLiteral("Chosen"), QStringLiteral("C"))}, {}));
+        getDatabase().close();
+        const QString foreign = kvNewDatabasePath(QStringLiteral("foreign"));
+        QVERIFY(makeForeignFile(foreign));
+        writeSetting(SettingKeys::LastDb, missing);
+
+        PromptRecorder prompts;
+        prompts.queueFileName(foreign);
+        prompts.queueFileName(plan);
+        std::unique_ptr<ZentorraMain> window = Startup::openDatabaseAndCreateWindow();
+        QVERIFY(window);
+        QCOMPARE(prompts.texts(),
+                 (QStringList{QStringLiteral("Open Database Failed!\n\n%1 cannot be opened: unable to open database "
+                                             "file Error opening database")
+                                  .arg(missing),
+                              QStringLiteral("Open Database"),
+                              QStringLiteral("Open Database Failed!\n\n%1 holds the data of another program and is "
+                                             "not opened as a plan.")
+                                  .arg(foreign),
+                              QStringLiteral("Open Database")}));
+        QCOMPARE(getDatabase().databaseName(), plan);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(plan).baseName()));
+        QCOMPARE(window->findChild<QComboBox *>(QStringLiteral("cmb_group"))->itemText(1), QStringLiteral("Chosen"));
+        QCOMPARE(readSetting(SettingKeys::LastDb).toString(), plan);
+        window.reset();
+        getDatabase().close();
+    }
+
+    void lastDbThatNamesNoPlanOpensTheDefault_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("memory") << ":memory:";
+        QTest::newRow("URI") << "file:plan.db?mode=memory";
+        QTest::newRow("relative") << "kelvarro-started-here.db";
+        QTest::newRow("device") << "/dev/null";
+    }
+
+    void lastDbThatNamesNoPlanOpensTheDefault()
+    {
+        QFETCH(QString, stored);
+        writeSetting(SettingKeys::LastDb, stored);
+        const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+        PromptRecorder prompts;
+        std::unique_ptr<ZentorraMain> window = Startup::openDatabaseAndCreateWindow();
+        QVERIFY(window);
+        QCOMPARE(prompts.texts(), QStringList());
+        QCOMPARE(getDatabase().databaseName(), defaultPlan);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kelvarro-default"));
+        QCOMPARE(readSetting(SettingKeys::LastDb).toString(), defaultPlan);
+        QVERIFY(!QFile::exists(QStringLiteral("kelvarro-started-here.db")));
+        window.reset();
+        getDatabase().close();
+    }
+
+    void firstStartWithoutRoomForThePlan()
+    {
+        // The data folder for plans cannot be made (a file holds its name): the first start
+        // says why, offers the dialog, and leaves no plan file anywhere.
+        QVERIFY(!settingExists(SettingKeys::LastDb));
+        const QString folder = getDataPath(ScheduleDatas);
+        QVERIFY(QDir(folder).removeRecursively());
+        {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const QString defaultPlan = folder + QStringLiteral("/default.db");
+        PromptRecorder prompts;
+        QCOMPARE(Startup::runApplication(*qApp), 0);
+        QCOMPARE(prompts.texts(),
+                 (QStringList{QStringLiteral("Open Database Failed!\n\n%1 cannot be opened: unable to open database "
+                                             "file Error opening database")
+                                  .arg(defaultPlan),
+                              QStringLiteral("Open Database")}));
+        QCOMPARE(shownWindow(), nullptr);
+        QVERIFY(QFileInfo(folder).isFile());
+        QCOMPARE(QFileInfo(folder).size(), qint64(0));
+        QVERIFY(!settingExists(SettingKeys::LastDb));
+        QVERIFY(QFile::remove(folder));
     }
 
     // Installs translators for the rest of this process, so it runs last.

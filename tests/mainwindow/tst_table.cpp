@@ -5,6 +5,7 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "engine/scheduleengine.h"
 #include "mainwindow/schedulerow.h"
 #include "mainwindow/schedulestatus.h"
 #include "mainwindow/toolbar.h"
@@ -221,6 +222,7 @@ private slots:
     void longNamesAreElidedOnScreen();
     void tipsShowNamesAsTyped_data();
     void tipsShowNamesAsTyped();
+    void customerScheduleViewShowsEveryStoredEmployee();
 };
 
 void TestScheduleTable::initTestCase()
@@ -449,9 +451,9 @@ void TestScheduleTable::cellsShowStoredSchedule_data()
     QTest::newRow("by schedule, group with apostrophe")
         << false << 1 << 1 << Fixture::NightGroup << QString() << scheduleCells.mid(2) << scheduleCells.mid(2)
         << QList<int>{50};
-    // Customer mode: one row per shift with the records of every group; o1 of Omega is read after
-    // x1 of no group on Wednesday and replaces it.
-    const QStringList shiftCells{"a1/a2||o1|a3/n1|||", "a1|||||a1/a2/a3|", "|n1/n2|||||"};
+    // Customer mode: one row per shift with the records of every group; on Wednesday x1 of no
+    // group and o1 of Omega are both shown.
+    const QStringList shiftCells{"a1/a2||x1/o1|a3/n1|||", "a1|||||a1/a2/a3|", "|n1/n2|||||"};
     QTest::newRow("customer mode, by schedule")
         << true << 1 << 0 << kNone << QString() << shiftCells << shiftCells << QList<int>{50, 70, 50};
 }
@@ -858,6 +860,8 @@ void TestScheduleTable::failedReadEmptiesCellsUntilNextRefresh()
     const QStringList shown = grid(table, Qt::EditRole);
     QCOMPARE(shown.first(), QStringLiteral("D/L|||||L|"));
 
+    auto *status = child<QLabel>(w.scheduleStatus, QStringLiteral("schedule_textTip"));
+    const QString start = status->text();
     Fixture::failScheduleReads(true);
     child<QToolButton>(w.toolBar, QStringLiteral("btn_refreshSchedule"))->click();
     // Nothing that is not read is shown: headers stand, every cell is empty, heights stay.
@@ -866,14 +870,22 @@ void TestScheduleTable::failedReadEmptiesCellsUntilNextRefresh()
     QCOMPARE(grid(table, Qt::EditRole), QStringList(7, QStringLiteral("||||||")));
     QCOMPARE(grid(table, Qt::UserRole), QStringList(7, QStringLiteral("||||||")));
     QCOMPARE(table->rowHeight(0), 50);
-    QVERIFY(prompts.entries.isEmpty());
+    // And the empty cells are not taken for an empty schedule: the status bar and a
+    // warning say that it could not be read.
+    const QString unread = QStringLiteral(
+        "The schedule could not be read: no such table: t_schedule Unable to execute statement");
+    QCOMPARE(status->text(), unread);
+    QTRY_COMPARE(prompts.texts(), QStringList{unread});
+    QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
 
     Fixture::failScheduleReads(false);
     child<QToolButton>(w.toolBar, QStringLiteral("btn_bySchedule"))->click();
     QCOMPARE(grid(table, Qt::EditRole), (QStringList{"a1/a2|||a3/n1|||", "a1|||||a1/a2/a3|", "|n1/n2|||||"}));
+    QCOMPARE(status->text(), start);
     child<QToolButton>(w.toolBar, QStringLiteral("btn_byPerson"))->click();
     QCOMPARE(grid(table, Qt::EditRole), shown);
-    QVERIFY(prompts.entries.isEmpty());
+    QTest::qWait(20);
+    QCOMPARE(prompts.texts(), QStringList{unread});
 }
 
 void TestScheduleTable::failedCommandShowsStoredSchedule_data()
@@ -1104,6 +1116,56 @@ void TestScheduleTable::tipsShowNamesAsTyped()
     // A name that is no markup stays as it is.
     if (!Qt::mightBeRichText(name))
         QCOMPARE(tips.value(QStringLiteral("group chooser")), name);
+}
+
+// The seeded plan, generated in customer mode: the groups' permanent schedules share the
+// shifts, so one date and shift has a row per group. The shift's row in the by-schedule
+// view lists the employees of all of them.
+void TestScheduleTable::customerScheduleViewShowsEveryStoredEmployee()
+{
+    QString path = kvNewDatabasePath(QStringLiteral("seeded"));
+    QVERIFY(getDatabase().openDatabase(path));
+    Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), true);
+    PromptRecorder prompts;
+    ZentorraMain w;
+    ScheduleEngine::resetRandom();
+    QVERIFY(w.autoCreateSchedule(w.cycleDates(), true));
+    child<QToolButton>(w.toolBar, QStringLiteral("btn_bySchedule"))->click();
+    QTableWidget *table = tableOf(w);
+    QCOMPARE(rowHeaderTexts(table), (QStringList{"E", "L", "N"}));
+
+    int merged = 0;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QString shift = w.rows.at(r).getValue(QStringLiteral("shiftname"));
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QString date = w.cycleDates().at(c).toString(Qt::ISODate);
+            QStringList expected;
+            int rowsOfCell = 0;
+            for (const QString &stored : Fixture::storedRows()) {
+                const QStringList parts = stored.split(QLatin1Char('|'));
+                if (parts.at(0) != date || parts.at(2) != shift || parts.at(3).isEmpty())
+                    continue;
+                ++rowsOfCell;
+                expected.append(parts.at(3).split(QLatin1Char(';')));
+            }
+            merged += rowsOfCell > 1 ? 1 : 0;
+            QStringList shown =
+                table->model()->index(r, c).data(Qt::EditRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QStringList values =
+                table->model()->index(r, c).data(Qt::UserRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            expected.sort();
+            shown.sort();
+            values.sort();
+            QCOMPARE(shown, expected);
+            QCOMPARE(values, expected);
+        }
+    }
+    QVERIFY(merged > 0);
+    // The case as seen: Early on Monday, of Front Desk, Kitchen and Maintenance.
+    QStringList monday =
+        table->model()->index(0, 0).data(Qt::EditRole).toString().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(monday.size(), 4);
+    QVERIFY(prompts.entries.isEmpty());
 }
 
 QTEST_MAIN(TestScheduleTable)

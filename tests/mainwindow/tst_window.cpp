@@ -8,6 +8,7 @@
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/filefaults.h"
+#include "settings/settings.h"
 #include "tests/mainwindow/shellfixture.h"
 #include "tests/mainwindow/sqlitefulldisk.h"
 #include "tests/testsupport.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -329,8 +332,11 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("warnings");
         QTest::newRow("cancelled") << QString() << QStringList();
+        // %1: the file; the reason follows the message.
         QTest::newRow("not a plan") << QStringLiteral("garbage")
-                                    << QStringList{QStringLiteral("Open database failed!")};
+                                    << QStringList{
+                                           QStringLiteral("Open database failed!\n\n%1 cannot be opened: file is "
+                                                          "not a database Unable to execute statement")};
     }
 
     void openDatabaseCancelledOrRefused()
@@ -344,6 +350,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("this is no database, only some text that must stay as it is\n");
         }
+        for (QString &warning : warnings)
+            warning = warning.arg(path);
         ZentorraMain w;
         const QString title = w.windowTitle();
         PromptRecorder prompts;
@@ -549,7 +557,10 @@ private slots:
             PromptRecorder prompts;
             QCOMPARE(Startup::runApplication(*qApp), 0);
             writeSetting(SettingKeys::LastDb, lastDb);
-            QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database Failed!")});
+            // The warning names the reason, then the file dialog offers another plan (cancelled here).
+            QCOMPARE(prompts.texts().size(), 2);
+            QVERIFY(prompts.texts().at(0).startsWith(QStringLiteral("Open Database Failed!\n\n")));
+            QCOMPARE(prompts.texts().at(1), QStringLiteral("Open Database"));
             QCOMPARE(kvFolderEntries(folder), QStringList{"copy.db"});
             QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
         } else {
@@ -911,6 +922,207 @@ private slots:
         writeSetting(SettingKeys::AboutText, QStringLiteral("Made by <b>V & Co</b>"));
         QCOMPARE(ZentorraMain::aboutText(),
                  QStringLiteral("<p>Kelvarro<br><br>Made by &lt;b&gt;V &amp; Co&lt;/b&gt;\n\nVersion: 2.09.01</p>"));
+    }
+
+    // A plan with a permanent schedule of Alpha and a year of its rows around today.
+    static bool makeScheduledPlan(const QString &path, const InfoList &groups, const InfoList &staffs)
+    {
+        if (!makePlan(path, groups, staffs))
+            return false;
+        InfoMap schedule;
+        schedule.setValue(QStringLiteral("infotype"), QStringLiteral("permanentschedule"));
+        schedule.setValue(QStringLiteral("groupname"), QStringLiteral("Alpha"));
+        schedule.setValue(QStringLiteral("shiftname"), getDatabase().shifts.first().getValue(QStringLiteral("name")));
+        schedule.setValue(QStringLiteral("daystaffnum"), QStringLiteral("1;1;1;1;1;1;1"));
+        InfoList rows;
+        for (int day = 0; day < 400; ++day) {
+            InfoMap row;
+            row.setValue(QStringLiteral("date"), QDate(2026, 1, 1).addDays(day).toString(Qt::ISODate));
+            row.setValue(QStringLiteral("groupname"), QStringLiteral("Alpha"));
+            row.setValue(QStringLiteral("shiftname"), schedule.getValue(QStringLiteral("shiftname")));
+            row.setValue(QStringLiteral("staffs"), QStringLiteral("a1;n1"));
+            rows.append(row);
+        }
+        return getDatabase().savePermanentSchedule({schedule}) && getDatabase().insertScheduleInfo(rows);
+    }
+
+    static QString statusText(ZentorraMain &w) { return child<QLabel>(w.scheduleStatus, "schedule_textTip")->text(); }
+
+    void damagedScheduleIsNeitherEmptyNorCorrect()
+    {
+        // The schedule's pages are damaged: the open names the damage, the table and the
+        // check say the schedule could not be read, never that there is none or that it
+        // is correct.
+        const QString damaged = kvNewDatabasePath(QStringLiteral("damagedschedule"));
+        QVERIFY(makeScheduledPlan(damaged, {group(QStringLiteral("Alpha"), QStringLiteral("A"))},
+                                  {staff(QStringLiteral("a1"), QStringLiteral("Alpha"))}));
+        QVERIFY(makePlan(m_planA, m_groupsA, m_staffsA));
+        QVERIFY(kvDamageTable(damaged, QStringLiteral("t_schedule")) > 0);
+
+        ZentorraMain w;
+        PromptRecorder prompts;
+        prompts.queueFileName(damaged);
+        child<QAction>(&w, "actionOpen_Database")->trigger();
+        QCOMPARE(getDatabase().databaseName(), damaged);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-%1").arg(QFileInfo(damaged).baseName()));
+        QTRY_COMPARE(prompts.entries.size(), 3);
+        QCOMPARE(prompts.entries.at(0).kind, PromptRecorder::OpenFile);
+        QCOMPARE(prompts.entries.at(1).kind, PromptRecorder::Warning);
+        QVERIFY2(prompts.entries.at(1).text.startsWith(
+                     QStringLiteral("The plan %1 is damaged: t_schedule cannot be read completely.\n\n"
+                                    "The check of the file reports:\n")
+                         .arg(damaged)),
+                 qPrintable(prompts.entries.at(1).text));
+        QCOMPARE(prompts.entries.at(2).kind, PromptRecorder::Warning);
+        const QString unread = prompts.entries.at(2).text;
+        QVERIFY2(unread.startsWith(QStringLiteral("The schedule could not be read: ")) && unread.contains("malformed"),
+                 qPrintable(unread));
+        QCOMPARE(statusText(w), unread);
+        QVERIFY(!child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
+
+        child<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
+        const QString check = statusText(w);
+        QVERIFY2(check.startsWith(QStringLiteral("The plan could not be read: ")) && check.contains("malformed"),
+                 qPrintable(check));
+        QVERIFY(!child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
+
+        // One warning for one command, however often it rebuilds the table.
+        prompts.clear();
+        w.reloadAfterSettings();
+        QTRY_COMPARE(prompts.texts().size(), 1);
+        QTest::qWait(20);
+        QCOMPARE(prompts.texts().size(), 1);
+    }
+
+    void refusedPlanLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // %1: the file
+        QTest::newRow("damaged employees") << "damaged"
+                                           << "The plan %1 is damaged: t_staffinfo cannot be read completely.\n\n"
+                                              "The check of the file reports:\n";
+        QTest::newRow("another program's file") << "foreign"
+                                                << "%1 holds the data of another program and is not opened as a plan.";
+    }
+
+    void refusedPlanLeavesTheWindowAsItWas()
+    {
+        // Nothing of the refused file is shown, and nothing of the plan open before is shown
+        // under its name: the window stays on the plan it had.
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = kvNewDatabasePath(kind);
+        if (kind == QLatin1String("damaged")) {
+            QVERIFY(makePlan(path, {group(QStringLiteral("Other"), QStringLiteral("O"))},
+                             {staff(QStringLiteral("o1"), QStringLiteral("Other"))}));
+            QVERIFY(makePlan(m_planA, m_groupsA, m_staffsA));
+            QVERIFY(kvDamageTable(path, QStringLiteral("t_staffinfo")) > 0);
+        } else {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE invoices (number INTEGER PRIMARY KEY, customer TEXT)")));
+            QVERIFY(query.exec(QStringLiteral(
+                "CREATE TABLE t_schedule (id INTEGER PRIMARY KEY, invoice INTEGER, due DATE, paid INTEGER)")));
+            query.finish();
+            other.close();
+        }
+        const QByteArray before = fileBytes(path);
+        const QVariant lastDb = readSetting(SettingKeys::LastDb, QVariant());
+        ZentorraMain w;
+        child<QComboBox>(&w, "cmb_group")->setCurrentIndex(1);
+        const QString title = w.windowTitle();
+        PromptRecorder prompts;
+        prompts.queueFileName(path);
+        child<QAction>(&w, "actionOpen_Database")->trigger();
+
+        QCOMPARE(prompts.entries.size(), 2);
+        QCOMPARE(prompts.entries.at(1).kind, PromptRecorder::Warning);
+        const QString expected = QStringLiteral("Open database failed!\n\n") + reason.arg(path);
+        QVERIFY2(kind == QLatin1String("damaged") ? prompts.entries.at(1).text.startsWith(expected)
+                                                  : prompts.entries.at(1).text == expected,
+                 qPrintable(prompts.entries.at(1).text));
+        QCOMPARE(getDatabase().databaseName(), m_planA);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_group")),
+                 (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
+        QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), QStringList{QStringLiteral("a1")});
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(readSetting(SettingKeys::LastDb, QVariant()), lastDb);
+        if (kind != QLatin1String("damaged"))
+            QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+
+    void openedPlanShowsNoCheckOfThePlanBefore()
+    {
+        QVERIFY(makeScheduledPlan(m_planA, m_groupsA, m_staffsA));
+        ZentorraMain w;
+        child<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
+        QVERIFY(statusText(w).contains(QLatin1String("Employee [n1] doesn't exist")));
+        QVERIFY(child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
+
+        PromptRecorder prompts;
+        prompts.queueFileName(m_planB);
+        child<QAction>(&w, "actionOpen_Database")->trigger();
+        QCOMPARE(getDatabase().databaseName(), m_planB);
+        // As in a window just opened on that plan.
+        ZentorraMain fresh;
+        QCOMPARE(statusText(w), statusText(fresh));
+        QCOMPARE(child<QLabel>(w.scheduleStatus, "schedule_textTip")->toolTip(), QString());
+        QVERIFY(!child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Open Database")});
+    }
+
+    void oneReadingOfTheOptions_data()
+    {
+        // config.ini lines as a user might edit them, and the reading the window, the
+        // engine and the Options tab all take.
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<int>("cycleDays");
+        QTest::addColumn<QString>("workWeek");
+        const QString everyDay = QStringLiteral("1,2,3,4,5,6,7");
+        QTest::newRow("garbage") << "cycle%20days=many" << 7 << everyDay;
+        QTest::newRow("huge") << "cycle%20days=99999999999" << 99 << everyDay;
+        QTest::newRow("huge, 2^32 + 1") << "cycle%20days=4294967297" << 99 << everyDay;
+        QTest::newRow("negative") << "cycle%20days=-3" << 7 << everyDay;
+        QTest::newRow("empty") << "cycle%20days=" << 7 << everyDay;
+        QTest::newRow("a fraction") << "cycle%20days=7.5" << 7 << everyDay;
+        QTest::newRow("in range") << "cycle%20days=12" << 12 << everyDay;
+        QTest::newRow("work week without quotes") << "cycle%20days=7\nwork%20week=1,2,3,4,5" << 7 << "1,2,3,4,5";
+    }
+
+    void oneReadingOfTheOptions()
+    {
+        QFETCH(QString, lines);
+        QFETCH(int, cycleDays);
+        QFETCH(QString, workWeek);
+        {
+            QFile config(getDataPath(ConfigFile));
+            QVERIFY(config.open(QIODevice::WriteOnly));
+            config.write(QStringLiteral("[Options]\n%1\n").arg(lines).toUtf8());
+        }
+        QCOMPARE(settingCycleDays(), cycleDays);
+        QCOMPARE(settingWorkWeek(), workWeek);
+        const WorkWeek week = WorkWeek::parse(workWeek);
+
+        ZentorraMain w;
+        auto *table = child<QTableWidget>(&w, "tableWidget");
+        QCOMPARE(table->columnCount(), cycleDays);
+        QCOMPARE(w.cycleDates().size(), cycleDays);
+        for (const QDate &date : w.cycleDates())
+            QVERIFY(week.isWorkDay(date.dayOfWeek()));
+        {
+            Settings options(&w);
+            QCOMPARE(child<QSpinBox>(&options, "ed_cycleDays")->value(), cycleDays);
+            QCOMPARE(child<QPushButton>(&options, "btn_workWeek")->text(), workWeek);
+            QVERIFY(options.saveOptions());
+        }
+        // What the tab wrote on closing is what was shown before.
+        QCOMPARE(readSetting(SettingKeys::CycleDays).toInt(), cycleDays);
+        QCOMPARE(readSetting(SettingKeys::WorkWeek).toString(), workWeek);
+        w.reloadAfterSettings();
+        QCOMPARE(table->columnCount(), cycleDays);
     }
 
     void exitClosesTheWindow()
