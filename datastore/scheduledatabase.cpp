@@ -534,6 +534,76 @@ bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *erro
     return true;
 }
 
+void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
+{
+    for (TableRead &read : reads) {
+        read.rows.clear();
+        read.read = false;
+        read.errorText.clear();
+    }
+    // The first statement takes the file's read lock, which the transaction keeps
+    // for the tables that follow; when it cannot be had, none of them can be read.
+    QString error;
+    const bool inTransaction = beginTransaction();
+    if (!inTransaction)
+        error = isOpen() ? m_lastError : QStringLiteral("No database is open.");
+    else if (!execSimple(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        error = m_lastError;
+    for (TableRead &read : reads) {
+        if (error.isEmpty())
+            read.read = loadAll(read.kind, read.rows);
+        read.errorText = read.read ? QString() : error.isEmpty() ? m_lastError : error;
+    }
+    // Nothing was written: this only ends the read.
+    if (inTransaction)
+        commitTransaction();
+}
+
+ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind, const InfoList &list,
+                                                                const InfoList &expected, InfoList *current,
+                                                                QString *errorText)
+{
+    auto fail = [&](const QString &text) {
+        m_lastError = text;
+        if (errorText)
+            *errorText = text;
+        return CheckedSave::Failed;
+    };
+    const RecordTable &table = RecordTables::table(kind);
+    if (table.filterRequired || kind == RecordKind::Version)
+        return fail(QStringLiteral("The table is not saved as a whole."));
+    if (!isOpen())
+        return fail(QStringLiteral("No database is open."));
+    if (!beginTransaction())
+        return fail(m_lastError);
+    InfoList stored;
+    if (!load(kind, stored)) {
+        const QString text = m_lastError;
+        rollbackTransaction();
+        return fail(text);
+    }
+    if (!table.sameRows(stored, expected)) {
+        rollbackTransaction();
+        if (current)
+            *current = stored;
+        return CheckedSave::Changed;
+    }
+    // save() replaces the cache as soon as its own part is done; it must come
+    // back if the whole transaction then fails.
+    const InfoList cacheBefore = table.cache ? this->*table.cache : InfoList();
+    QString text;
+    if (!save(kind, list, &text)) {
+        rollbackTransaction();
+        return fail(text);
+    }
+    if (!commitTransaction()) {
+        if (table.cache)
+            this->*table.cache = cacheBefore;
+        return fail(m_lastError);
+    }
+    return CheckedSave::Saved;
+}
+
 bool ScheduleDatabase::insertScheduleInfo(const InfoList &list)
 {
     if (!beginTransaction())
