@@ -201,8 +201,11 @@ bool sameStoredValue(const RecordColumn &column, const InfoMap &a, const InfoMap
     case ColumnKind::Text:
         return a.getValue(column.key) == b.getValue(column.key);
     case ColumnKind::Days:
-    case ColumnKind::Flag:
         return a.getIntValue(column.key, column.defaultValue) == b.getIntValue(column.key, column.defaultValue);
+    case ColumnKind::Flag:
+        // Written as the number, read back as 0 or 1.
+        return (a.getIntValue(column.key, column.defaultValue) != 0)
+               == (b.getIntValue(column.key, column.defaultValue) != 0);
     case ColumnKind::Blank:
         break;
     }
@@ -218,8 +221,10 @@ QString storedForm(const RecordTable &table, const InfoMap &record)
             values << record.getValue(column.key);
             break;
         case ColumnKind::Days:
-        case ColumnKind::Flag:
             values << QString::number(record.getIntValue(column.key, column.defaultValue));
+            break;
+        case ColumnKind::Flag:
+            values << QString::number(record.getIntValue(column.key, column.defaultValue) != 0 ? 1 : 0);
             break;
         case ColumnKind::Blank:
             values << QString();

@@ -175,6 +175,42 @@ private:
     QString m_error;
     QVector<QString> m_texts;
 };
+
+// Whether the rows that query gives are, one by one and in order, those of
+// expected as the table stores them. Most checks before a save find the table
+// as the dialog last read or wrote it, in the same order; walking the rows then
+// costs far less than building a record of each.
+bool rowsInOrderEqual(QSqlQuery &query, const RecordTable &table, const InfoList &expected)
+{
+    const int fieldCount = query.record().count();
+    int row = 0;
+    while (query.next()) {
+        if (row >= expected.size())
+            return false;
+        const InfoMap &record = expected.at(row++);
+        for (int i = 0; i < table.columns.size(); ++i) {
+            const RecordColumn &column = table.columns.at(i);
+            const QVariant value = columnValue(query, i, fieldCount);
+            bool same = true;
+            switch (column.kind) {
+            case ColumnKind::Text:
+                same = value.toString() == record.getValue(column.key);
+                break;
+            case ColumnKind::Days:
+                same = value.toInt() == record.getIntValue(column.key, column.defaultValue);
+                break;
+            case ColumnKind::Flag:
+                same = value.toBool() == (record.getIntValue(column.key, column.defaultValue) != 0);
+                break;
+            case ColumnKind::Blank:
+                break;
+            }
+            if (!same)
+                return false;
+        }
+    }
+    return !query.lastError().isValid() && row == expected.size();
+}
 } // namespace
 
 ScheduleDatabase::ScheduleDatabase() = default;
@@ -576,17 +612,30 @@ ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind,
         return fail(QStringLiteral("No database is open."));
     if (!beginTransaction())
         return fail(m_lastError);
-    InfoList stored;
-    if (!load(kind, stored)) {
-        const QString text = m_lastError;
-        rollbackTransaction();
-        return fail(text);
+    bool unchanged = false;
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.exec(table.selectStatement())) {
+            const QString text = query.lastError().text();
+            rollbackTransaction();
+            return fail(text);
+        }
+        unchanged = rowsInOrderEqual(query, table, expected);
     }
-    if (!table.sameRows(stored, expected)) {
-        rollbackTransaction();
-        if (current)
-            *current = stored;
-        return CheckedSave::Changed;
+    if (!unchanged) {
+        InfoList stored;
+        if (!load(kind, stored)) {
+            const QString text = m_lastError;
+            rollbackTransaction();
+            return fail(text);
+        }
+        if (!table.sameRows(stored, expected)) {
+            rollbackTransaction();
+            if (current)
+                *current = stored;
+            return CheckedSave::Changed;
+        }
     }
     // save() replaces the cache as soon as its own part is done; it must come
     // back if the whole transaction then fails.

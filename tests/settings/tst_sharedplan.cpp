@@ -316,6 +316,14 @@ public:
     OtherProgram(const OtherProgram &) = delete;
     OtherProgram &operator=(const OtherProgram &) = delete;
 
+    // Reads in a transaction that stays open: nobody can write the file meanwhile.
+    bool holdRead()
+    {
+        QSqlQuery query(QSqlDatabase::database(kOtherProgram));
+        m_locked = m_open && query.exec(QStringLiteral("BEGIN"))
+                   && query.exec(QStringLiteral("SELECT COUNT(*) FROM t_staffinfo")) && query.next();
+        return m_locked;
+    }
     // Holds the whole file, as a program in the middle of a long write does.
     bool lock()
     {
@@ -391,6 +399,9 @@ private slots:
     void otherProgramAloneAsksNothingOnClose_data();
     void otherProgramAloneAsksNothingOnClose();
     void editsCountWhenThePlanCannotBeReadAtClose();
+    void saveWhileHeldFails_data();
+    void saveWhileHeldFails();
+    void readerBlockingTheCommitKeepsTableAndCache();
 };
 
 void TestSharedPlan::initTestCase()
@@ -697,6 +708,60 @@ void TestSharedPlan::editsCountWhenThePlanCannotBeReadAtClose()
     QCOMPARE(prompts.texts(), QStringList{QStringLiteral("These changes are not saved: Permanent holidays.\nClose and "
                                                          "discard them?")});
     QVERIFY(s.isVisible());
+}
+
+void TestSharedPlan::saveWhileHeldFails_data()
+{
+    QTest::addColumn<RecordKind>("kind");
+    QTest::addColumn<bool>("withReason");
+    QTest::newRow("employees") << RecordKind::Staff << true;
+    QTest::newRow("holidays") << RecordKind::Holiday << false;
+}
+
+// Read when the dialog opened, held when Save runs: nothing is stored, and
+// the same Save works once the file is free.
+void TestSharedPlan::saveWhileHeldFails()
+{
+    QFETCH(RecordKind, kind);
+    QFETCH(bool, withReason);
+    const QStringList before = storedKeys(kind);
+    Settings s;
+    addRecord(s, kind, QStringLiteral("B"));
+    const QStringList shown = shownKeys(s, kind);
+    OtherProgram other;
+    const QString reason = lockedReason(other);
+    QVERIFY(other.lock());
+    PromptRecorder prompts;
+    save(s, kind);
+    QVERIFY(other.unlock());
+    QCOMPARE(prompts.texts(),
+             QStringList{withReason ? QStringLiteral("Save failed!\n") + reason : QStringLiteral("Save failed!")});
+    QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
+    QCOMPARE(storedKeys(kind), before);
+    QCOMPARE(shownKeys(s, kind), shown);
+    prompts.clear();
+    save(s, kind);
+    QCOMPARE(prompts.texts(), QStringList());
+    QCOMPARE(storedKeys(kind), shown);
+}
+
+// The rows are written, but the commit waits in vain for a reader to finish:
+// the table and the program's list of employees stay as they were.
+void TestSharedPlan::readerBlockingTheCommitKeepsTableAndCache()
+{
+    const QStringList before = storedKeys(RecordKind::Staff);
+    Settings s;
+    addRecord(s, RecordKind::Staff, QStringLiteral("B"));
+    OtherProgram other;
+    QVERIFY(other.holdRead());
+    PromptRecorder prompts;
+    save(s, RecordKind::Staff);
+    QVERIFY(other.unlock());
+    QCOMPARE(prompts.entries.size(), 1);
+    QVERIFY2(prompts.lastText().startsWith(QLatin1String("Save failed!\n")), qPrintable(prompts.lastText()));
+    QCOMPARE(storedKeys(RecordKind::Staff), before);
+    QCOMPARE(keysOf(RecordKind::Staff, getDatabase().staffs), before);
+    QVERIFY(shownKeys(s, RecordKind::Staff).contains(QStringLiteral("sb")));
 }
 
 QTEST_MAIN(TestSharedPlan)
