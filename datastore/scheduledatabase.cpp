@@ -586,8 +586,23 @@ void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
     else if (!execSimple(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         error = m_lastError;
     for (TableRead &read : reads) {
-        if (error.isEmpty())
-            read.read = loadAll(read.kind, read.rows);
+        if (error.isEmpty()) {
+            // A cache mostly holds the table's rows already: walking the rows
+            // against it costs far less than building a record of each.
+            const RecordTable &table = RecordTables::table(read.kind);
+            bool cached = false;
+            if (table.cache) {
+                QSqlQuery query(db);
+                query.setForwardOnly(true);
+                cached = query.exec(table.selectStatement()) && rowsInOrderEqual(query, table, this->*table.cache);
+            }
+            if (cached) {
+                read.rows = this->*table.cache;
+                read.read = true;
+            } else {
+                read.read = loadAll(read.kind, read.rows);
+            }
+        }
         read.errorText = read.read ? QString() : error.isEmpty() ? m_lastError : error;
     }
     // Nothing was written: this only ends the read.

@@ -384,6 +384,8 @@ private slots:
     void initTestCase();
     void init();
 
+    void opensWithWhatThePlanStoresNow_data();
+    void opensWithWhatThePlanStoresNow();
     void unreadNotSavedOver_data();
     void unreadNotSavedOver();
     void failedRereadStaysUnsaved_data();
@@ -429,6 +431,29 @@ void TestSharedPlan::init()
     QVERIFY(store.saveVacationInfo(records(RecordKind::Vacation, StoredVacations)));
     QVERIFY(store.saveLockEmployee(records(RecordKind::Lock, StoredLocks)));
     shortWaits();
+}
+
+void TestSharedPlan::opensWithWhatThePlanStoresNow_data()
+{
+    allKinds();
+}
+
+// Rows that another program stored after this one read the plan are shown when
+// the dialog opens, and the window's lists of groups, employees and shifts
+// follow them.
+void TestSharedPlan::opensWithWhatThePlanStoresNow()
+{
+    QFETCH(RecordKind, kind);
+    const QStringList before = storedKeys(kind);
+    OtherProgram other;
+    QVERIFY(other.insert(kind, newRecord(kind, QStringLiteral("C"))));
+    const QStringList now = with(before, newKey(kind, QStringLiteral("C")));
+    PromptRecorder prompts;
+    Settings s;
+    QCOMPARE(prompts.texts(), QStringList());
+    QCOMPARE(shownKeys(s, kind), now);
+    if (const RecordTable &table = RecordTables::table(kind); table.cache)
+        QCOMPARE(keysOf(kind, getDatabase().*table.cache), now);
 }
 
 void TestSharedPlan::unreadNotSavedOver_data()
