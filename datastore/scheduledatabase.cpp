@@ -176,40 +176,70 @@ private:
     QVector<QString> m_texts;
 };
 
-// Whether the rows that query gives are, one by one and in order, those of
-// expected as the table stores them. Most checks before a save find the table
-// as the dialog last read or wrote it, in the same order; walking the rows then
-// costs far less than building a record of each.
-bool rowsInOrderEqual(QSqlQuery &query, const RecordTable &table, const InfoList &expected)
+// Whether the table's rows are, one by one and in order, those of expected as
+// the table stores them. Most checks before a save find the table as the dialog
+// last read or wrote it, in the same order: comparing the stored texts in place
+// then costs far less than building a record of each row. False whenever it
+// cannot tell (another driver, a value of another type, an error), so that the
+// caller reads the rows and compares them in full.
+bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const InfoList &expected)
 {
-    const int fieldCount = query.record().count();
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3_stmt *statement = nullptr;
+    if (!connection
+        || sqlite3_prepare_v2(connection, table.selectStatement().toUtf8().constData(), -1, &statement, nullptr)
+               != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    const int fieldCount = sqlite3_column_count(statement);
+    bool same = true;
     int row = 0;
-    while (query.next()) {
-        if (row >= expected.size())
-            return false;
+    while (same) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW || row >= expected.size()) {
+            same = false;
+            break;
+        }
         const InfoMap &record = expected.at(row++);
-        for (int i = 0; i < table.columns.size(); ++i) {
+        for (int i = 0; same && i < table.columns.size(); ++i) {
             const RecordColumn &column = table.columns.at(i);
-            const QVariant value = columnValue(query, i, fieldCount);
-            bool same = true;
+            const int type = i < fieldCount ? sqlite3_column_type(statement, i) : SQLITE_NULL;
             switch (column.kind) {
-            case ColumnKind::Text:
-                same = value.toString() == record.getValue(column.key);
+            case ColumnKind::Text: {
+                const QString value = record.getValue(column.key);
+                if (type == SQLITE_NULL) {
+                    same = value.isEmpty();
+                } else if (type == SQLITE_TEXT) {
+                    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, i));
+                    const int bytes = sqlite3_column_bytes16(statement, i);
+                    same = QStringView(text, bytes / 2) == value;
+                } else {
+                    same = false;
+                }
                 break;
+            }
             case ColumnKind::Days:
-                same = value.toInt() == record.getIntValue(column.key, column.defaultValue);
+                same = type == SQLITE_INTEGER
+                       && sqlite3_column_int64(statement, i) == record.getIntValue(column.key, column.defaultValue);
                 break;
             case ColumnKind::Flag:
-                same = value.toBool() == (record.getIntValue(column.key, column.defaultValue) != 0);
+                same = type == SQLITE_INTEGER
+                       && (sqlite3_column_int64(statement, i) != 0)
+                              == (record.getIntValue(column.key, column.defaultValue) != 0);
                 break;
             case ColumnKind::Blank:
                 break;
             }
-            if (!same)
-                return false;
         }
     }
-    return !query.lastError().isValid() && row == expected.size();
+    sqlite3_finalize(statement);
+    return same && row == expected.size();
 }
 } // namespace
 
@@ -590,13 +620,7 @@ void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
             // A cache mostly holds the table's rows already: walking the rows
             // against it costs far less than building a record of each.
             const RecordTable &table = RecordTables::table(read.kind);
-            bool cached = false;
-            if (table.cache) {
-                QSqlQuery query(db);
-                query.setForwardOnly(true);
-                cached = query.exec(table.selectStatement()) && rowsInOrderEqual(query, table, this->*table.cache);
-            }
-            if (cached) {
+            if (table.cache && rowsInOrderEqual(db, table, this->*table.cache)) {
                 read.rows = this->*table.cache;
                 read.read = true;
             } else {
@@ -627,18 +651,7 @@ ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind,
         return fail(QStringLiteral("No database is open."));
     if (!beginTransaction())
         return fail(m_lastError);
-    bool unchanged = false;
-    {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.exec(table.selectStatement())) {
-            const QString text = query.lastError().text();
-            rollbackTransaction();
-            return fail(text);
-        }
-        unchanged = rowsInOrderEqual(query, table, expected);
-    }
-    if (!unchanged) {
+    if (!rowsInOrderEqual(db, table, expected)) {
         InfoList stored;
         if (!load(kind, stored)) {
             const QString text = m_lastError;
