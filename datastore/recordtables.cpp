@@ -2,6 +2,8 @@
 
 #include "datastore/scheduledatabase.h"
 
+#include <algorithm>
+
 namespace {
 RecordColumn text(const QString &key, const char *sqlType)
 {
@@ -190,6 +192,77 @@ InfoMap RecordTable::blankRecord() const
     if (!infotype.isEmpty())
         record.setValue(Keys::InfoType, infotype);
     return record;
+}
+
+namespace {
+bool sameStoredValue(const RecordColumn &column, const InfoMap &a, const InfoMap &b)
+{
+    switch (column.kind) {
+    case ColumnKind::Text:
+        return a.getValue(column.key) == b.getValue(column.key);
+    case ColumnKind::Days:
+        return a.getIntValue(column.key, column.defaultValue) == b.getIntValue(column.key, column.defaultValue);
+    case ColumnKind::Flag:
+        // Written as the number, read back as 0 or 1.
+        return (a.getIntValue(column.key, column.defaultValue) != 0)
+               == (b.getIntValue(column.key, column.defaultValue) != 0);
+    case ColumnKind::Blank:
+        break;
+    }
+    return true;
+}
+
+QString storedForm(const RecordTable &table, const InfoMap &record)
+{
+    QStringList values;
+    for (const RecordColumn &column : table.columns) {
+        switch (column.kind) {
+        case ColumnKind::Text:
+            values << record.getValue(column.key);
+            break;
+        case ColumnKind::Days:
+            values << QString::number(record.getIntValue(column.key, column.defaultValue));
+            break;
+        case ColumnKind::Flag:
+            values << QString::number(record.getIntValue(column.key, column.defaultValue) != 0 ? 1 : 0);
+            break;
+        case ColumnKind::Blank:
+            values << QString();
+            break;
+        }
+    }
+    return values.join(QChar(0x1f));
+}
+} // namespace
+
+bool RecordTable::sameRows(const InfoList &a, const InfoList &b) const
+{
+    if (a.size() != b.size())
+        return false;
+    // Rows read back after a save come in the order they were written, so the
+    // lists mostly match row by row, which costs far less than sorting.
+    bool inOrder = true;
+    for (int i = 0; inOrder && i < a.size(); ++i) {
+        for (const RecordColumn &column : columns) {
+            if (!sameStoredValue(column, a.at(i), b.at(i))) {
+                inOrder = false;
+                break;
+            }
+        }
+    }
+    if (inOrder)
+        return true;
+    QStringList left;
+    QStringList right;
+    left.reserve(a.size());
+    right.reserve(b.size());
+    for (const InfoMap &record : a)
+        left << storedForm(*this, record);
+    for (const InfoMap &record : b)
+        right << storedForm(*this, record);
+    std::sort(left.begin(), left.end());
+    std::sort(right.begin(), right.end());
+    return left == right;
 }
 
 namespace RecordTables {

@@ -62,6 +62,10 @@ struct RecordTable
     QString identityKey() const;
     // A record of this kind without values: "infotype" only.
     InfoMap blankRecord() const;
+    // Whether two lists would be stored as the same rows, in any order: each record
+    // counts in the form the saver writes it (the table's columns, a missing number
+    // as its default), so keys the table does not store make no difference.
+    bool sameRows(const InfoList &a, const InfoList &b) const;
 };
 
 namespace RecordTables {

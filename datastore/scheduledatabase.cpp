@@ -329,6 +329,72 @@ private:
     QString m_error;
     QVector<QString> m_texts;
 };
+
+// Whether the table's rows are, one by one and in order, those of expected as
+// the table stores them. Most checks before a save find the table as the dialog
+// last read or wrote it, in the same order: comparing the stored texts in place
+// then costs far less than building a record of each row. False whenever it
+// cannot tell (another driver, a value of another type, an error), so that the
+// caller reads the rows and compares them in full.
+bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const InfoList &expected)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3_stmt *statement = nullptr;
+    if (!connection
+        || sqlite3_prepare_v2(connection, table.selectStatement().toUtf8().constData(), -1, &statement, nullptr)
+               != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        return false;
+    }
+    const int fieldCount = sqlite3_column_count(statement);
+    bool same = true;
+    int row = 0;
+    while (same) {
+        const int step = sqlite3_step(statement);
+        if (step == SQLITE_DONE)
+            break;
+        if (step != SQLITE_ROW || row >= expected.size()) {
+            same = false;
+            break;
+        }
+        const InfoMap &record = expected.at(row++);
+        for (int i = 0; same && i < table.columns.size(); ++i) {
+            const RecordColumn &column = table.columns.at(i);
+            const int type = i < fieldCount ? sqlite3_column_type(statement, i) : SQLITE_NULL;
+            switch (column.kind) {
+            case ColumnKind::Text: {
+                const QString value = record.getValue(column.key);
+                if (type == SQLITE_NULL) {
+                    same = value.isEmpty();
+                } else if (type == SQLITE_TEXT) {
+                    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, i));
+                    const int bytes = sqlite3_column_bytes16(statement, i);
+                    same = QStringView(text, bytes / 2) == value;
+                } else {
+                    same = false;
+                }
+                break;
+            }
+            case ColumnKind::Days:
+                same = type == SQLITE_INTEGER
+                       && sqlite3_column_int64(statement, i) == record.getIntValue(column.key, column.defaultValue);
+                break;
+            case ColumnKind::Flag:
+                same = type == SQLITE_INTEGER
+                       && (sqlite3_column_int64(statement, i) != 0)
+                              == (record.getIntValue(column.key, column.defaultValue) != 0);
+                break;
+            case ColumnKind::Blank:
+                break;
+            }
+        }
+    }
+    sqlite3_finalize(statement);
+    return same && row == expected.size();
+}
 } // namespace
 
 ScheduleDatabase::ScheduleDatabase() = default;
@@ -728,6 +794,87 @@ bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *erro
     if (table.cache)
         this->*table.cache = list;
     return true;
+}
+
+void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
+{
+    for (TableRead &read : reads) {
+        read.rows.clear();
+        read.read = false;
+        read.errorText.clear();
+    }
+    // The first statement takes the file's read lock, which the transaction keeps
+    // for the tables that follow; when it cannot be had, none of them can be read.
+    QString error;
+    const bool inTransaction = beginTransaction();
+    if (!inTransaction)
+        error = isOpen() ? m_lastError : QStringLiteral("No database is open.");
+    else if (!execSimple(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        error = m_lastError;
+    for (TableRead &read : reads) {
+        if (error.isEmpty()) {
+            // A cache mostly holds the table's rows already: walking the rows
+            // against it costs far less than building a record of each.
+            const RecordTable &table = RecordTables::table(read.kind);
+            if (table.cache && rowsInOrderEqual(db, table, this->*table.cache)) {
+                read.rows = this->*table.cache;
+                read.read = true;
+            } else {
+                read.read = loadAll(read.kind, read.rows);
+            }
+        }
+        read.errorText = read.read ? QString() : error.isEmpty() ? m_lastError : error;
+    }
+    // Nothing was written: this only ends the read.
+    if (inTransaction)
+        commitTransaction();
+}
+
+ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind, const InfoList &list,
+                                                                const InfoList &expected, InfoList *current,
+                                                                QString *errorText)
+{
+    auto fail = [&](const QString &text) {
+        m_lastError = text;
+        if (errorText)
+            *errorText = text;
+        return CheckedSave::Failed;
+    };
+    const RecordTable &table = RecordTables::table(kind);
+    if (table.filterRequired || kind == RecordKind::Version)
+        return fail(QStringLiteral("The table is not saved as a whole."));
+    if (!isOpen())
+        return fail(QStringLiteral("No database is open."));
+    if (!beginTransaction())
+        return fail(m_lastError);
+    if (!rowsInOrderEqual(db, table, expected)) {
+        InfoList stored;
+        if (!load(kind, stored)) {
+            const QString text = m_lastError;
+            rollbackTransaction();
+            return fail(text);
+        }
+        if (!table.sameRows(stored, expected)) {
+            rollbackTransaction();
+            if (current)
+                *current = stored;
+            return CheckedSave::Changed;
+        }
+    }
+    // save() replaces the cache as soon as its own part is done; it must come
+    // back if the whole transaction then fails.
+    const InfoList cacheBefore = table.cache ? this->*table.cache : InfoList();
+    QString text;
+    if (!save(kind, list, &text)) {
+        rollbackTransaction();
+        return fail(text);
+    }
+    if (!commitTransaction()) {
+        if (table.cache)
+            this->*table.cache = cacheBefore;
+        return fail(m_lastError);
+    }
+    return CheckedSave::Saved;
 }
 
 bool ScheduleDatabase::insertScheduleInfo(const InfoList &list)

@@ -58,6 +58,28 @@ public:
     // database's message.
     bool save(RecordKind kind, const InfoList &list, QString *errorText = nullptr);
 
+    // One kind's whole table as loadAllTogether read it.
+    struct TableRead
+    {
+        RecordKind kind = RecordKind::Group;
+        InfoList rows;
+        bool read = false;
+        QString errorText; // the database's message when read is false
+    };
+    // Reads the kinds' whole tables in one read transaction, as loadAll does each
+    // (caches included): the lists come from one state of the file, and while
+    // another program holds the file locked it costs one wait, not one per table.
+    void loadAllTogether(QVector<TableRead> &reads);
+
+    enum class CheckedSave { Saved, Changed, Failed };
+    // Replaces the whole table as save does, but only while it still holds the rows
+    // of expected (RecordTable::sameRows); the check and the write run in one
+    // transaction, so rows that another program stored in the meantime are never
+    // overwritten unseen. Changed: nothing is written and current, when given, gets
+    // the rows the table holds now. Failed: errorText gets the database's message.
+    CheckedSave saveIfUnchanged(RecordKind kind, const InfoList &list, const InfoList &expected,
+                                InfoList *current = nullptr, QString *errorText = nullptr);
+
     // The loaders and savers by kind, as the rest of the program names them.
     bool getGroupInfo(InfoList &list) { return loadAll(RecordKind::Group, list); }
     bool getShiftInfo(InfoList &list) { return loadAll(RecordKind::Shift, list); }

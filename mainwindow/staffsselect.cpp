@@ -5,6 +5,7 @@
 #include "datastore/scheduledatabase.h"
 
 #include <QListWidgetItem>
+#include <QSet>
 
 namespace {
 struct Entry
@@ -96,6 +97,30 @@ void StaffsSelect::loadList(const QString &selected, int kind, const QString &gr
     }
     editorHeight = this->height();
     loading = false;
+}
+
+QStringList StaffsSelect::addMissing(const QString &selected)
+{
+    QStringList added;
+    if (singleSelect)
+        return added;
+    QSet<QString> listed;
+    for (int i = 0; i < ui->lst_staffs->count(); ++i)
+        listed.insert(ui->lst_staffs->item(i)->data(Qt::UserRole).toString());
+    loading = true;
+    const QStringList chosen = newlineSeparated ? StaffSelection::cellValues(selected) : StaffSelection::ids(selected);
+    for (const QString &value : chosen) {
+        if (listed.contains(value))
+            continue;
+        listed.insert(value);
+        auto *item = new QListWidgetItem(tr("%1 (not found)").arg(value), ui->lst_staffs);
+        item->setData(Qt::UserRole, value);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        added.append(value);
+    }
+    loading = false;
+    return added;
 }
 
 QString StaffsSelect::getSelected(bool values) const

@@ -23,6 +23,10 @@ public:
     // group "-1" stands for all groups; maxHeight 0 leaves the size alone.
     void loadList(const QString &selected, int kind, const QString &group, int maxHeight);
     QString getSelected(bool values) const;
+    // Multiple choice: appends a checked entry, shown as not found, for each value
+    // of selected that no entry holds, so that a value naming nothing any more can
+    // still be unchecked. Returns the values it appended.
+    QStringList addMissing(const QString &selected);
 
     int editorHeight = 50;
 

@@ -8,7 +8,6 @@
 #include <QDateEdit>
 #include <QListWidget>
 #include <QScreen>
-#include <QSet>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -65,19 +64,13 @@ StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool s
         m_picker->loadList(selected, StaffsSelect::Employees, QStringLiteral("-1"), 0);
         m_picker->setWindowFlags(Qt::Popup);
 
-        QSet<QString> listed;
-        if (auto *list = m_picker->findChild<QListWidget *>(QStringLiteral("lst_staffs"))) {
-            for (int i = 0; i < list->count(); ++i)
-                listed.insert(list->item(i)->data(Qt::UserRole).toString());
-            // A list without a current row makes its first row current when it gets
-            // the focus; in single choice that would pick an employee unasked.
-            if (singleSelect && !list->currentIndex().isValid())
-                list->setCurrentIndex(QModelIndex());
-        }
-        for (const QString &id : StaffSelection::ids(selected)) {
-            if (!listed.contains(id) && !m_unlisted.contains(id))
-                m_unlisted.append(id);
-        }
+        if (!singleSelect)
+            m_unlisted = m_picker->addMissing(selected);
+        // A list without a current row makes its first row current when it gets
+        // the focus; in single choice that would pick an employee unasked.
+        auto *list = m_picker->findChild<QListWidget *>(QStringLiteral("lst_staffs"));
+        if (list && singleSelect && !list->currentIndex().isValid())
+            list->setCurrentIndex(QModelIndex());
     }
     // Under the button, unless that would put part of the list off the screen.
     QPoint at = button->mapToGlobal(button->contentsRect().bottomLeft());
@@ -99,15 +92,31 @@ StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool s
     return m_picker;
 }
 
-QString EmployeePicker::selection(const QString &picked) const
+QString EmployeePicker::selection(const QString &picked)
 {
     if (m_singleSelect)
         return picked.isEmpty() ? m_held : picked;
     QStringList ids = StaffSelection::ids(picked);
-    for (const QString &id : m_unlisted) {
+    auto *list = m_picker ? m_picker->findChild<QListWidget *>(QStringLiteral("lst_staffs")) : nullptr;
+    for (const QString &id : std::as_const(m_unlisted)) {
+        const int at = int(ids.indexOf(id));
+        if (at < 0)
+            continue;
         // An id held in another case names the employee the user has checked now.
-        if (indexOfNoCase(ids, id) < 0)
-            ids.append(id);
+        bool named = false;
+        for (int i = 0; i < ids.size() && !named; ++i)
+            named = i != at && ids.at(i).compare(id, Qt::CaseInsensitive) == 0 && !m_unlisted.contains(ids.at(i));
+        if (!named)
+            continue;
+        ids.removeAt(at);
+        if (list) {
+            // Shown unchecked too, without reporting a change of its own.
+            const QSignalBlocker blocker(list);
+            for (int i = 0; i < list->count(); ++i) {
+                if (list->item(i)->data(Qt::UserRole).toString() == id)
+                    list->item(i)->setCheckState(Qt::Unchecked);
+            }
+        }
     }
     return StaffSelection::join(ids);
 }

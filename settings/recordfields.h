@@ -39,10 +39,11 @@ private:
 };
 
 // The employee chooser of the vacation and lock dialogs: a StaffsSelect pop-up
-// under the dialog's "..." button, made on the first click. Ids that the picker
-// cannot list (an employee removed since, an id stored in another case) cannot
-// be checked or unchecked in it; a vacation keeps them whatever the user toggles,
-// a lock until the user chooses another employee.
+// under the dialog's "..." button, made on the first click. A vacation's ids that
+// name no employee (one removed since, an id stored in another case) are listed
+// after the employees, checked and shown as not found, so the user can uncheck
+// them; one in another case gives way when the user checks its employee. A lock
+// keeps such an id until the user chooses another employee.
 class EmployeePicker
 {
 public:
@@ -50,7 +51,7 @@ public:
     // of selected checked; every call shows it under the button.
     StaffsSelect *popUp(QWidget *dialog, QToolButton *button, bool singleSelect, const QString &selected);
     // The selection text for the dialog's field after the picker reported picked.
-    QString selection(const QString &picked) const;
+    QString selection(const QString &picked);
 
     StaffsSelect *picker() const { return m_picker; }
 
@@ -58,5 +59,5 @@ private:
     StaffsSelect *m_picker = nullptr; // a child of the dialog
     bool m_singleSelect = false;
     QString m_held;         // the field's text when the picker was made
-    QStringList m_unlisted; // the ids of m_held that the picker has no entry for
+    QStringList m_unlisted; // the ids of m_held that no employee has
 };

@@ -202,44 +202,6 @@ void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool s
     table->horizontalHeader()->setStretchLastSection(stretchLast);
 }
 
-// The row as the table's save would store it, so that shown and stored
-// records compare equal exactly when saving would change nothing.
-QString storedForm(const RecordTable &table, const InfoMap &record)
-{
-    QStringList values;
-    for (const RecordColumn &column : table.columns) {
-        switch (column.kind) {
-        case ColumnKind::Text:
-            values << record.getValue(column.key);
-            break;
-        case ColumnKind::Days:
-        case ColumnKind::Flag:
-            values << QString::number(record.getIntValue(column.key, column.defaultValue));
-            break;
-        case ColumnKind::Blank:
-            values << QString();
-            break;
-        }
-    }
-    return values.join(QChar(0x1f));
-}
-
-bool sameRecords(RecordKind kind, const InfoList &shown, const InfoList &stored)
-{
-    if (shown.size() != stored.size())
-        return false;
-    const RecordTable &table = RecordTables::table(kind);
-    QStringList a;
-    QStringList b;
-    for (const InfoMap &record : shown)
-        a << storedForm(table, record);
-    for (const InfoMap &record : stored)
-        b << storedForm(table, record);
-    std::sort(a.begin(), a.end());
-    std::sort(b.begin(), b.end());
-    return a == b;
-}
-
 } // namespace
 
 Settings::Settings(QWidget *parent)
@@ -255,19 +217,10 @@ Settings::Settings(QWidget *parent)
     delegate = new TableDelegate(this);
     setupTables();
 
-    loadGroupTable();
-    loadStaffTable();
-    loadPermanentScheduleTable();
-    loadHolidayList();
-    loadVacationList();
-    loadLockList();
     loadOptions();
-    // After the options, so that the times show in the stored form.
-    loadShiftTable(true);
+    // After the options, so that the shift times show in the stored form.
+    readStoredRows();
     updateEmployeeLockSchedule();
-    holidaysAtOpen = holidays;
-    vacationsAtOpen = vacations;
-    locksAtOpen = locks;
 
     // Connected after the loads, so that filling the lists and setting the
     // boxes reaches none of these.
@@ -390,29 +343,40 @@ void Settings::updateEmployeeLockSchedule()
 QVector<RecordKind> Settings::unsavedKinds()
 {
     QVector<RecordKind> kinds;
-    auto compare = [&](RecordKind kind, const InfoList &shown) {
+    for (RecordKind kind : {RecordKind::Group, RecordKind::Staff, RecordKind::Shift, RecordKind::PermanentSchedule,
+                            RecordKind::Holiday, RecordKind::Vacation, RecordKind::Lock}) {
+        const RecordTable &table = RecordTables::table(kind);
+        const InfoList shown = shownRows(kind);
+        // Rows another program stored since are its business, not an edit of ours.
+        if (table.sameRows(shown, storedRows.value(kind).rows))
+            continue;
         InfoList stored;
-        if (getDatabase().load(kind, stored) && !sameRecords(kind, shown, stored))
+        if (!getDatabase().load(kind, stored) || !table.sameRows(shown, stored))
             kinds << kind;
-    };
-    InfoList list;
-    readGroupTable(list);
-    compare(RecordKind::Group, list);
-    list.clear();
-    readStaffTable(list);
-    compare(RecordKind::Staff, list);
-    list.clear();
-    readShiftTable(list);
-    compare(RecordKind::Shift, list);
-    compare(RecordKind::PermanentSchedule, permanentScheduleRows());
-    auto compareList = [&](RecordKind kind, const InfoList &shown, const InfoList &atOpen) {
-        if (!sameRecords(kind, shown, atOpen))
-            compare(kind, shown);
-    };
-    compareList(RecordKind::Holiday, holidays, holidaysAtOpen);
-    compareList(RecordKind::Vacation, vacations, vacationsAtOpen);
-    compareList(RecordKind::Lock, locks, locksAtOpen);
+    }
     return kinds;
+}
+
+QString Settings::kindName(RecordKind kind) const
+{
+    switch (kind) {
+    case RecordKind::Group:
+        return tr("Groups");
+    case RecordKind::Staff:
+        return tr("Employees");
+    case RecordKind::Shift:
+        return customerMode() ? tr("Customers") : tr("Shifts");
+    case RecordKind::PermanentSchedule:
+        return tr("Permanent Schedules");
+    case RecordKind::Holiday:
+        return tr("Permanent holidays");
+    case RecordKind::Vacation:
+        return tr("Vacations of employee");
+    case RecordKind::Lock:
+        return tr("Lock employee work date");
+    default:
+        return QString();
+    }
 }
 
 void Settings::reject()
@@ -426,39 +390,170 @@ void Settings::reject()
     const QVector<RecordKind> kinds = unsavedKinds();
     if (!kinds.isEmpty()) {
         QStringList names;
-        for (RecordKind kind : kinds) {
-            switch (kind) {
-            case RecordKind::Group:
-                names << tr("Groups");
-                break;
-            case RecordKind::Staff:
-                names << tr("Employees");
-                break;
-            case RecordKind::Shift:
-                names << (customerMode() ? tr("Customers") : tr("Shifts"));
-                break;
-            case RecordKind::PermanentSchedule:
-                names << tr("Permanent Schedules");
-                break;
-            case RecordKind::Holiday:
-                names << tr("Permanent holidays");
-                break;
-            case RecordKind::Vacation:
-                names << tr("Vacations of employee");
-                break;
-            case RecordKind::Lock:
-                names << tr("Lock employee work date");
-                break;
-            default:
-                break;
-            }
-        }
+        for (RecordKind kind : kinds)
+            names << kindName(kind);
         const QString text =
             tr("These changes are not saved: %1.\nClose and discard them?").arg(names.join(QStringLiteral(", ")));
         if (Prompt::ask(this, text, Prompt::Yes | Prompt::No, Prompt::No) != Prompt::Yes)
             return;
     }
     QDialog::reject();
+}
+
+// ---- What the plan stores ----
+
+void Settings::readStoredRows()
+{
+    // In the order of the tabs, so that a message names them in that order.
+    QVector<ScheduleDatabase::TableRead> reads;
+    for (RecordKind kind : {RecordKind::Group, RecordKind::Staff, RecordKind::Shift, RecordKind::PermanentSchedule,
+                            RecordKind::Holiday, RecordKind::Vacation, RecordKind::Lock}) {
+        ScheduleDatabase::TableRead read;
+        read.kind = kind;
+        reads.append(read);
+    }
+    getDatabase().loadAllTogether(reads);
+    QStringList reasons;
+    QVector<QStringList> unread;
+    for (const ScheduleDatabase::TableRead &read : std::as_const(reads)) {
+        if (read.read) {
+            showRows(read.kind, read.rows);
+            storedRows.insert(read.kind, StoredRows{read.rows, true});
+            continue;
+        }
+        // A table shows what the program read when it opened the plan; a list
+        // has nothing to show. Neither can be saved before it has been read.
+        const RecordTable &table = RecordTables::table(read.kind);
+        if (table.cache)
+            showRows(read.kind, getDatabase().*table.cache);
+        storedRows.insert(read.kind, StoredRows{shownRows(read.kind), false});
+        int at = int(reasons.indexOf(read.errorText));
+        if (at < 0) {
+            at = int(reasons.size());
+            reasons << read.errorText;
+            unread.append(QStringList());
+        }
+        unread[at] << kindName(read.kind);
+    }
+    for (int i = 0; i < reasons.size(); ++i)
+        warnUnread(unread.at(i), reasons.at(i));
+}
+
+void Settings::warnUnread(const QStringList &names, const QString &reason)
+{
+    Prompt::warn(this, tr("Could not read %1 from the plan:\n%2\nSave will not store them until they have been "
+                          "read again.")
+                           .arg(names.join(QStringLiteral(", ")), reason));
+}
+
+void Settings::showRows(RecordKind kind, const InfoList &rows)
+{
+    switch (kind) {
+    case RecordKind::Group:
+        fillGroupTable(rows);
+        break;
+    case RecordKind::Staff:
+        fillStaffTable(rows);
+        break;
+    case RecordKind::Shift:
+        fillShiftTable(rows);
+        break;
+    case RecordKind::PermanentSchedule:
+        permanentSchedules = rows;
+        fillPermanentScheduleTable(permanentSchedules);
+        break;
+    case RecordKind::Holiday:
+    case RecordKind::Vacation:
+    case RecordKind::Lock:
+        fillList(kind, rows, false);
+        listRecords(kind) = rows;
+        break;
+    default:
+        break;
+    }
+}
+
+bool Settings::rereadRows(RecordKind kind)
+{
+    InfoList rows;
+    if (!getDatabase().loadAll(kind, rows)) {
+        // What is shown may be older than the plan now: it is not saved over it.
+        storedRows[kind].read = false;
+        warnUnread({kindName(kind)}, getDatabase().lastErrorText());
+        return false;
+    }
+    showRows(kind, rows);
+    storedRows.insert(kind, StoredRows{rows, true});
+    return true;
+}
+
+InfoList Settings::shownRows(RecordKind kind)
+{
+    InfoList list;
+    switch (kind) {
+    case RecordKind::Group:
+        readGroupTable(list);
+        break;
+    case RecordKind::Staff:
+        readStaffTable(list);
+        break;
+    case RecordKind::Shift:
+        readShiftTable(list);
+        break;
+    case RecordKind::PermanentSchedule:
+        list = permanentScheduleRows();
+        break;
+    case RecordKind::Holiday:
+    case RecordKind::Vacation:
+    case RecordKind::Lock:
+        list = listRecords(kind);
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason)
+{
+    if (!storedRows.value(kind).read) {
+        const QString text = tr("Could not read %1 from the plan, so saving them could delete records you have not "
+                                "seen.\nRead them from the plan again now? What is shown here is dropped.")
+                                 .arg(kindName(kind));
+        if (Prompt::ask(this, text, Prompt::Yes | Prompt::No, Prompt::No) == Prompt::Yes)
+            rereadRows(kind);
+        return false;
+    }
+    InfoList expected = storedRows.value(kind).rows;
+    for (;;) {
+        InfoList current;
+        QString error;
+        switch (getDatabase().saveIfUnchanged(kind, list, expected, &current, &error)) {
+        case ScheduleDatabase::CheckedSave::Saved:
+            storedRows.insert(kind, StoredRows{list, true});
+            return true;
+        case ScheduleDatabase::CheckedSave::Failed:
+            Prompt::warn(this, withReason && !error.isEmpty() ? QStringLiteral("%1\n%2").arg(tr("Save failed!"), error)
+                                                              : tr("Save failed!"));
+            return false;
+        case ScheduleDatabase::CheckedSave::Changed:
+            break;
+        }
+        const QString text = tr("Another program has changed %1 in the plan since this dialog read them.\nSave: "
+                                "overwrite them with what is shown here.\nDiscard: drop what is shown here and show "
+                                "what the plan stores.")
+                                 .arg(kindName(kind));
+        const Prompt::Button answer = Prompt::ask(this, text, Prompt::Save | Prompt::Discard | Prompt::Cancel,
+                                                  Prompt::Cancel);
+        if (answer == Prompt::Save) {
+            // Over the rows just seen; should they change again, the user is asked again.
+            expected = current;
+            continue;
+        }
+        if (answer == Prompt::Discard)
+            rereadRows(kind);
+        return false;
+    }
 }
 
 // ---- Tables ----
@@ -535,9 +630,7 @@ void Settings::loadShiftTable(bool fromCache)
         fillShiftTable(getDatabase().shifts);
         return;
     }
-    InfoList list;
-    if (getDatabase().getShiftInfo(list))
-        fillShiftTable(list);
+    rereadRows(RecordKind::Shift);
 }
 
 void Settings::loadPermanentScheduleTable()
@@ -672,7 +765,8 @@ void Settings::on_btn_groupDelete_clicked()
 void Settings::on_btn_groupSave_clicked()
 {
     ui->groupTable->setCurrentCell(-1, -1);
-    if (!checkNotEmpty(ui->groupTable, 0, tr("Row %1: the name may not be empty.")))
+    if (!checkNotEmpty(ui->groupTable, 0, tr("Row %1: the name may not be empty."))
+        || !checkNotNoneText(ui->groupTable, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
         return;
     InfoList list;
     readGroupTable(list);
@@ -756,11 +850,26 @@ void Settings::on_btn_permanentScheduleSave_clicked()
 
 bool Settings::saveTable(RecordKind kind, const InfoList &list)
 {
-    QString error;
-    if (getDatabase().save(kind, list, &error))
-        return true;
-    Prompt::warn(this, error.isEmpty() ? tr("Save failed!") : QStringLiteral("%1\n%2").arg(tr("Save failed!"), error));
-    return false;
+    return saveRows(kind, list, true);
+}
+
+bool Settings::checkNotNoneText(QTableWidget *table, int column, const QString &message)
+{
+    // The tables show an empty group as this text and read the text back as no
+    // group, so a group of that name would lose its members at the next Save of
+    // theirs. The English text counts in every language: the plan may be opened
+    // in English too.
+    const QString none = noneText();
+    const QString english = QStringLiteral("<None>");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString value = cellText(table, row, column);
+        if (value == none || value == english) {
+            Prompt::warn(this, message.arg(QString::number(row + 1), value));
+            table->setCurrentCell(row, column);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)

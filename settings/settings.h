@@ -4,6 +4,7 @@
 #include "datastore/recordtables.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QString>
 #include <QTime>
 
@@ -73,7 +74,8 @@ public:
 
     // Whether customer mode is chosen on the Options tab.
     bool customerMode() const;
-    // The kinds whose table or list differs from what the plan stores.
+    // The kinds whose table or list differs both from what the plan stores and
+    // from what the dialog last read or saved.
     QVector<RecordKind> unsavedKinds();
 
     QTableWidget *staffTable = nullptr;
@@ -161,6 +163,24 @@ private:
     void exportList(RecordKind kind);
 
     void setupTables();
+    // The title a kind's table or list goes by in messages.
+    QString kindName(RecordKind kind) const;
+    // Reads every table and list from the plan when the dialog opens; what cannot
+    // be read is named in one message.
+    void readStoredRows();
+    // Shows rows in the kind's table or list (and the member beside it).
+    void showRows(RecordKind kind, const InfoList &rows);
+    // Reads the kind from the plan again and shows it; false, after saying why,
+    // when that failed.
+    bool rereadRows(RecordKind kind);
+    void warnUnread(const QStringList &names, const QString &reason);
+    // The kind's records as its table or list holds them now.
+    InfoList shownRows(RecordKind kind);
+    // Stores list as the kind's rows. A kind that could not be read, or whose
+    // stored rows another program changed since the dialog read them, is not
+    // stored before the user has chosen; withReason adds the database's message
+    // to "Save failed!". True when stored.
+    bool saveRows(RecordKind kind, const InfoList &list, bool withReason);
     // The permanent-schedule records with the cells of their rows written in,
     // in row order.
     InfoList permanentScheduleRows() const;
@@ -168,6 +188,9 @@ private:
     bool saveTable(RecordKind kind, const InfoList &list);
     // Refuses an empty key; message names the row (%1).
     bool checkNotEmpty(QTableWidget *table, int column, const QString &message);
+    // Refuses a group name that reads as no group, translated or not; message
+    // names the row (%1) and the name (%2).
+    bool checkNotNoneText(QTableWidget *table, int column, const QString &message);
     // Refuses ids and shift names that the stored selection texts could not
     // hold; message names the row (%1) and the value (%2).
     bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
@@ -176,11 +199,15 @@ private:
     // earlier row (%3).
     bool checkUniqueValues(QTableWidget *table, int column, const QString &message);
 
-    // The lists as the dialog opened with them: a list that still holds them
-    // has nothing to lose, whatever the plan stores.
-    InfoList holidaysAtOpen;
-    InfoList vacationsAtOpen;
-    InfoList locksAtOpen;
+    // What the plan stored of one kind when the dialog last read or saved it. A
+    // table or list that still shows these rows has nothing to lose, and Save
+    // checks that the plan still holds them before replacing them.
+    struct StoredRows
+    {
+        InfoList rows;     // when the last read failed: what the kind showed before
+        bool read = false; // false while the last read failed
+    };
+    QMap<RecordKind, StoredRows> storedRows;
 
     Ui::Settings *ui = nullptr;
     TableDelegate *delegate = nullptr;

@@ -147,11 +147,7 @@ void Settings::fillLockList(const InfoList &list, bool append)
 
 void Settings::loadList(RecordKind kind)
 {
-    InfoList list;
-    if (!getDatabase().load(kind, list))
-        return;
-    fillList(kind, list, false);
-    listRecords(kind) = list;
+    rereadRows(kind);
 }
 
 void Settings::loadHolidayList()
@@ -212,8 +208,7 @@ void Settings::removeListRecord(RecordKind kind)
 
 void Settings::saveList(RecordKind kind)
 {
-    if (!getDatabase().save(kind, listRecords(kind)))
-        Prompt::warn(this, tr("Save failed!"));
+    saveRows(kind, listRecords(kind), false);
 }
 
 void Settings::listItemChanged(RecordKind kind, QListWidgetItem *item)

@@ -4,6 +4,7 @@
 #include "datastore/infomap.h"
 #include "datastore/lookups.h"
 #include "datastore/prompt.h"
+#include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 #include "tests/testsupport.h"
 
@@ -18,6 +19,8 @@
 
 #include <algorithm>
 #include <ctime>
+
+Q_DECLARE_METATYPE(InfoList)
 
 namespace {
 InfoMap record(std::initializer_list<std::pair<const char *, const char *>> entries)
@@ -115,6 +118,8 @@ private slots:
     void clockCanBeSet();
     void promptRecorderScripts();
     void withoutPrompterNothingWaits();
+    void sameStoredRows_data();
+    void sameStoredRows();
 };
 
 void TestRecords::intValue_data()
@@ -782,6 +787,47 @@ void TestRecords::planFileNames()
     QFETCH(QString, path);
     QFETCH(bool, plan);
     QCOMPARE(isPlanFileName(path), plan);
+}
+
+// Two lists are the same rows when saving either would store the same table.
+void TestRecords::sameStoredRows_data()
+{
+    QTest::addColumn<InfoList>("a");
+    QTest::addColumn<InfoList>("b");
+    QTest::addColumn<bool>("same");
+    const InfoMap christmas = record({{"name", "Christmas"}, {"date", "2024-12-25"}, {"days", "1"}, {"valid", "1"}});
+    const InfoMap audit = record({{"name", "Audit"}, {"date", "2024-03-15"}, {"days", "2"}, {"valid", "0"}});
+    InfoMap christmasAsRead = christmas;
+    christmasAsRead.setValue(QStringLiteral("infotype"), QStringLiteral("holiday"));
+    christmasAsRead.setValue(QStringLiteral("repeat"), QStringLiteral("1"));
+    InfoMap christmasValidTwo = christmas;
+    christmasValidTwo.setValue(QStringLiteral("valid"), QStringLiteral("2"));
+    InfoMap christmasWithoutDays = christmas;
+    christmasWithoutDays.remove(QStringLiteral("days"));
+    InfoMap christmasTwoDays = christmas;
+    christmasTwoDays.setValue(QStringLiteral("days"), QStringLiteral("2"));
+    InfoMap christmasOff = christmas;
+    christmasOff.setValue(QStringLiteral("valid"), QStringLiteral("0"));
+    QTest::newRow("same order") << InfoList{christmas, audit} << InfoList{christmas, audit} << true;
+    QTest::newRow("other order") << InfoList{audit, christmas} << InfoList{christmas, audit} << true;
+    QTest::newRow("keys the table does not store") << InfoList{christmasAsRead} << InfoList{christmas} << true;
+    QTest::newRow("a flag of 2 is stored as on") << InfoList{christmasValidTwo} << InfoList{christmas} << true;
+    QTest::newRow("missing days is the default 1") << InfoList{christmasWithoutDays} << InfoList{christmas} << true;
+    QTest::newRow("other days") << InfoList{christmasTwoDays} << InfoList{christmas} << false;
+    QTest::newRow("other flag") << InfoList{christmasOff} << InfoList{christmas} << false;
+    QTest::newRow("one more") << InfoList{christmas, audit} << InfoList{christmas} << false;
+    QTest::newRow("a row twice") << InfoList{christmas, christmas} << InfoList{christmas, audit} << false;
+    QTest::newRow("both empty") << InfoList{} << InfoList{} << true;
+}
+
+void TestRecords::sameStoredRows()
+{
+    QFETCH(InfoList, a);
+    QFETCH(InfoList, b);
+    QFETCH(bool, same);
+    const RecordTable &holidays = RecordTables::table(RecordKind::Holiday);
+    QCOMPARE(holidays.sameRows(a, b), same);
+    QCOMPARE(holidays.sameRows(b, a), same);
 }
 
 QTEST_MAIN(TestRecords)

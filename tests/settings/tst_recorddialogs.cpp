@@ -130,10 +130,14 @@ QListWidget *pickerList(QDialog &dialog)
     return picker ? picker->findChild<QListWidget *>(QStringLiteral("lst_staffs")) : nullptr;
 }
 
+// The entry that stands for id; an employee's shows the id itself.
 QListWidgetItem *entry(QListWidget *list, const QString &id)
 {
-    const QList<QListWidgetItem *> found = list->findItems(id, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return found.isEmpty() ? nullptr : found.first();
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == id)
+            return list->item(i);
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -354,27 +358,43 @@ void TestRecordDialogs::formsAsGiven()
 void TestRecordDialogs::vacationPicker_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::addColumn<QStringList>("toggles"); // ids whose box the user clicks, in order
+    QTest::addColumn<QStringList>("toggles");  // values of the entries whose box the user clicks, in order
+    QTest::addColumn<QStringList>("notFound"); // the entries listed after the employees
     QTest::addColumn<QStringList>("checkedOnOpen");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("two checked come in list order") << "" << QStringList{"n1", "a2"} << QStringList{} << "a2;n1";
+    QTest::newRow("two checked come in list order")
+        << "" << QStringList{"n1", "a2"} << QStringList{} << QStringList{} << "a2;n1";
     QTest::newRow("unchecking every employee empties the field")
-        << "a1;o1" << QStringList{"a1", "o1"} << QStringList{"a1", "o1"} << "";
-    // A removed employee cannot be listed, so cannot be unchecked: it stays.
+        << "a1;o1" << QStringList{"a1", "o1"} << QStringList{} << QStringList{"a1", "o1"} << "";
+    // An id that names no employee is listed after them, checked, and stays while it is.
     QTest::newRow("removed employee kept when another is toggled")
-        << "gone;a1" << QStringList{"a3"} << QStringList{"a1"} << "a1;a3;gone";
+        << "gone;a1" << QStringList{"a3"} << QStringList{"gone (not found)"} << QStringList{"a1", "gone (not found)"}
+        << "a1;a3;gone";
     QTest::newRow("removed employee kept when the others are unchecked")
-        << "a1;gone" << QStringList{"a1"} << QStringList{"a1"} << "gone";
-    QTest::newRow("id in another case kept") << "A1;n2" << QStringList{"o1"} << QStringList{"n2"} << "n2;o1;A1";
+        << "a1;gone" << QStringList{"a1"} << QStringList{"gone (not found)"} << QStringList{"a1", "gone (not found)"}
+        << "gone";
+    QTest::newRow("id in another case kept") << "A1;n2" << QStringList{"o1"} << QStringList{"A1 (not found)"}
+                                             << QStringList{"n2", "A1 (not found)"} << "n2;o1;A1";
     QTest::newRow("id in another case gives way when its employee is checked")
-        << "A1" << QStringList{"a1"} << QStringList{} << "a1";
+        << "A1" << QStringList{"a1"} << QStringList{"A1 (not found)"} << QStringList{"A1 (not found)"} << "a1";
+    QTest::newRow("removed employee unchecked goes")
+        << "a1;gone" << QStringList{"gone"} << QStringList{"gone (not found)"} << QStringList{"a1", "gone (not found)"}
+        << "a1";
+    QTest::newRow("unchecking every entry empties the field")
+        << "gone;a1;A2;gone2" << QStringList{"gone", "a1", "gone2", "A2"}
+        << QStringList{"gone (not found)", "A2 (not found)", "gone2 (not found)"}
+        << QStringList{"a1", "gone (not found)", "A2 (not found)", "gone2 (not found)"} << "";
+    QTest::newRow("removed employee unchecked and checked again")
+        << "gone" << QStringList{"gone", "n1", "gone"} << QStringList{"gone (not found)"}
+        << QStringList{"gone (not found)"} << "n1;gone";
 }
 
 void TestRecordDialogs::vacationPicker()
 {
     QFETCH(QString, stored);
     QFETCH(QStringList, toggles);
+    QFETCH(QStringList, notFound);
     QFETCH(QStringList, checkedOnOpen);
     QFETCH(QString, expected);
 
@@ -397,7 +417,13 @@ void TestRecordDialogs::vacationPicker()
     const QPoint corner = button->mapToGlobal(button->contentsRect().bottomLeft());
     QVERIFY2((dialog.staffsSelect->pos() - corner).manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(dialog.staffsSelect->x()).arg(dialog.staffsSelect->y())));
-    QCOMPARE(list->count(), 7); // every employee, valued by id
+    QCOMPARE(list->count(), 7 + notFound.size()); // every employee, valued by id, then what names none
+    QStringList after;
+    for (int i = 7; i < list->count(); ++i) {
+        after.append(list->item(i)->text());
+        QVERIFY(list->item(i)->flags() & Qt::ItemIsUserCheckable);
+    }
+    QCOMPARE(after, notFound);
     QStringList checked;
     for (int i = 0; i < list->count(); ++i) {
         if (list->item(i)->checkState() == Qt::Checked)
@@ -413,6 +439,13 @@ void TestRecordDialogs::vacationPicker()
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
     QCOMPARE(field->text(), expected);
+    // The list shows checked exactly what the field holds.
+    QStringList checkedValues;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            checkedValues.append(list->item(i)->data(Qt::UserRole).toString());
+    }
+    QCOMPARE(checkedValues.join(QLatin1Char(';')), expected);
     InfoMap out;
     dialog.getVacationInfo(out);
     QCOMPARE(out.getValue(QStringLiteral("staffids")), expected);

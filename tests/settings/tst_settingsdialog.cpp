@@ -38,6 +38,7 @@
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -203,6 +204,17 @@ QString need(const QList<QPair<const char *, const char *>> &entries)
     return info.toXmlString(QStringLiteral("dt"));
 }
 
+// The text for no group in German, as the installed translation gives it.
+class GermanNone : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return qstrcmp(sourceText, "<None>") == 0 ? QStringLiteral("<Keine>") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
 // Sets a spin box of the work date dialog by weekday (0 Monday).
 void setCounts(WorkDateAssign &dialog, const QList<int> &counts)
 {
@@ -270,6 +282,8 @@ private slots:
     void emptyKeyRefusedAtSave();
     void keyDifferingOnlyInCaseRefused_data();
     void keyDifferingOnlyInCaseRefused();
+    void noneTextGroupRefused_data();
+    void noneTextGroupRefused();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -1346,6 +1360,49 @@ void TestSettingsDialog::keyDifferingOnlyInCaseRefused()
     QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
     QCOMPARE(stored(kind, keys), before);
     QCOMPARE(t->currentRow(), row);
+}
+
+// The tables show an employee without a group as the text for no group and
+// read that text back as no group: a group of that name would lose its members.
+void TestSettingsDialog::noneTextGroupRefused_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << false << "<None>";
+    QTest::newRow("German") << true << "<Keine>";
+    QTest::newRow("English in German") << true << "<None>";
+}
+
+void TestSettingsDialog::noneTextGroupRefused()
+{
+    QFETCH(bool, german);
+    QFETCH(QString, name);
+    GermanNone translator;
+    if (german)
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QStringList before = stored(RecordKind::Group, kGroupKeys);
+    Settings s;
+    auto *groups = tableOf(s, "groupTable");
+    setCell(groups, 0, 2, QStringLiteral("day crew"));
+    kvChild<QToolButton>(&s, "btn_groupAdd")->click();
+    setCell(groups, 3, 0, name);
+    PromptRecorder prompts;
+    kvChild<QToolButton>(&s, "btn_groupSave")->click();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(prompts.texts(),
+             QStringList{QStringLiteral("Row 4: the name \"%1\" is reserved for no group.").arg(name)});
+    QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
+    QCOMPARE(stored(RecordKind::Group, kGroupKeys), before);
+    QCOMPARE(groups->currentRow(), 3);
+    QCOMPARE(cell(groups, 3, 0), name);
+    QCOMPARE(cell(groups, 0, 2), QStringLiteral("day crew"));
+
+    // Named otherwise, the same rows are stored.
+    setCell(groups, 3, 0, QStringLiteral("None yet"));
+    kvChild<QToolButton>(&s, "btn_groupSave")->click();
+    QCOMPARE(prompts.texts().size(), 1);
+    QCOMPARE(stored(RecordKind::Group, kGroupKeys),
+             (QStringList{"Alpha|A|day crew", "Night's Watch|N'|", "None yet||", "Omega|O|"}));
 }
 
 QTEST_MAIN(TestSettingsDialog)
