@@ -93,6 +93,46 @@ void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &tab
     list.append(record);
 }
 
+// The SQLite connection under the Qt driver, or nullptr with another driver.
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3 *const *>(handle.constData());
+    return nullptr;
+}
+
+// The column of the current row as QSqlQuery::value(column).toString() gives it
+// with the Qt driver, which reads text as UTF-16.
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_TEXT: {
+        // The file keeps UTF-8: plain ASCII reads the same either way without
+        // SQLite's conversion; other text is converted by SQLite, as always.
+        const char *utf8 = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        unsigned char any = 0;
+        for (int i = 0; i < size; ++i)
+            any |= static_cast<unsigned char>(utf8[i]);
+        if (any < 0x80)
+            return QString::fromLatin1(utf8, size);
+        return QString(static_cast<const QChar *>(sqlite3_column_text16(statement, column)),
+                       sqlite3_column_bytes16(statement, column) / int(sizeof(QChar)));
+    }
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column))).toString();
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column)).toString();
+    default:
+        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)))
+            .toString();
+    }
+}
+
 // The UTF-8 form of text, as SQLite itself would store the UTF-16 form: false
 // (and out unspecified) when SQLite would read the UTF-16 differently from
 // plain UTF-8, that is a lone surrogate or a leading U+FEFF or U+FFFE, which it
@@ -154,15 +194,12 @@ public:
         , m_texts(columnCount)
         , m_utf8(columnCount)
     {
-        const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-            m_handle = *static_cast<sqlite3 *const *>(handle.constData());
-            if (m_handle) {
-                m_ok = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
-                if (!m_ok)
-                    m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
-                return;
-            }
+        m_handle = sqliteHandle(db);
+        if (m_handle) {
+            m_ok = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
+            if (!m_ok)
+                m_error = QString::fromUtf8(sqlite3_errmsg(m_handle));
+            return;
         }
         m_ok = m_query.prepare(sql);
         if (!m_ok)
@@ -512,11 +549,40 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     if (filter.isEmpty() || !filter.isValid())
         return false;
     const RecordTable &table = RecordTables::table(RecordKind::Schedule);
+    const QString sql = QStringLiteral("SELECT [%1],[%2],[%3],[%4] FROM ")
+                            .arg(Keys::Date, Keys::GroupName, Keys::ShiftName, Keys::Staffs)
+                        + table.name + filter.whereClause();
+
+    // A refresh reads thousands of rows, straight from SQLite without
+    // QSqlQuery's cache of values. The texts are bound and read as the Qt driver
+    // binds and reads them.
+    bool textsOnly = true;
+    for (const RecordFilter::Term &term : filter.terms())
+        textsOnly = textsOnly && term.value.metaType().id() == QMetaType::QString;
+    if (sqlite3 *handle = textsOnly ? sqliteHandle(db) : nullptr) {
+        sqlite3_stmt *statement = nullptr;
+        int result = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
+        for (int i = 0; result == SQLITE_OK && i < filter.terms().size(); ++i) {
+            const QString value = filter.terms().at(i).value.toString();
+            result = sqlite3_bind_text16(statement, i + 1, value.utf16(), int(value.size() * sizeof(char16_t)),
+                                         SQLITE_TRANSIENT);
+        }
+        if (result == SQLITE_OK) {
+            while ((result = sqlite3_step(statement)) == SQLITE_ROW)
+                rows.append({columnText(statement, 0), columnText(statement, 1), columnText(statement, 2),
+                             columnText(statement, 3)});
+        }
+        if (result != SQLITE_DONE) {
+            m_lastError = QString::fromUtf8(sqlite3_errmsg(handle));
+            rows.clear();
+        }
+        sqlite3_finalize(statement);
+        return result == SQLITE_DONE;
+    }
+
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT [%1],[%2],[%3],[%4] FROM ")
-                           .arg(Keys::Date, Keys::GroupName, Keys::ShiftName, Keys::Staffs)
-                       + table.name + filter.whereClause())) {
+    if (!query.prepare(sql)) {
         m_lastError = query.lastError().text();
         return false;
     }

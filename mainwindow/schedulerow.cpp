@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStringTokenizer>
 #include <QTableWidget>
 
 namespace {
@@ -291,10 +292,23 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         QVector<CellText> cells(runRows * columns);
         QVector<bool> used(runRows * columns, false);
 
-        QHash<QString, QVector<int>> rowsOfId;
+        // By person, the rows of each id of the run: the first offset, and after
+        // each offset the next one of the same id. The ids are read in place, as
+        // are the parts of the stored texts, so a refresh copies no id.
+        QHash<QStringView, int> firstRowOfId;
+        QVector<int> nextRowOfId;
         if (byPerson) {
-            for (int rr = r; rr < runEnd; ++rr)
-                rowsOfId[rowId.at(rr)].append(rr - r);
+            nextRowOfId.fill(-1, runEnd - r);
+            for (int offset = runEnd - r - 1; offset >= 0; --offset) {
+                const QStringView id(rowId.at(r + offset));
+                const auto known = firstRowOfId.find(id);
+                if (known != firstRowOfId.end()) {
+                    nextRowOfId[offset] = known.value();
+                    known.value() = offset;
+                } else {
+                    firstRowOfId.insert(id, offset);
+                }
+            }
         }
 
         for (int recordIndex : runRecords) {
@@ -304,20 +318,22 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                 continue;
             const int col = found.value();
             const QString &staffs = record.staffs;
-            const QStringList ids = StaffSelection::split(staffs);
             if (byPerson) {
+                // The parts as StaffSelection::split gives them, empty ones too.
+                if (staffs.isEmpty())
+                    continue;
                 const QString &shiftName = record.shiftName;
                 QString abbreviation;
                 bool haveAbbreviation = false;
-                for (const QString &id : ids) {
-                    const auto target = rowsOfId.constFind(id);
-                    if (target == rowsOfId.constEnd())
+                for (const QStringView id : QStringView(staffs).tokenize(u';')) {
+                    const auto target = firstRowOfId.constFind(id);
+                    if (target == firstRowOfId.constEnd())
                         continue;
                     if (!haveAbbreviation) {
                         abbreviation = getShiftAbbreviation(shiftName);
                         haveAbbreviation = true;
                     }
-                    for (int offset : target.value()) {
+                    for (int offset = target.value(); offset >= 0; offset = nextRowOfId.at(offset)) {
                         CellText &cell = cells[offset * columns + col];
                         appendLine(cell.shown, abbreviation);
                         appendLine(cell.values, shiftName);
@@ -325,6 +341,7 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                     }
                 }
             } else {
+                const QStringList ids = StaffSelection::split(staffs);
                 CellText &cell = cells[col];
                 cell.shown = ids.join(kNewline);
                 cell.values = cell.shown;

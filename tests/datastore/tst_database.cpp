@@ -185,6 +185,7 @@ private slots:
     void textsAreStoredAsBound_data();
     void textsAreStoredAsBound();
     void rowTextsReplaceInKeyOrder();
+    void scheduleRowsReadAsQueried();
     void rowTextsReplaceIsAllOrNothing();
     void nestedTransactions();
 };
@@ -944,6 +945,43 @@ void TestScheduleDatabase::rowTextsReplaceInKeyOrder()
     QVERIFY(!db.replaceScheduleRows(RecordFilter(), {}));
     QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule"), QStringList{"7"});
     QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(first, QDate(2026, 7, 31))));
+}
+
+void TestScheduleDatabase::scheduleRowsReadAsQueried()
+{
+    // Rows another program stored with values of other types, or none, read as
+    // QSqlQuery gives them as texts.
+    QCOMPARE(rawQuery(m_plan, {"INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'A', 42)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'B', 2.5)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'C', NULL)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'D', '')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'E', x'41C3A9')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'F', 'a' || char(128512) || 'b')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'G', 1e300)",
+                               "INSERT INTO t_schedule VALUES (20261001, 'G', 'H', 'E1')",
+                               "INSERT INTO t_schedule VALUES (1e300, 'G', 'I', 'E1')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'H', NULL, 'E1')"}),
+             QStringList());
+    const QStringList queried = rawRows(
+        m_plan, "SELECT date, groupname, shiftname, staffs FROM t_schedule WHERE groupname = 'G'");
+    QVector<ScheduleRowText> texts;
+    const bool read = getDatabase().getScheduleRows(texts, RecordFilter::byGroup("G"));
+    QVector<ScheduleRowText> other;
+    QVERIFY(getDatabase().getScheduleRows(other, RecordFilter::byGroup("H")));
+    QCOMPARE(rawQuery(m_plan, {"DELETE FROM t_schedule WHERE groupname IN ('G', 'H')"}), QStringList());
+    QVERIFY(read);
+    QCOMPARE(other.size(), 1);
+    QVERIFY(other.first().shiftName.isNull());
+    QStringList joined;
+    QMap<QString, ScheduleRowText> byShift;
+    for (const ScheduleRowText &row : std::as_const(texts)) {
+        joined << QStringList{row.date, row.groupName, row.shiftName, row.staffs}.join(QLatin1Char('|'));
+        byShift.insert(row.shiftName, row);
+    }
+    QCOMPARE(joined, queried);
+    QCOMPARE(texts.size(), 9);
+    QVERIFY(byShift.value("C").staffs.isNull());
+    QVERIFY(!byShift.value("D").staffs.isNull());
 }
 
 void TestScheduleDatabase::rowTextsReplaceIsAllOrNothing()
