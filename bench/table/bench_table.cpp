@@ -176,9 +176,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.ratio("BM_RefreshByPerson", "BM_BareFill");
-    if (ratio > 0)
-        std::printf("refresh by person / bare fill = %.2f (goal: at most 1.50)\n", ratio);
+    Bench::printRatio("refresh by person, 1,000 employees x 31 days / bare QTableWidget fill",
+                      reporter.ratio("BM_RefreshByPerson", "BM_BareFill"), 1.3);
     getDatabase().close();
     benchmark::Shutdown();
     return 0;
