@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -53,8 +52,10 @@ Plan &plan()
     writeSetting(SettingKeys::EmployeeLockSchedule, false);
 
     ScheduleDatabase &store = getDatabase();
-    QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/bench_table.db");
-    QFile::remove(path);
+    // A private folder: a fixed name in the shared temporary folder would be
+    // written by every run on the machine at once.
+    static QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("bench_table.db"));
     if (!store.openDatabase(path)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
         std::exit(1);
