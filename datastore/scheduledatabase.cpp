@@ -133,10 +133,10 @@ QString columnText(sqlite3_stmt *statement, int column)
     }
 }
 
-// The UTF-8 form of text, as SQLite itself would store the UTF-16 form: false
-// (and out unspecified) when SQLite would read the UTF-16 differently from
-// plain UTF-8, that is a lone surrogate or a leading U+FEFF or U+FFFE, which it
-// takes for a byte-order mark.
+// The UTF-8 form of text, as SQLite itself would store the UTF-16 form; false,
+// with out of no use, when SQLite would read the UTF-16 otherwise than as plain
+// UTF-8: a lone surrogate, or a leading U+FEFF or U+FFFE, which it takes for a
+// byte-order mark.
 bool toStoredUtf8(const QString &text, QByteArray &out)
 {
     const qsizetype size = text.size();
