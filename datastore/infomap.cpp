@@ -126,7 +126,25 @@ QStringList ids(const QString &stored)
 
 QString join(const QStringList &values)
 {
-    return values.join(QLatin1Char(';'));
+    // A generation joins one list per stored row: the text is made at its final
+    // size and filled, without QStringList::join's growing appends.
+    if (values.isEmpty())
+        return QString();
+    qsizetype size = values.size() - 1;
+    for (const QString &value : values)
+        size += value.size();
+    if (size == 0)
+        return QString();
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            *out++ = QLatin1Char(';');
+        const QString &value = values.at(i);
+        std::copy_n(value.constData(), value.size(), out);
+        out += value.size();
+    }
+    return text;
 }
 
 QStringList splitCell(const QString &cell)
