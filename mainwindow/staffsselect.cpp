@@ -65,10 +65,7 @@ StaffsSelect::StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSepar
     editorHeight = 50;
 }
 
-StaffsSelect::~StaffsSelect()
-{
-    delete ui;
-}
+StaffsSelect::~StaffsSelect() = default;
 
 void StaffsSelect::loadList(const QString &selected, int kind, const QString &group, int maxHeight)
 {

@@ -162,11 +162,12 @@ ZentorraMain::~ZentorraMain()
     // into the window. An editor still open is dropped, not committed.
     if (QAbstractItemDelegate *delegate = ui->tableWidget->itemDelegate())
         delegate->blockSignals(true);
-    delete ui->tableWidget;
+    QTableWidget *table = ui->tableWidget;
+    delete table;
     ui->tableWidget = nullptr;
     scheduleTable = nullptr;
-    delete ui;
-    ui = nullptr;
+    // The other children go after this body; whatever they still call finds no form.
+    ui.reset();
 }
 
 void ZentorraMain::fillGroupComboBox()

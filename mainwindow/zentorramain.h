@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QTableWidget;
 class ToolBar;
 class ScheduleStatus;
@@ -83,7 +85,7 @@ public:
     int tipColumn = -1;
     QString tipText;
     UpdateServer::VersionRequest *versionRequest = nullptr; // the version check at start
-    Ui::ZentorraMain *ui = nullptr;
+    std::unique_ptr<Ui::ZentorraMain> ui;
 
 private slots:
     void on_actionExit_triggered();

@@ -12,10 +12,7 @@ LockEmployee::LockEmployee(QWidget *parent)
     ui->setupUi(this);
 }
 
-LockEmployee::~LockEmployee()
-{
-    delete ui;
-}
+LockEmployee::~LockEmployee() = default;
 
 void LockEmployee::setLockInfo(const InfoMap &info)
 {

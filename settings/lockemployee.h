@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class StaffsSelect;
 
 namespace Ui {
@@ -36,7 +38,7 @@ private slots:
     void on_staffChanged(QString staffs);
 
 private:
-    Ui::LockEmployee *ui;
+    std::unique_ptr<Ui::LockEmployee> ui;
     RecordDate date;
     EmployeePicker employees;
 };

@@ -234,10 +234,7 @@ Settings::Settings(QWidget *parent)
     connect(ui->ck_employeeLockSchedule, &QCheckBox::clicked, this, &Settings::updateEmployeeLockSchedule);
 }
 
-Settings::~Settings()
-{
-    delete ui;
-}
+Settings::~Settings() = default;
 
 void Settings::setCurrentTab(int index)
 {

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTime>
 
+#include <memory>
+
 class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
@@ -209,7 +211,7 @@ private:
     };
     QMap<RecordKind, StoredRows> storedRows;
 
-    Ui::Settings *ui = nullptr;
+    std::unique_ptr<Ui::Settings> ui;
     TableDelegate *delegate = nullptr;
     // Set while the program itself fills a table or list, so that change
     // handlers only see the user's edits.

@@ -12,10 +12,7 @@ VacationSettings::VacationSettings(QWidget *parent)
     ui->setupUi(this);
 }
 
-VacationSettings::~VacationSettings()
-{
-    delete ui;
-}
+VacationSettings::~VacationSettings() = default;
 
 void VacationSettings::setVacationInfo(const InfoMap &info)
 {

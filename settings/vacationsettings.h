@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class StaffsSelect;
 
 namespace Ui {
@@ -36,7 +38,7 @@ private slots:
     void on_staffChanged(QString staffs);
 
 private:
-    Ui::VacationSettings *ui;
+    std::unique_ptr<Ui::VacationSettings> ui;
     RecordDate date;
     EmployeePicker employees;
 };

@@ -42,10 +42,7 @@ WorkDateAssign::WorkDateAssign(QWidget *parent)
                      ui->ck_dayweek5, ui->ck_dayweek6, ui->ck_dayweek7};
 }
 
-WorkDateAssign::~WorkDateAssign()
-{
-    delete ui;
-}
+WorkDateAssign::~WorkDateAssign() = default;
 
 void WorkDateAssign::setInfo(const QString &value)
 {

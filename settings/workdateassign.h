@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QCheckBox;
 class QDateEdit;
 class QSpinBox;
@@ -53,7 +55,7 @@ private:
     static void showDate(QDateEdit *box, const QString &stored, HeldDate &held);
     static QString dateText(const QDateEdit *box, const HeldDate &held);
 
-    Ui::WorkDateAssign *ui;
+    std::unique_ptr<Ui::WorkDateAssign> ui;
     HeldDate start;
     HeldDate end;
 };
