@@ -35,6 +35,7 @@ struct TableColumn
     QString key;
     const char *header;
     Cell cell;
+    TableDelegate::Editor editor = TableDelegate::Editor::Default;
 };
 
 // The columns the tables show, left to right.
@@ -54,7 +55,7 @@ const QVector<TableColumn> &staffColumns()
         {Keys::FirstName, QT_TRANSLATE_NOOP("Settings", "First Name"), Cell::Plain},
         {Keys::LastName, QT_TRANSLATE_NOOP("Settings", "Last Name"), Cell::Plain},
         {Keys::Id, QT_TRANSLATE_NOOP("Settings", "ID"), Cell::Plain},
-        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice, TableDelegate::Editor::GroupChoice},
         {Keys::PhoneNumber, QT_TRANSLATE_NOOP("Settings", "Phone Number"), Cell::Plain},
         {Keys::Note, QT_TRANSLATE_NOOP("Settings", "Note"), Cell::Plain},
     };
@@ -66,9 +67,9 @@ const QVector<TableColumn> &shiftColumns()
     static const QVector<TableColumn> columns = {
         {Keys::Name, QT_TRANSLATE_NOOP("Settings", "Name"), Cell::Plain},
         {Keys::Abbreviation, QT_TRANSLATE_NOOP("Settings", "Abbreviation"), Cell::Plain},
-        {Keys::StartTime, QT_TRANSLATE_NOOP("Settings", "Start Time"), Cell::Time},
-        {Keys::EndTime, QT_TRANSLATE_NOOP("Settings", "End Time"), Cell::Time},
-        {QString(), QT_TRANSLATE_NOOP("Settings", "Length"), Cell::Length},
+        {Keys::StartTime, QT_TRANSLATE_NOOP("Settings", "Start Time"), Cell::Time, TableDelegate::Editor::Time},
+        {Keys::EndTime, QT_TRANSLATE_NOOP("Settings", "End Time"), Cell::Time, TableDelegate::Editor::Time},
+        {QString(), QT_TRANSLATE_NOOP("Settings", "Length"), Cell::Length, TableDelegate::Editor::Length},
     };
     return columns;
 }
@@ -76,10 +77,11 @@ const QVector<TableColumn> &shiftColumns()
 const QVector<TableColumn> &permanentScheduleColumns()
 {
     static const QVector<TableColumn> columns = {
-        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
-        {Keys::ShiftName, QT_TRANSLATE_NOOP("Settings", "Shift"), Cell::Plain},
-        {Keys::EmployeeName, QT_TRANSLATE_NOOP("Settings", "Designated Employee"), Cell::Choice},
-        {Keys::DayStaffNum, QT_TRANSLATE_NOOP("Settings", "Schedule"), Cell::Schedule},
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice, TableDelegate::Editor::GroupChoice},
+        {Keys::ShiftName, QT_TRANSLATE_NOOP("Settings", "Shift"), Cell::Plain, TableDelegate::Editor::ShiftChoice},
+        {Keys::EmployeeName, QT_TRANSLATE_NOOP("Settings", "Designated Employee"), Cell::Choice,
+         TableDelegate::Editor::EmployeeChoice},
+        {Keys::DayStaffNum, QT_TRANSLATE_NOOP("Settings", "Schedule"), Cell::Schedule, TableDelegate::Editor::Schedule},
     };
     return columns;
 }
@@ -202,6 +204,14 @@ void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool s
     table->horizontalHeader()->setStretchLastSection(stretchLast);
 }
 
+QVector<TableDelegate::Column> editorColumns(const QVector<TableColumn> &columns)
+{
+    QVector<TableDelegate::Column> editors;
+    for (const TableColumn &column : columns)
+        editors.append({column.key, column.editor});
+    return editors;
+}
+
 } // namespace
 
 Settings::Settings(QWidget *parent)
@@ -214,7 +224,6 @@ Settings::Settings(QWidget *parent)
     permanentScheduleTable = ui->permanentScheduleTable;
     ck_use24hour = ui->ck_use24hour;
 
-    delegate = new TableDelegate(this);
     setupTables();
 
     loadOptions();
@@ -250,9 +259,10 @@ void Settings::setupTables()
     const int widths[] = {90, 90, 150, 200};
     for (int column = 0; column < 4; ++column)
         permanentScheduleTable->setColumnWidth(column, widths[column]);
-    staffTable->setItemDelegate(delegate);
-    shiftTable->setItemDelegate(delegate);
-    permanentScheduleTable->setItemDelegate(delegate);
+    // The groups table keeps Qt's own editors; each of the others gets editors by its columns.
+    staffTable->setItemDelegate(new TableDelegate(this, editorColumns(staffColumns())));
+    shiftTable->setItemDelegate(new TableDelegate(this, editorColumns(shiftColumns())));
+    permanentScheduleTable->setItemDelegate(new TableDelegate(this, editorColumns(permanentScheduleColumns())));
 }
 
 // ---- Options ----

@@ -14,7 +14,6 @@ class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
-class TableDelegate;
 
 namespace Ui {
 class Settings;
@@ -212,7 +211,6 @@ private:
     QMap<RecordKind, StoredRows> storedRows;
 
     std::unique_ptr<Ui::Settings> ui;
-    TableDelegate *delegate = nullptr;
     // Set while the program itself fills a table or list, so that change
     // handlers only see the user's edits.
     int filling = 0;
