@@ -595,30 +595,22 @@ QString Settings::timeText(const QTime &time, bool use24h)
 
 void Settings::fillGroupTable(const InfoList &list)
 {
-    ++filling;
     fillTable(ui->groupTable, groupColumns(), list, true);
-    --filling;
 }
 
 void Settings::fillStaffTable(const InfoList &list)
 {
-    ++filling;
     fillTable(staffTable, staffColumns(), list, true);
-    --filling;
 }
 
 void Settings::fillShiftTable(const InfoList &list)
 {
-    ++filling;
     fillTable(shiftTable, shiftColumns(), list, ck_use24hour->isChecked());
-    --filling;
 }
 
 void Settings::fillPermanentScheduleTable(const InfoList &list)
 {
-    ++filling;
     fillTable(permanentScheduleTable, permanentScheduleColumns(), list, true);
-    --filling;
 }
 
 void Settings::loadGroupTable()

@@ -211,7 +211,4 @@ private:
     QMap<RecordKind, StoredRows> storedRows;
 
     std::unique_ptr<Ui::Settings> ui;
-    // Set while the program itself fills a table or list, so that change
-    // handlers only see the user's edits.
-    int filling = 0;
 };
