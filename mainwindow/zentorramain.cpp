@@ -5,6 +5,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/lookups.h"
 #include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
@@ -175,7 +176,7 @@ void ZentorraMain::fillGroupComboBox()
     ui->cmb_group->clear();
     ui->cmb_group->addItem(tr("<None>"));
     for (const InfoMap &group : getDatabase().groups)
-        addName(ui->cmb_group, group.getValue(QStringLiteral("name")));
+        addName(ui->cmb_group, group.getValue(Keys::Name));
 }
 
 void ZentorraMain::fillPersonComboBox()
@@ -185,8 +186,8 @@ void ZentorraMain::fillPersonComboBox()
     ui->cmb_person->clear();
     const QString group = ui->cmb_group->currentIndex() == 0 ? QString() : chosenName(ui->cmb_group);
     for (const InfoMap &staff : getDatabase().staffs) {
-        if (staff.getValue(QStringLiteral("groupname")) == group)
-            addName(ui->cmb_person, staff.getValue(QStringLiteral("id")));
+        if (staff.getValue(Keys::GroupName) == group)
+            addName(ui->cmb_person, staff.getValue(Keys::Id));
     }
 }
 
@@ -325,9 +326,9 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     syncEngine();
     // The View menu moves the tool bar's marks without rebuilding the table: the kind
     // of the rows shown decides how the cell is read and stored.
-    const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
+    const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(Keys::RowType) : QString();
     if (!rowType.isEmpty())
-        engine.setViewType(rowType == QLatin1String("personview") ? ViewType::ByPerson : ViewType::BySchedule);
+        engine.setViewType(rowType == RowTypes::Person ? ViewType::ByPerson : ViewType::BySchedule);
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
     return engine.updateCellSchedule(row, column, value, save, stored);

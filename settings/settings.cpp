@@ -571,14 +571,14 @@ QString Settings::getScheduleText(const QString &value)
     InfoMap info;
     if (!value.trimmed().startsWith(QLatin1Char('<')) || !info.fromXmlString(value))
         return value;
-    if (info.getIntValue(QStringLiteral("t"), 0) == 0)
-        return info.getValue(QStringLiteral("stn"));
-    const QString start = info.getValue(QStringLiteral("sdt"));
-    const QString end = info.getValue(QStringLiteral("edt"));
+    if (info.getIntValue(DayStaffNumKeys::Kind, 0) == 0)
+        return info.getValue(DayStaffNumKeys::Counts);
+    const QString start = info.getValue(DayStaffNumKeys::StartDate);
+    const QString end = info.getValue(DayStaffNumKeys::EndDate);
     QString text = start == end ? QStringLiteral("Date:%1").arg(start)
                                 : QStringLiteral("From:%1 To:%2").arg(start, end);
-    text += QStringLiteral(" Week:%1").arg(info.getValue(QStringLiteral("week")));
-    text += QStringLiteral(" Day of week:%1").arg(info.getValue(QStringLiteral("dayweek")));
+    text += QStringLiteral(" Week:%1").arg(info.getValue(DayStaffNumKeys::Weeks));
+    text += QStringLiteral(" Day of week:%1").arg(info.getValue(DayStaffNumKeys::Weekdays));
     return text;
 }
 
@@ -680,7 +680,7 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
     InfoMap prototype;
     prototype.setValue(Keys::InfoType, infotype);
     if (customers)
-        prototype.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
+        prototype.setValue(Keys::InfoSubtype, InfoSubtypes::Customer);
     for (const TableColumn &column : columns) {
         if (column.cell == Cell::Plain || column.cell == Cell::Choice || column.cell == Cell::Time)
             prototype.setValue(column.key, QString());

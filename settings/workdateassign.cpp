@@ -3,6 +3,7 @@
 #include "datastore/clock.h"
 #include "datastore/infomap.h"
 #include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
 #include "ui_workdateassign.h"
 
 namespace {
@@ -51,14 +52,14 @@ void WorkDateAssign::setInfo(const QString &value)
         setDayCounts(value);
         return;
     }
-    if (info.getIntValue(QStringLiteral("t"), 0) != 0) {
+    if (info.getIntValue(DayStaffNumKeys::Kind, 0) != 0) {
         ui->tabWidget->setCurrentIndex(1);
-        showDate(ui->dte_start, info.getValue(QStringLiteral("sdt")), start);
-        showDate(ui->dte_end, info.getValue(QStringLiteral("edt")), end);
-        setWeeks(info.getValue(QStringLiteral("week")));
-        setDaysOfWeek(info.getValue(QStringLiteral("dayweek")));
+        showDate(ui->dte_start, info.getValue(DayStaffNumKeys::StartDate), start);
+        showDate(ui->dte_end, info.getValue(DayStaffNumKeys::EndDate), end);
+        setWeeks(info.getValue(DayStaffNumKeys::Weeks));
+        setDaysOfWeek(info.getValue(DayStaffNumKeys::Weekdays));
     } else {
-        setDayCounts(info.getValue(QStringLiteral("stn")));
+        setDayCounts(info.getValue(DayStaffNumKeys::Counts));
     }
 }
 
@@ -66,16 +67,16 @@ QString WorkDateAssign::getInfo() const
 {
     InfoMap info;
     const bool datePattern = ui->tabWidget->currentIndex() == 1;
-    info.setValue(QStringLiteral("t"), datePattern ? QStringLiteral("1") : QStringLiteral("0"));
+    info.setValue(DayStaffNumKeys::Kind, datePattern ? QStringLiteral("1") : QStringLiteral("0"));
     if (datePattern) {
-        info.setValue(QStringLiteral("sdt"), dateText(ui->dte_start, start));
-        info.setValue(QStringLiteral("edt"), dateText(ui->dte_end, end));
-        info.setValue(QStringLiteral("week"), getWeeks());
-        info.setValue(QStringLiteral("dayweek"), getDaysOfWeek());
+        info.setValue(DayStaffNumKeys::StartDate, dateText(ui->dte_start, start));
+        info.setValue(DayStaffNumKeys::EndDate, dateText(ui->dte_end, end));
+        info.setValue(DayStaffNumKeys::Weeks, getWeeks());
+        info.setValue(DayStaffNumKeys::Weekdays, getDaysOfWeek());
     } else {
-        info.setValue(QStringLiteral("stn"), getDayCounts());
+        info.setValue(DayStaffNumKeys::Counts, getDayCounts());
     }
-    return info.toXmlString(QStringLiteral("dt"));
+    return info.toXmlString(DayStaffNumKeys::Element);
 }
 
 void WorkDateAssign::setDayCounts(const QString &text)
