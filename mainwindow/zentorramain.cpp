@@ -450,7 +450,7 @@ void ZentorraMain::on_actionExit_triggered()
     close();
 }
 
-void ZentorraMain::openSettings(int tab)
+void ZentorraMain::openSettings(Settings::Tab tab)
 {
     Settings dialog(this);
     dialog.setCurrentTab(tab);
@@ -462,32 +462,32 @@ void ZentorraMain::openSettings(int tab)
 
 void ZentorraMain::on_actionGroup_Settings_triggered()
 {
-    openSettings(0);
+    openSettings(Settings::GroupsTab);
 }
 
 void ZentorraMain::on_actionStaff_Settings_triggered()
 {
-    openSettings(1);
+    openSettings(Settings::StaffTab);
 }
 
 void ZentorraMain::on_actionShift_Settings_triggered()
 {
-    openSettings(2);
+    openSettings(Settings::ShiftsTab);
 }
 
 void ZentorraMain::on_actionPermanentSchedule_Settings_triggered()
 {
-    openSettings(3);
+    openSettings(Settings::PermanentSchedulesTab);
 }
 
 void ZentorraMain::on_actionHoliday_Settings_triggered()
 {
-    openSettings(4);
+    openSettings(Settings::HolidaysTab);
 }
 
 void ZentorraMain::on_actionOptions_Settings_triggered()
 {
-    openSettings(5);
+    openSettings(Settings::OptionsTab);
 }
 
 void ZentorraMain::on_cmb_group_currentIndexChanged(int index)

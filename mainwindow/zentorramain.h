@@ -3,6 +3,7 @@
 #include "datastore/infomap.h"
 #include "engine/scheduleengine.h"
 #include "mainwindow/schedulewindow.h"
+#include "settings/settings.h"
 
 #include <QDate>
 #include <QMainWindow>
@@ -123,7 +124,7 @@ private:
     bool readWarningPending = false;
 
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
-    void openSettings(int tab);
+    void openSettings(Settings::Tab tab);
     void syncEngine();
     QString selectedGroupText() const;
 };

@@ -312,8 +312,11 @@ void Settings::updateUse24H()
     // time that does not read stays as it is.
     const bool use24h = ck_use24hour->isChecked();
     const QSignalBlocker blocker(shiftTable);
+    const QVector<TableColumn> &columns = shiftColumns();
     for (int row = 0; row < shiftTable->rowCount(); ++row) {
-        for (int column = 2; column <= 3; ++column) {
+        for (int column = 0; column < columns.size(); ++column) {
+            if (columns.at(column).cell != Cell::Time)
+                continue;
             const QString text = cellText(shiftTable, row, column);
             if (stringToTime(text).isValid())
                 setCellText(shiftTable, row, column, formatTimeString(text, use24h));

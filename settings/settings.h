@@ -32,6 +32,10 @@ public:
     explicit Settings(QWidget *parent = nullptr);
     ~Settings() override;
 
+    // The tabs, by their index.
+    enum Tab { GroupsTab = 0, StaffTab = 1, ShiftsTab = 2, PermanentSchedulesTab = 3, HolidaysTab = 4, OptionsTab = 5 };
+
+    // index: a Tab.
     void setCurrentTab(int index);
     void loadOptions();
     // Writes the five options; false (after telling the user) when the

@@ -53,7 +53,7 @@ void WorkDateAssign::setInfo(const QString &value)
         return;
     }
     if (info.getIntValue(DayStaffNumKeys::Kind, 0) != 0) {
-        ui->tabWidget->setCurrentIndex(1);
+        ui->tabWidget->setCurrentIndex(DatePatternTab);
         showDate(ui->dte_start, info.getValue(DayStaffNumKeys::StartDate), start);
         showDate(ui->dte_end, info.getValue(DayStaffNumKeys::EndDate), end);
         setWeeks(info.getValue(DayStaffNumKeys::Weeks));
@@ -66,7 +66,7 @@ void WorkDateAssign::setInfo(const QString &value)
 QString WorkDateAssign::getInfo() const
 {
     InfoMap info;
-    const bool datePattern = ui->tabWidget->currentIndex() == 1;
+    const bool datePattern = ui->tabWidget->currentIndex() == DatePatternTab;
     info.setValue(DayStaffNumKeys::Kind, datePattern ? QStringLiteral("1") : QStringLiteral("0"));
     if (datePattern) {
         info.setValue(DayStaffNumKeys::StartDate, dateText(ui->dte_start, start));
@@ -81,7 +81,7 @@ QString WorkDateAssign::getInfo() const
 
 void WorkDateAssign::setDayCounts(const QString &text)
 {
-    ui->tabWidget->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(DayCountsTab);
     // Read as generation reads the counts, so the dialog shows the need in force.
     const DayStaffNum need = DayStaffNum::parse(text);
     for (int i = 0; i < daySpins.size(); ++i)
@@ -118,7 +118,7 @@ QString WorkDateAssign::getDaysOfWeek() const
 
 void WorkDateAssign::accept()
 {
-    if (ui->tabWidget->currentIndex() != 1) {
+    if (ui->tabWidget->currentIndex() != DatePatternTab) {
         QDialog::accept();
         return;
     }

@@ -45,6 +45,9 @@ public slots:
     void accept() override;
 
 private:
+    // The two forms of the value, by tab index.
+    enum Tab { DayCountsTab = 0, DatePatternTab = 1 };
+
     // A date box shows what reads; a stored text that does not is written back
     // as it stood while the user leaves the box alone.
     struct HeldDate
