@@ -74,6 +74,36 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     scheduleTable = nullptr;
     ui->action_Update->setVisible(false);
 
+    setUpToolBar();
+    setUpStatusBar();
+    setUpLanguageMenu();
+
+    employeeLockSchedule = settingEmployeeLockSchedule();
+    ui->statusBar->setVisible(!employeeLockSchedule);
+
+    connectDateAndViewCommands();
+    setUpScheduleTable();
+
+    // Names are elided to a bounded width, so the choosers may follow what they hold.
+    ui->cmb_group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->cmb_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    ui->date_current->setDate(today());
+    scheduleTable = ui->tableWidget;
+
+    fillGroupComboBox();
+    fillPersonComboBox();
+    updateWindowTitle();
+
+    constructing = false;
+    on_refresh_schedule();
+    restoreColumns();
+
+    checkUpdate();
+}
+
+void ZentorraMain::setUpToolBar()
+{
     toolBar = new ToolBar(ui->centralWidget);
     ui->mainToolBar->addWidget(toolBar);
     connect(toolBar, &ToolBar::settingsRequested, this, &ZentorraMain::on_actionGroup_Settings_triggered);
@@ -91,7 +121,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         buildScheduleRows();
         fillScheduleTable();
     });
+}
 
+void ZentorraMain::setUpStatusBar()
+{
     scheduleStatus = new ScheduleStatus(*this, this);
     ui->statusBar->addWidget(scheduleStatus, 1);
     connect(scheduleStatus, &ScheduleStatus::scheduleChanged, this, [this] {
@@ -99,7 +132,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         fillScheduleTable();
     });
     engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
+}
 
+void ZentorraMain::setUpLanguageMenu()
+{
     auto *languages = new QActionGroup(this);
     languages->setExclusive(true);
     const QList<QAction *> languageActions = ui->menuLanguage->actions();
@@ -110,10 +146,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     const int language = settingLanguage();
     if (language >= 0 && language < languageActions.size())
         languageActions.at(language)->setChecked(true);
+}
 
-    employeeLockSchedule = settingEmployeeLockSchedule();
-    ui->statusBar->setVisible(!employeeLockSchedule);
-
+void ZentorraMain::connectDateAndViewCommands()
+{
     for (QToolButton *button :
          {ui->btn_preyear, ui->btn_premonth, ui->btn_preweek, ui->btn_nextyear, ui->btn_nextmonth, ui->btn_nextweek})
         connect(button, &QToolButton::clicked, this, &ZentorraMain::on_dateOper);
@@ -121,38 +157,28 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     for (QAction *action : {ui->actionView_By_Person, ui->actionView_By_Schedule, ui->actionView_All,
                             ui->actionView_One_Group, ui->actionView_One_Person})
         connect(action, &QAction::triggered, this, &ZentorraMain::on_actionViewType);
+}
 
+void ZentorraMain::setUpScheduleTable()
+{
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
     cellDelegate = new ScheduleDelegate(*this, getDatabase(), ui->tableWidget, this);
     ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
+}
 
-    // Names are elided to a bounded width, so the choosers may follow what they hold.
-    ui->cmb_group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui->cmb_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-
-    ui->date_current->setDate(today());
-    scheduleTable = ui->tableWidget;
-
-    fillGroupComboBox();
-    fillPersonComboBox();
-    updateWindowTitle();
-
-    constructing = false;
-    on_refresh_schedule();
-
+void ZentorraMain::restoreColumns()
+{
     const QByteArray columns = QByteArray::fromBase64(
         readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
-    if (!columns.isEmpty()) {
-        QHeaderView *header = ui->tableWidget->horizontalHeader();
-        header->restoreState(columns);
-        // A state saved with a longer cycle brings sections without a date;
-        // a rebuild puts the header back in step with the columns.
-        if (header->count() != ui->tableWidget->columnCount())
-            on_refresh_schedule();
-    }
-
-    checkUpdate();
+    if (columns.isEmpty())
+        return;
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    header->restoreState(columns);
+    // A state saved with a longer cycle brings sections without a date;
+    // a rebuild puts the header back in step with the columns.
+    if (header->count() != ui->tableWidget->columnCount())
+        on_refresh_schedule();
 }
 
 ZentorraMain::~ZentorraMain()

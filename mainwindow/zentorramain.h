@@ -123,6 +123,15 @@ private:
     QString tableReadFailure; // why the table could not be filled, while it could not
     bool readWarningPending = false;
 
+    // The passes of the constructor.
+    void setUpToolBar();
+    void setUpStatusBar();
+    void setUpLanguageMenu();
+    void connectDateAndViewCommands();
+    void setUpScheduleTable();
+    // The column widths and order the user left at the last close.
+    void restoreColumns();
+
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
     void openSettings(Settings::Tab tab);
     void syncEngine();
