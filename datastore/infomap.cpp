@@ -1,4 +1,5 @@
 #include "datastore/infomap.h"
+#include "datastore/recordkeys.h"
 
 #include <QDate>
 #include <QDomDocument>
@@ -289,14 +290,14 @@ DayStaffNum DayStaffNum::parse(const QString &text)
         parseCounts(text, result.counts);
         return result;
     }
-    result.datePattern = attributes.getIntValue(QStringLiteral("t"), 0) != 0;
+    result.datePattern = attributes.getIntValue(DayStaffNumKeys::Kind, 0) != 0;
     if (result.datePattern) {
-        result.setStartDate(attributes.getValue(QStringLiteral("sdt")));
-        result.setEndDate(attributes.getValue(QStringLiteral("edt")));
-        result.weeks = namedNumbers(attributes.getValue(QStringLiteral("week")), 1, 5);
-        result.weekdays = namedNumbers(attributes.getValue(QStringLiteral("dayweek")), 1, 7);
+        result.setStartDate(attributes.getValue(DayStaffNumKeys::StartDate));
+        result.setEndDate(attributes.getValue(DayStaffNumKeys::EndDate));
+        result.weeks = namedNumbers(attributes.getValue(DayStaffNumKeys::Weeks), 1, 5);
+        result.weekdays = namedNumbers(attributes.getValue(DayStaffNumKeys::Weekdays), 1, 7);
     } else {
-        parseCounts(attributes.getValue(QStringLiteral("stn")), result.counts);
+        parseCounts(attributes.getValue(DayStaffNumKeys::Counts), result.counts);
     }
     return result;
 }
@@ -353,14 +354,14 @@ QString DayStaffNum::countsText() const
 QString DayStaffNum::toXmlString() const
 {
     InfoMap attributes;
-    attributes.setIntValue(QStringLiteral("t"), datePattern ? 1 : 0);
+    attributes.setIntValue(DayStaffNumKeys::Kind, datePattern ? 1 : 0);
     if (datePattern) {
-        attributes.setValue(QStringLiteral("sdt"), m_startText);
-        attributes.setValue(QStringLiteral("edt"), m_endText);
-        attributes.setValue(QStringLiteral("week"), joinNumbers(weeks));
-        attributes.setValue(QStringLiteral("dayweek"), joinNumbers(weekdays));
+        attributes.setValue(DayStaffNumKeys::StartDate, m_startText);
+        attributes.setValue(DayStaffNumKeys::EndDate, m_endText);
+        attributes.setValue(DayStaffNumKeys::Weeks, joinNumbers(weeks));
+        attributes.setValue(DayStaffNumKeys::Weekdays, joinNumbers(weekdays));
     } else {
-        attributes.setValue(QStringLiteral("stn"), countsText());
+        attributes.setValue(DayStaffNumKeys::Counts, countsText());
     }
-    return attributes.toXmlString(QStringLiteral("dt"));
+    return attributes.toXmlString(DayStaffNumKeys::Element);
 }

@@ -34,10 +34,7 @@ ReportSettings::ReportSettings(QWidget *parent)
     ui->stackedWidget->setCurrentIndex(0);
 }
 
-ReportSettings::~ReportSettings()
-{
-    delete ui;
-}
+ReportSettings::~ReportSettings() = default;
 
 void ReportSettings::setReportNames(const QStringList &names)
 {
