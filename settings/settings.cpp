@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QTableWidget>
 
@@ -1298,6 +1299,7 @@ void Settings::on_btn_groupSave_clicked()
 {
     ui->groupTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Group));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
     const TableTexts texts = readTexts(ui->groupTable, progress.part(0, 10));
     if (!checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
         || !checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
@@ -1319,6 +1321,7 @@ void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Staff));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
     const TableTexts texts = readTexts(staffTable, progress.part(0, 10));
     if (!checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
         || !checkSelectionValues(staffTable, texts, 2,
@@ -1344,6 +1347,7 @@ void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Shift));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
     const TableTexts texts = readTexts(shiftTable, progress.part(0, 10));
     if (!checkNotEmpty(shiftTable, texts, 0, tr("Row %1: the name may not be empty."))
         || !checkSelectionValues(shiftTable, texts, 0,
@@ -1373,6 +1377,7 @@ void Settings::on_btn_permanentScheduleSave_clicked()
 {
     permanentScheduleTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::PermanentSchedule));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
     const TableTexts texts = readTexts(permanentScheduleTable, progress.part(0, 10));
     // The rows' records keep the cells written in, saved or not.
     permanentSchedules = permanentScheduleRows(texts);
@@ -1404,6 +1409,14 @@ bool Settings::saveTable(RecordKind kind, const InfoList &list)
     return saveRows(kind, list, true);
 }
 
+void Settings::warnOverWork(const QString &text)
+{
+    // The message takes the place of the progress shown so far.
+    if (work)
+        work->hide();
+    Prompt::warn(this, text);
+}
+
 bool Settings::checkNotNoneText(QTableWidget *table, const TableTexts &texts, int column, const QString &message)
 {
     // The tables show an empty group as this text and read the text back as no
@@ -1415,7 +1428,7 @@ bool Settings::checkNotNoneText(QTableWidget *table, const TableTexts &texts, in
     for (int row = 0; row < texts.rows; ++row) {
         const QString &value = texts.at(row, column);
         if (value == none || value == english) {
-            Prompt::warn(this, message.arg(QString::number(row + 1), value));
+            warnOverWork(message.arg(QString::number(row + 1), value));
             table->setCurrentCell(row, column);
             return false;
         }
@@ -1428,7 +1441,7 @@ bool Settings::checkSelectionValues(QTableWidget *table, const TableTexts &texts
     for (int row = 0; row < texts.rows; ++row) {
         const QString &value = texts.at(row, column);
         if (!StaffSelection::isValidValue(value)) {
-            Prompt::warn(this, message.arg(row + 1).arg(value));
+            warnOverWork(message.arg(row + 1).arg(value));
             table->setCurrentCell(row, column);
             return false;
         }
@@ -1509,8 +1522,7 @@ bool Settings::checkUniqueValues(QTableWidget *table, const TableTexts &texts, i
     if (repeated < 0)
         return true;
     // One pass, so that a value holding "%3" stays as it is.
-    Prompt::warn(this,
-                 message.arg(QString::number(repeated + 1), texts.at(repeated, column), QString::number(earlier + 1)));
+    warnOverWork(message.arg(QString::number(repeated + 1), texts.at(repeated, column), QString::number(earlier + 1)));
     table->setCurrentCell(repeated, column);
     return false;
 }
@@ -1522,7 +1534,7 @@ bool Settings::checkNotEmpty(QTableWidget *table, const TableTexts &texts, int c
     // name could never be found in a schedule again.
     for (int row = 0; row < texts.rows; ++row) {
         if (texts.at(row, column).isEmpty()) {
-            Prompt::warn(this, message.arg(row + 1));
+            warnOverWork(message.arg(row + 1));
             table->setCurrentCell(row, column);
             return false;
         }

@@ -228,6 +228,9 @@ private:
     void showSavedRows(RecordKind kind, QTableWidget *table, const QVector<SettingsTable::Column> &columns,
                        const SettingsTable::Texts &texts, const QVector<int> &order, const InfoList &list,
                        const ProgressFunction &progress);
+    // Warns, in place of the progress of the work that runs, if any.
+    void warnOverWork(const QString &text);
+    WorkProgress *work = nullptr; // the progress of the Save that runs
     // Refuses an empty key; message names the row (%1).
     bool checkNotEmpty(QTableWidget *table, const SettingsTable::Texts &texts, int column, const QString &message);
     // Refuses a group name that reads as no group, translated or not; message

@@ -32,6 +32,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -105,7 +106,7 @@ QString writeStaffFile(const QString &name, int count)
     }
     QByteArray text = "fname,lname,id,groupname,phonenum,note\r\n";
     for (int e = 0; e < count; ++e) {
-        text += QStringLiteral("First%1,Last%1,E%2,%3,555-%1,%4\r\n")
+        text += QStringLiteral("First%1,Last%1,E%2,%3,+1 555 0100 %1,%4\r\n")
                     .arg(e)
                     .arg(e + 1, 7, 10, QLatin1Char('0'))
                     .arg(groupName(e % kGroups), e % 7 == 0 ? QStringLiteral("Note %1").arg(e) : QString())
@@ -294,16 +295,29 @@ struct Step
 {
     const char *name;
     double seconds;
+    qint64 peakKb;  // the highest resident size during the step
+    qint64 afterKb; // the resident size after it
 };
 
-void printSteps(const char *what, const QVector<Step> &steps, qint64 peak, qint64 before, qint64 fileBytes)
+// Ends a step: its time since timer started and its memory, then starts the next.
+void endStep(QVector<Step> &steps, const char *name, QElapsedTimer &timer)
 {
-    std::printf("%s:", what);
-    for (const Step &step : steps)
-        std::printf(" %s %.2f s;", step.name, step.seconds);
-    std::printf(" peak %.0f MB (%.0f MB above the start, %.1fx the file of %.1f MB)\n", double(peak) / 1024,
-                double(peak - before) / 1024, double(peak - before) * 1024 / double(fileBytes),
-                double(fileBytes) / 1e6);
+    steps.append({name, timer.nsecsElapsed() / 1e9, peakKb(), residentKb()});
+    resetPeak();
+    timer.start();
+}
+
+void printSteps(const char *what, const QVector<Step> &steps, qint64 before, qint64 fileBytes)
+{
+    std::printf("%s (file %.1f MB, %.0f MB held before):\n", what, double(fileBytes) / 1e6, double(before) / 1024);
+    qint64 peak = before;
+    for (const Step &step : steps) {
+        std::printf("  %-20s %7.2f s, peak %6.0f MB, then %6.0f MB\n", step.name, step.seconds,
+                    double(step.peakKb) / 1024, double(step.afterKb) / 1024);
+        peak = std::max(peak, step.peakKb);
+    }
+    std::printf("  peak %.0f MB: %.0f MB above the start, %.1fx the file\n", double(peak) / 1024,
+                double(peak - before) / 1024, double(peak - before) * 1024 / double(fileBytes));
     std::fflush(stdout);
 }
 
@@ -314,41 +328,39 @@ void runLarge(const char *what, const char *action, const char *importButton, co
 {
     storePlan(QStringLiteral("bench-import-%1.db").arg(QString::fromLatin1(importButton)));
     PromptRecorder prompts;
-    // A question (none is expected) keeps what is shown.
     QVector<Step> steps;
     QElapsedTimer timer;
     resetPeak();
     const qint64 before = residentKb();
+    timer.start();
     auto window = std::make_unique<ZentorraMain>();
     window->show();
     QApplication::processEvents();
+    endStep(steps, "open the window", timer);
     DialogRunner::setHook([&](QDialog &dialog) {
         dialog.show();
         QApplication::processEvents();
+        endStep(steps, "open the dialog", timer);
         prompts.queueFileName(path);
-        timer.start();
         child<QAbstractButton>(&dialog, importButton)->click();
         QApplication::processEvents();
-        steps.append({"import", timer.nsecsElapsed() / 1e9});
-        timer.start();
+        endStep(steps, "import", timer);
         child<QAbstractButton>(&dialog, saveButton)->click();
         QApplication::processEvents();
-        steps.append({"save", timer.nsecsElapsed() / 1e9});
-        timer.start();
+        endStep(steps, "save", timer);
         dialog.reject();
-        steps.append({"close the dialog", timer.nsecsElapsed() / 1e9});
-        timer.start();
+        endStep(steps, "close the dialog", timer);
         return dialog.result();
     });
+    timer.start();
     child<QAction>(window.get(), action)->trigger();
-    steps.append({"the window's reload", timer.nsecsElapsed() / 1e9});
+    endStep(steps, "the window's reload", timer);
     DialogRunner::setHook({});
     QApplication::processEvents();
-    timer.start();
     window->close();
     window.reset();
-    steps.append({"close the window", timer.nsecsElapsed() / 1e9});
-    printSteps(what, steps, peakKb(), before, QFileInfo(path).size());
+    endStep(steps, "close the window", timer);
+    printSteps(what, steps, before, QFileInfo(path).size());
     for (const PromptRecorder::Entry &entry : prompts.entries) {
         if (entry.kind != PromptRecorder::OpenFile)
             std::printf("  message: %s\n", qPrintable(entry.text));
