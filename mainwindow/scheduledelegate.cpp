@@ -3,7 +3,7 @@
 #include "datastore/lookups.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/schedulewindow.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QComboBox>
 #include <QListWidget>

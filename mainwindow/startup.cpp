@@ -5,8 +5,8 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/zentorramain.h"
+#include "widgets/messageboxprompter.h"
 
 #include <QApplication>
 #include <QDir>

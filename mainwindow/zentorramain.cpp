@@ -9,7 +9,6 @@
 #include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulerow.h"
@@ -23,6 +22,7 @@
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "ui_zentorramain.h"
+#include "widgets/dialogrunner.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QDomDocument>

@@ -3,7 +3,7 @@
 
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 LockEmployee::LockEmployee(QWidget *parent)
     : QDialog(parent)

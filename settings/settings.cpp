@@ -6,10 +6,10 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/tabledelegate.h"
 #include "settings/workweekselect.h"
 #include "ui_settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QApplication>
 #include <QHash>

@@ -7,7 +7,6 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
@@ -17,6 +16,7 @@
 #include "settings/workweekselect.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QCheckBox>
