@@ -3,11 +3,11 @@
 
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
+#include "datastore/languages.h"
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
 #include "widgets/dialogrunner.h"
 
@@ -299,7 +299,7 @@ ReportData::Request Reports::request() const
 
 QLocale Reports::interfaceLocale()
 {
-    const QString code = Startup::languageCode(Startup::storedLanguage(), QLocale::system().name());
+    const QString code = interfaceLanguageCode();
     if (code.isEmpty())
         return QLocale(QLocale::English, QLocale::UnitedStates);
     const QStringList parts = code.split(QLatin1Char('_'));
