@@ -7,7 +7,7 @@
 class QApplication;
 class ZentorraMain;
 
-// Registers the icons compiled into kv_gui; a static library drops them otherwise.
+// Registers the icons compiled into kv_mainwindow; a static library drops them otherwise.
 void kvInitGuiResources();
 
 // The program's start-up, split so that each step can be run on its own.
