@@ -42,5 +42,5 @@ QString languageCode(int language, const QString &localeName)
 
 QString interfaceLanguageCode()
 {
-    return languageCode(settingLanguage(), QLocale::system().name());
+    return languageCode(SettingKeys::Language.value(), QLocale::system().name());
 }

@@ -159,7 +159,7 @@ private slots:
         QFETCH(QString, code);
         if (stored.isValid())
             writeSetting(SettingKeys::Language, stored);
-        QCOMPARE(languageCode(settingLanguage(), locale), code);
+        QCOMPARE(languageCode(SettingKeys::Language.value(), locale), code);
     }
 
     void translationResources_data()
