@@ -69,6 +69,11 @@ private:
 };
 } // namespace
 
+QVariant SettingKey::storedOr(const QVariant &defaultValue) const
+{
+    return SettingsFile().value(*this, defaultValue);
+}
+
 QVariant readSetting(const SettingKey &key)
 {
     return SettingsFile().value(key, key.defaultVariant());

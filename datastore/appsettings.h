@@ -31,6 +31,8 @@ protected:
         , m_default(std::move(makeDefault))
     {
     }
+    // What the file holds, or defaultValue while the key is absent.
+    QVariant storedOr(const QVariant &defaultValue) const;
 
 private:
     std::function<QVariant()> m_default;
@@ -76,7 +78,11 @@ public:
 
     T defaultValue() const { return m_makeDefault ? m_makeDefault() : m_default; }
     // The one reading of the key, the same for every part of the program.
-    T value() const { return m_normalise(readSetting(*this), defaultValue()); }
+    T value() const
+    {
+        const T fallback = defaultValue(); // once: the plan's default asks for its folder
+        return m_normalise(storedOr(QVariant::fromValue(fallback)), fallback);
+    }
     bool setValue(const T &value) const { return writeSetting(*this, QVariant::fromValue(value)); }
     // This key's part of a write of several keys: writeSettings({A.to(a), B.to(b)}).
     SettingWrite to(const T &value) const { return {this, QVariant::fromValue(value)}; }
