@@ -86,7 +86,6 @@ public:
     bool setValue(const T &value) const { return writeSetting(*this, QVariant::fromValue(value)); }
     // This key's part of a write of several keys: writeSettings({A.to(a), B.to(b)}).
     SettingWrite to(const T &value) const { return {this, QVariant::fromValue(value)}; }
-    bool exists() const { return settingExists(*this); }
 
 private:
     static T asStored(const QVariant &stored, const T &) { return qvariant_cast<T>(stored); }

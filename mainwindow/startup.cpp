@@ -1,5 +1,6 @@
 #include "mainwindow/startup.h"
 
+#include "datastore/appsettings.h"
 #include "datastore/datapaths.h"
 #include "datastore/languages.h"
 #include "datastore/prompt.h"
@@ -62,9 +63,8 @@ std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow()
     while (!store.openDatabase(path)) {
         Prompt::warn(nullptr, withReason(QObject::tr("Open Database Failed!"), store.lastErrorText()));
         const QFileInfo failed(path);
-        const QString start = failed.isAbsolute() && failed.absoluteDir().exists()
-                                  ? path
-                                  : getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+        const QString start = failed.isAbsolute() && failed.absoluteDir().exists() ? path
+                                                                                   : SettingKeys::LastDb.defaultValue();
         path = Prompt::openFileName(nullptr, QCoreApplication::translate("ZentorraMain", "Open Database"), start,
                                     QCoreApplication::translate("ZentorraMain", "DB File(*.db)"));
         if (path.isEmpty())
