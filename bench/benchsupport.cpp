@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 namespace Bench {
 
 void useProfile(const QString &home)
@@ -73,6 +75,14 @@ void bareStaffReplace(benchmark::State &state, const QString &databasePath, cons
     state.SetItemsProcessed(state.iterations() * int64_t(rows.size()));
     sqlite3_finalize(insert);
     sqlite3_close(db);
+}
+
+void printRatio(const char *what, double ratio, double goal)
+{
+    if (ratio > 0)
+        std::printf("%s = %.2f (goal: at most %.2f) %s\n", what, ratio, goal, ratio <= goal ? "met" : "NOT met");
+    else
+        std::printf("%s: no figure, a run is missing or failed (goal: at most %.2f)\n", what, goal);
 }
 
 TimesReporter::TimesReporter(Clock clock, OutputOptions options)

@@ -23,6 +23,10 @@ void useProfile(const QString &home);
 // only the database's work.
 void bareStaffReplace(benchmark::State &state, const QString &databasePath, const InfoList &employees);
 
+// Prints one figure against its goal: "what = 1.23 (goal: at most 1.50) met".
+// A ratio of 0 (a run missing or failed) prints that the figure is missing.
+void printRatio(const char *what, double ratio, double goal);
+
 // The console report, keeping each benchmark's time by its function name (the
 // median when repetitions give one), so that main can print the ratio of two.
 class TimesReporter : public benchmark::ConsoleReporter

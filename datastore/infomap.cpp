@@ -1,10 +1,12 @@
 #include "datastore/infomap.h"
+#include "datastore/recordkeys.h"
 
 #include <QDate>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -73,9 +75,27 @@ bool InfoMap::fromDomNode(const QDomNode &node)
     return true;
 }
 
+bool isXmlWithinDepth(const QString &text, int maxDepth)
+{
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !reader.hasError();
+}
+
 bool InfoMap::fromXmlString(const QString &text)
 {
-    if (text.isEmpty())
+    // A record is one element; a few levels below it are tolerated as the DOM reading
+    // always did, a text nested deeper is no record.
+    constexpr int MaxRecordDepth = 4;
+    if (text.isEmpty() || !isXmlWithinDepth(text, MaxRecordDepth))
         return false;
     QDomDocument doc;
     if (!doc.setContent(text, false))
@@ -107,7 +127,25 @@ QStringList ids(const QString &stored)
 
 QString join(const QStringList &values)
 {
-    return values.join(QLatin1Char(';'));
+    // A generation joins one list per stored row: the text is made at its final
+    // size and filled, without QStringList::join's growing appends.
+    if (values.isEmpty())
+        return QString();
+    qsizetype size = values.size() - 1;
+    for (const QString &value : values)
+        size += value.size();
+    if (size == 0)
+        return QString();
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            *out++ = QLatin1Char(';');
+        const QString &value = values.at(i);
+        std::copy_n(value.constData(), value.size(), out);
+        out += value.size();
+    }
+    return text;
 }
 
 QStringList splitCell(const QString &cell)
@@ -252,14 +290,14 @@ DayStaffNum DayStaffNum::parse(const QString &text)
         parseCounts(text, result.counts);
         return result;
     }
-    result.datePattern = attributes.getIntValue(QStringLiteral("t"), 0) != 0;
+    result.datePattern = attributes.getIntValue(DayStaffNumKeys::Kind, 0) != 0;
     if (result.datePattern) {
-        result.setStartDate(attributes.getValue(QStringLiteral("sdt")));
-        result.setEndDate(attributes.getValue(QStringLiteral("edt")));
-        result.weeks = namedNumbers(attributes.getValue(QStringLiteral("week")), 1, 5);
-        result.weekdays = namedNumbers(attributes.getValue(QStringLiteral("dayweek")), 1, 7);
+        result.setStartDate(attributes.getValue(DayStaffNumKeys::StartDate));
+        result.setEndDate(attributes.getValue(DayStaffNumKeys::EndDate));
+        result.weeks = namedNumbers(attributes.getValue(DayStaffNumKeys::Weeks), 1, 5);
+        result.weekdays = namedNumbers(attributes.getValue(DayStaffNumKeys::Weekdays), 1, 7);
     } else {
-        parseCounts(attributes.getValue(QStringLiteral("stn")), result.counts);
+        parseCounts(attributes.getValue(DayStaffNumKeys::Counts), result.counts);
     }
     return result;
 }
@@ -316,14 +354,14 @@ QString DayStaffNum::countsText() const
 QString DayStaffNum::toXmlString() const
 {
     InfoMap attributes;
-    attributes.setIntValue(QStringLiteral("t"), datePattern ? 1 : 0);
+    attributes.setIntValue(DayStaffNumKeys::Kind, datePattern ? 1 : 0);
     if (datePattern) {
-        attributes.setValue(QStringLiteral("sdt"), m_startText);
-        attributes.setValue(QStringLiteral("edt"), m_endText);
-        attributes.setValue(QStringLiteral("week"), joinNumbers(weeks));
-        attributes.setValue(QStringLiteral("dayweek"), joinNumbers(weekdays));
+        attributes.setValue(DayStaffNumKeys::StartDate, m_startText);
+        attributes.setValue(DayStaffNumKeys::EndDate, m_endText);
+        attributes.setValue(DayStaffNumKeys::Weeks, joinNumbers(weeks));
+        attributes.setValue(DayStaffNumKeys::Weekdays, joinNumbers(weekdays));
     } else {
-        attributes.setValue(QStringLiteral("stn"), countsText());
+        attributes.setValue(DayStaffNumKeys::Counts, countsText());
     }
-    return attributes.toXmlString(QStringLiteral("dt"));
+    return attributes.toXmlString(DayStaffNumKeys::Element);
 }

@@ -1,6 +1,7 @@
 #include "datastore/lookups.h"
 
 #include "datastore/clock.h"
+#include "datastore/recordkeys.h"
 #include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 
@@ -142,7 +143,7 @@ bool infoLessThan(const InfoMap &a, const InfoMap &b)
     const RecordTable *table = RecordTables::byInfoType(a.getValue(Keys::InfoType));
     if (!table)
         return false;
-    const QVector<SortKey> &order = a.getValue(Keys::InfoSubtype) == QLatin1String("cus")
+    const QVector<SortKey> &order = a.getValue(Keys::InfoSubtype) == InfoSubtypes::Customer
                                             && !table->customerOrder.isEmpty()
                                         ? table->customerOrder
                                         : table->order;

@@ -39,6 +39,9 @@ inline const QString Staffs = QStringLiteral("staffs");
 
 // The version table's one column.
 inline const QString Version = QStringLiteral("version");
+
+// A row of the schedule table, never stored: its kind, one of RowTypes.
+inline const QString RowType = QStringLiteral("type");
 } // namespace Keys
 
 // The values of "infotype".
@@ -52,3 +55,27 @@ inline const QString Vacation = QStringLiteral("vacation");
 inline const QString Lock = QStringLiteral("lock");
 inline const QString Schedule = QStringLiteral("schedule");
 } // namespace InfoTypes
+
+// The values of "infosubtype".
+namespace InfoSubtypes {
+inline const QString Customer = QStringLiteral("cus");
+} // namespace InfoSubtypes
+
+// The values of a schedule table row's "type".
+namespace RowTypes {
+inline const QString Person = QStringLiteral("personview");     // by person: "groupname", "id"
+inline const QString Schedule = QStringLiteral("scheduleview"); // by schedule: "groupname", "shiftname"
+inline const QString Shift = QStringLiteral("shiftview");       // by schedule in customer mode: "shiftname"
+} // namespace RowTypes
+
+// The XML form of a staffing need ("daystaffnum"): one element whose attributes
+// are these entries.
+namespace DayStaffNumKeys {
+inline const QString Element = QStringLiteral("dt");
+inline const QString Kind = QStringLiteral("t"); // 0: the weekday counts; otherwise a date pattern
+inline const QString Counts = QStringLiteral("stn");
+inline const QString StartDate = QStringLiteral("sdt");
+inline const QString EndDate = QStringLiteral("edt");
+inline const QString Weeks = QStringLiteral("week");
+inline const QString Weekdays = QStringLiteral("dayweek");
+} // namespace DayStaffNumKeys

@@ -138,6 +138,10 @@ public:
     bool replaceScheduleInfo(const RecordFilter &deleteFilter, const InfoList &insertList);
     // Several deletes and inserts in one transaction.
     bool replaceScheduleInfo(const QList<RecordFilter> &deleteFilters, const InfoList &insertList);
+    // The same for rows given as their four texts, as a generation of a whole
+    // period produces them: tens of thousands of records would cost more to
+    // build than to store. The rows are written in the order of the table's key.
+    bool replaceScheduleRows(const RecordFilter &deleteFilter, const QVector<ScheduleRowText> &rows);
 
     // Nested-safe transaction helpers over the connection.
     bool beginTransaction();
@@ -150,6 +154,7 @@ public:
 
 private:
     bool writeRows(const RecordTable &table, const InfoList &list);
+    bool writeScheduleRows(const QVector<ScheduleRowText> &rows);
     bool writeVersion(const QString &version);
     bool execSimple(const QString &sql);
     bool createMissingTables();

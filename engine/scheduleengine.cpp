@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 quint32 g_randomState = 1;
 
@@ -182,26 +184,59 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
     return false;
 }
 
+namespace {
+// A holiday record as isHoliday reads it.
+struct HolidaySpan
+{
+    QDate start;
+    int days;
+    int repeat;
+};
+
+HolidaySpan holidaySpan(const InfoMap &h)
+{
+    return {QDate::fromString(h.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd")), h.getIntValue(Keys::Days, 1),
+            h.getIntValue(Keys::Repeat, 1)};
+}
+
+bool covers(const HolidaySpan &h, const QDate &date)
+{
+    if (h.repeat != 0) {
+        const QDate t(date.year(), h.start.month(), h.start.day());
+        if (t.isValid() && t <= date && date <= t.addDays(qint64(h.days) - 1))
+            return true;
+        if (!t.isValid() || date < t) {
+            const QDate p(date.year() - 1, h.start.month(), h.start.day());
+            if (p.isValid() && p <= date && date <= p.addDays(qint64(h.days) - 1))
+                return true;
+        }
+        return false;
+    }
+    return h.start.isValid() && h.start <= date && date <= h.start.addDays(qint64(h.days) - 1);
+}
+} // namespace
+
 bool ScheduleEngine::isHoliday(const QDate &date) const
 {
     for (const InfoMap &h : m_holidays) {
-        const QDate start = QDate::fromString(h.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
-        const int days = h.getIntValue(Keys::Days, 1);
-        const int repeat = h.getIntValue(Keys::Repeat, 1);
-        if (repeat != 0) {
-            const QDate t(date.year(), start.month(), start.day());
-            if (t.isValid() && t <= date && date <= t.addDays(qint64(days) - 1))
-                return true;
-            if (!t.isValid() || date < t) {
-                const QDate p(date.year() - 1, start.month(), start.day());
-                if (p.isValid() && p <= date && date <= p.addDays(qint64(days) - 1))
-                    return true;
-            }
-        } else if (start.isValid() && start <= date && date <= start.addDays(qint64(days) - 1)) {
+        if (covers(holidaySpan(h), date))
             return true;
-        }
     }
     return false;
+}
+
+QVector<bool> ScheduleEngine::holidayFlags(const QVector<QDate> &dates) const
+{
+    // Each record is read once: reading a date text costs more than the test.
+    QVector<HolidaySpan> spans;
+    spans.reserve(m_holidays.size());
+    for (const InfoMap &h : m_holidays)
+        spans.append(holidaySpan(h));
+    QVector<bool> flags;
+    flags.reserve(dates.size());
+    for (const QDate &date : dates)
+        flags.append(std::any_of(spans.cbegin(), spans.cend(), [&](const HolidaySpan &h) { return covers(h, date); }));
+    return flags;
 }
 
 int ScheduleEngine::getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex)

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+struct ScheduleRowText;
+
 // The displayed cycle: ascending dates, at least one once updateCycleDates ran.
 using CycleDates = QVector<QDate>;
 // Problems found by checkSchedule; empty means the cycle is correct.
@@ -141,7 +143,7 @@ public:
     CommandResult autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
     // One group's rows for its permanent schedules, appended to or replaced in result.
     void generateGroupSchedule(const QString &group, const InfoList &groupSchedules, const InfoList &existing,
-                               InfoList &result, const QVector<QDate> &dates);
+                               QVector<ScheduleRowText> &result, const QVector<QDate> &dates);
     // Id chosen for one place of the shift slot on the date at dateIndex, or "" (used by generateGroupSchedule).
     QString pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation, int dateIndex,
                          int shiftSlot, int mode);
@@ -193,6 +195,7 @@ private:
     int neededOn(const QString &dayStaffNum, const QDate &date);
     void buildVacationIndex();
     bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
+    QVector<bool> holidayFlags(const QVector<QDate> &dates) const; // isHoliday of each date
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
     void writeCounters();

@@ -6,37 +6,15 @@
 #include <QSet>
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 namespace {
 
-// The rows in the order of the table's key. Generation produces a period group by
-// group; inserted so, the rows land scattered over the key's index and every one
-// costs a page read once the table outgrows the cache.
-InfoList sortedByKey(const InfoList &rows)
+// The stored texts of a record.
+ScheduleRowText rowText(const InfoMap &row)
 {
-    struct Key
-    {
-        QString date, group, shift;
-        qsizetype index;
-        bool operator<(const Key &other) const
-        {
-            return std::tie(date, group, shift) < std::tie(other.date, other.group, other.shift);
-        }
-    };
-    QVector<Key> keys;
-    keys.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const InfoMap &row = rows.at(i);
-        keys.append({row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName), i});
-    }
-    std::stable_sort(keys.begin(), keys.end());
-    InfoList sorted;
-    sorted.reserve(rows.size());
-    for (const Key &key : std::as_const(keys))
-        sorted.append(rows.at(key.index));
-    return sorted;
+    return {row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName),
+            row.getValue(Keys::Staffs)};
 }
 
 QString rowKey(const QString &dateText, const QString &group, const QString &shift)
@@ -56,13 +34,10 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
 {
     ScheduleDatabase &db = getDatabase();
     m_dateTexts.clear();
-    m_holidayOnDate.clear();
     m_dateTexts.reserve(dates.size());
-    m_holidayOnDate.reserve(dates.size());
-    for (const QDate &date : dates) {
+    for (const QDate &date : dates)
         m_dateTexts.append(date.toString(QStringLiteral("yyyy-MM-dd")));
-        m_holidayOnDate.append(isHoliday(date));
-    }
+    m_holidayOnDate = holidayFlags(dates);
 
     // One load of the employees and one of the locks for the whole run instead
     // of one query per group and per date; the buckets keep the loader's order.
@@ -136,7 +111,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
     if (!loadHolidays() || !loadVacations())
         return readFailed(readFailureText());
 
-    InfoList result;
+    QVector<ScheduleRowText> result;
     prepareRun(dates, existing);
     if (!m_runReadFailure.isEmpty()) {
         endRun();
@@ -144,6 +119,14 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
     }
 
     const InfoList &schedules = db.permanentSchedules;
+    // At most one row per date and schedule, and the kept ones: reserved once,
+    // the rows of a large plan are never copied while they grow.
+    qsizetype inScope = 0;
+    for (const InfoMap &schedule : schedules) {
+        if (!filter || schedule.getValue(Keys::GroupName) == m_selectedGroup)
+            ++inScope;
+    }
+    result.reserve(inScope * dates.size() + existing.size());
     InfoList run;
     QString runGroup;
     for (const InfoMap &schedule : schedules) {
@@ -175,9 +158,8 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
             generatedDates.insert(date.toString(QStringLiteral("yyyy-MM-dd")));
         QSet<QString> produced;
         produced.reserve(result.size() + existing.size());
-        for (const InfoMap &row : std::as_const(result))
-            produced.insert(
-                rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName)));
+        for (const ScheduleRowText &row : std::as_const(result))
+            produced.insert(rowKey(row.date, row.groupName, row.shiftName));
         for (const InfoMap &row : std::as_const(existing)) {
             if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(Keys::Date)))
                 continue;
@@ -185,7 +167,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
                                        row.getValue(Keys::ShiftName));
             if (!produced.contains(key)) {
                 produced.insert(key);
-                result.append(row);
+                result.append(rowText(row));
             }
         }
     }
@@ -193,7 +175,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    if (!db.replaceScheduleInfo(range, sortedByKey(result))) {
+    if (!db.replaceScheduleRows(range, result)) {
         outcome.outcome = CommandResult::Failed;
         outcome.message = QCoreApplication::translate("ScheduleEngine", "Save schedule information failed!");
     }
@@ -201,7 +183,8 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
 }
 
 void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList &groupSchedules,
-                                           const InfoList &existing, InfoList &result, const QVector<QDate> &dates)
+                                           const InfoList &existing, QVector<ScheduleRowText> &result,
+                                           const QVector<QDate> &dates)
 {
     const bool ownRun = !m_inRun;
     if (ownRun) {
@@ -337,10 +320,10 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     QHash<QString, int> earlierRows;
     if (!m_inRunFresh || m_groupsGenerated.contains(group)) {
         for (int i = 0; i < result.size(); ++i) {
-            const InfoMap &row = result.at(i);
-            if (row.getValue(Keys::GroupName) != group)
+            const ScheduleRowText &row = result.at(i);
+            if (row.groupName != group)
                 continue;
-            const QString key = rowKey(row.getValue(Keys::Date), group, row.getValue(Keys::ShiftName));
+            const QString key = rowKey(row.date, group, row.shiftName);
             if (!earlierRows.contains(key))
                 earlierRows.insert(key, i);
         }
@@ -358,7 +341,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
                 cell.existingPos = m_existingIndex.value(key, -1);
             if (cell.resultPos >= 0)
-                cell.staff = StaffSelection::ids(result.at(cell.resultPos).getValue(Keys::Staffs));
+                cell.staff = StaffSelection::ids(result.at(cell.resultPos).staffs);
             else if (cell.existingPos >= 0)
                 cell.staff = StaffSelection::ids(existing.at(cell.existingPos).getValue(Keys::Staffs));
         }
@@ -414,6 +397,8 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
                     }
                 } else {
                     QVector<EmployeeWorkRecord *> &candidates = pass == 0 ? locked : all;
+                    if (staff.capacity() < needed)
+                        staff.reserve(needed);
                     while (staff.size() < needed) {
                         const QString id = pickEmployee(date, candidates, rotation, d, slot, pass == 0 ? 0 : 2);
                         if (id.isEmpty())
@@ -434,20 +419,16 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         const Cell &cell = cells.at(index);
         const QString staffText = StaffSelection::join(cell.staff);
         if (cell.resultPos >= 0) {
-            result[cell.resultPos].setValue(Keys::Staffs, staffText);
+            result[cell.resultPos].staffs = staffText;
             continue;
         }
-        InfoMap row;
         if (cell.existingPos >= 0) {
-            row = existing.at(cell.existingPos);
+            ScheduleRowText row = rowText(existing.at(cell.existingPos));
+            row.staffs = staffText;
+            result.append(std::move(row));
         } else {
-            row.setValue(Keys::InfoType, QStringLiteral("schedule"));
-            row.setValue(Keys::Date, m_dateTexts.at(index / slotCount));
-            row.setValue(Keys::GroupName, group);
-            row.setValue(Keys::ShiftName, m_slots.at(index % slotCount).name);
+            result.append({m_dateTexts.at(index / slotCount), group, m_slots.at(index % slotCount).name, staffText});
         }
-        row.setValue(Keys::Staffs, staffText);
-        result.append(row);
     }
 
     writeCounters();

@@ -14,10 +14,7 @@ ClearScheduleSettings::ClearScheduleSettings(QWidget *parent, const QVector<QDat
     }
 }
 
-ClearScheduleSettings::~ClearScheduleSettings()
-{
-    delete ui;
-}
+ClearScheduleSettings::~ClearScheduleSettings() = default;
 
 void ClearScheduleSettings::accept()
 {

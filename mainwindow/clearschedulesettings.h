@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <memory>
+
 namespace Ui {
 class ClearScheduleSettings;
 }
@@ -24,5 +26,5 @@ public slots:
     void accept() override;
 
 private:
-    Ui::ClearScheduleSettings *ui;
+    std::unique_ptr<Ui::ClearScheduleSettings> ui;
 };

@@ -16,10 +16,7 @@ CopyScheduleSettings::CopyScheduleSettings(QWidget *parent, const QVector<QDate>
     }
 }
 
-CopyScheduleSettings::~CopyScheduleSettings()
-{
-    delete ui;
-}
+CopyScheduleSettings::~CopyScheduleSettings() = default;
 
 void CopyScheduleSettings::accept()
 {

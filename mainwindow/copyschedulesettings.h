@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <memory>
+
 namespace Ui {
 class CopyScheduleSettings;
 }
@@ -25,5 +27,5 @@ public slots:
     void accept() override;
 
 private:
-    Ui::CopyScheduleSettings *ui;
+    std::unique_ptr<Ui::CopyScheduleSettings> ui;
 };

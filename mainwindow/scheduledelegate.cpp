@@ -1,6 +1,7 @@
 #include "mainwindow/scheduledelegate.h"
 
 #include "datastore/lookups.h"
+#include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/schedulewindow.h"
 #include "widgets/staffsselect.h"
@@ -27,27 +28,25 @@ ScheduleDelegate::ScheduleDelegate(ScheduleWindow &window, ScheduleDatabase &sto
 bool ScheduleDelegate::isPersonRow(int row) const
 {
     const InfoList &rows = m_window.tableRows();
-    const QString type = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
+    const QString type = row >= 0 && row < rows.size() ? rows.at(row).getValue(Keys::RowType) : QString();
     if (type.isEmpty())
         return m_window.markedViewType() == ViewType::ByPerson;
-    return type == QLatin1String("personview");
+    return type == RowTypes::Person;
 }
 
 namespace {
 const char *const kCellProperty = "kvCell";
 } // namespace
 
-QString ScheduleDelegate::cellIdentity(int row, int column) const
+std::optional<ScheduleCellIdentity> ScheduleDelegate::cellIdentity(int row, int column) const
 {
     const InfoList &rows = m_window.tableRows();
     const CycleDates &dates = m_window.cycleDates();
     if (row < 0 || row >= rows.size() || column < 0 || column >= dates.size())
-        return QString();
+        return std::nullopt;
     const InfoMap &info = rows.at(row);
-    return QStringList{info.getValue(QStringLiteral("type")), info.getValue(QStringLiteral("groupname")),
-                       info.getValue(QStringLiteral("shiftname")), info.getValue(QStringLiteral("id")),
-                       dates.at(column).toString(Qt::ISODate)}
-        .join(QChar(0x1f));
+    return ScheduleCellIdentity{info.getValue(Keys::RowType), info.getValue(Keys::GroupName),
+                                info.getValue(Keys::ShiftName), info.getValue(Keys::Id), dates.at(column)};
 }
 
 void ScheduleDelegate::dropEditor()
@@ -71,8 +70,10 @@ QWidget *ScheduleDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const
 {
     QWidget *editor = createCellEditor(parent, option, index);
-    if (editor)
-        editor->setProperty(kCellProperty, cellIdentity(index.row(), index.column()));
+    if (editor) {
+        if (const std::optional<ScheduleCellIdentity> identity = cellIdentity(index.row(), index.column()))
+            editor->setProperty(kCellProperty, QVariant::fromValue(*identity));
+    }
     m_openEditor = editor;
     return editor;
 }
@@ -89,19 +90,19 @@ QWidget *ScheduleDelegate::createCellEditor(QWidget *parent, const QStyleOptionV
     if (m_window.customerMode())
         return new StaffsSelect(parent, false, true);
 
-    const QString group = rows.at(index.row()).getValue(QStringLiteral("groupname"));
+    const QString group = rows.at(index.row()).getValue(Keys::GroupName);
     QList<QPair<QString, QString>> choices;
     InfoList list;
     if (isPersonRow(index.row())) {
         m_store.getPermanentSchedule(list, RecordFilter::byGroup(group));
         for (const InfoMap &schedule : list) {
-            const QString shift = schedule.getValue(QStringLiteral("shiftname"));
+            const QString shift = schedule.getValue(Keys::ShiftName);
             choices.append({getShiftAbbreviation(shift), shift});
         }
     } else {
         m_store.getStaffInfo(list, RecordFilter::byGroup(group));
         for (const InfoMap &staff : list)
-            choices.append({staff.getValue(QStringLiteral("id")), staff.getValue(QStringLiteral("id"))});
+            choices.append({staff.getValue(Keys::Id), staff.getValue(Keys::Id)});
     }
     if (choices.isEmpty())
         return nullptr;
@@ -165,8 +166,10 @@ void ScheduleDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, 
 {
     // The rows or dates under the editor changed since it opened: its value belongs to
     // a cell that is no longer there, and must not land in the one now at its place.
-    const QString identity = cellIdentity(index.row(), index.column());
-    if (identity.isEmpty() || editor->property(kCellProperty).toString() != identity)
+    const std::optional<ScheduleCellIdentity> identity = cellIdentity(index.row(), index.column());
+    const QVariant held = editor->property(kCellProperty);
+    if (!identity || held.metaType() != QMetaType::fromType<ScheduleCellIdentity>()
+        || held.value<ScheduleCellIdentity>() != *identity)
         return;
     if (m_window.customerMode()) {
         auto *picker = qobject_cast<StaffsSelect *>(editor);

@@ -1,12 +1,33 @@
 #pragma once
 
+#include <QDate>
 #include <QItemDelegate>
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class QTableWidget;
 class ScheduleDatabase;
 class ScheduleWindow;
+
+// What a cell of the schedule table stands for: its row's kind, group, shift and
+// employee, and its column's date.
+struct ScheduleCellIdentity
+{
+    QString rowType;
+    QString group;
+    QString shift;
+    QString id;
+    QDate date;
+
+    bool operator==(const ScheduleCellIdentity &other) const
+    {
+        return rowType == other.rowType && group == other.group && shift == other.shift && id == other.id
+               && date == other.date;
+    }
+    bool operator!=(const ScheduleCellIdentity &other) const { return !(*this == other); }
+};
 
 // The editor of a schedule cell: a combo box offering one shift (by person) or
 // one employee (by schedule), or in customer mode a check list of several.
@@ -45,10 +66,9 @@ public:
 private:
     bool isPersonRow(int row) const;
     QWidget *createCellEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const;
-    // What the cell at row and column stands for: the row's kind, group, shift and
-    // employee and the column's date. A commit is refused where it differs from the
-    // editor's own.
-    QString cellIdentity(int row, int column) const;
+    // What the cell at row and column stands for; none outside the rows and dates.
+    // A commit is refused where it differs from the editor's own.
+    std::optional<ScheduleCellIdentity> cellIdentity(int row, int column) const;
 
     ScheduleWindow &m_window;
     ScheduleDatabase &m_store;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStringTokenizer>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -207,8 +208,8 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
             table->setColumnWidth(c, 100);
     }
 
-    table->clearContents();
     if (cycleDates.isEmpty()) {
+        table->clearContents();
         for (int i = 0; i < table->rowCount(); ++i)
             adjustRowHeight(table, i, 0);
         return true;
@@ -250,8 +251,10 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
             if (oneGroup)
                 condition.equals(kGroup, firstGroup);
         }
-        if (!getDatabase().getScheduleRows(records, condition))
+        if (!getDatabase().getScheduleRows(records, condition)) {
+            table->clearContents();
             return false;
+        }
         for (int i = 0; i < records.size(); ++i)
             recordsOfKey[runKey(records.at(i).groupName, records.at(i).shiftName)].append(i);
     }
@@ -265,12 +268,14 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
             rowId[i] = rows.at(i).getValue(kId);
     }
 
+    // Every cell's texts are found before the table lets go of its old items, and
+    // the new items are made right after, with no larger allocation between: so
+    // they are made in the room the old ones leave, at half the cost. The cells
+    // are the whole table's, row-major; by schedule a run fills its first row.
+    QVector<CellText> cells(qsizetype(rowCount) * columns);
+    QVector<bool> used(cells.size(), false);
     QVector<int> lineCounts(rowCount, 1);
     const QVector<int> noRecords;
-    // Thousands of cells are set at once: the model tells the view once for the
-    // whole block instead of once per cell.
-    QAbstractItemModel *model = table->model();
-    QSignalBlocker quietModel(model);
     int r = 0;
     while (r < rowCount) {
         const InfoMap &row = rows.at(r);
@@ -292,15 +297,25 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         const auto bucket = recordsOfKey.constFind(runKey(row.getValue(kGroup), row.getValue(kShift)));
         const QVector<int> &runRecords = bucket == recordsOfKey.constEnd() ? noRecords : bucket.value();
 
-        // Cells of the run, row-major from r.
-        const int runRows = byPerson ? runEnd - r : 1;
-        QVector<CellText> cells(runRows * columns);
-        QVector<bool> used(runRows * columns, false);
+        const int firstCell = r * columns;
 
-        QHash<QString, QVector<int>> rowsOfId;
+        // By person, the rows of each id of the run: the first offset, and after
+        // each offset the next one of the same id. The ids are read in place, as
+        // are the parts of the stored texts, so a refresh copies no id.
+        QHash<QStringView, int> firstRowOfId;
+        QVector<int> nextRowOfId;
         if (byPerson) {
-            for (int rr = r; rr < runEnd; ++rr)
-                rowsOfId[rowId.at(rr)].append(rr - r);
+            nextRowOfId.fill(-1, runEnd - r);
+            for (int offset = runEnd - r - 1; offset >= 0; --offset) {
+                const QStringView id(rowId.at(r + offset));
+                const auto known = firstRowOfId.find(id);
+                if (known != firstRowOfId.end()) {
+                    nextRowOfId[offset] = known.value();
+                    known.value() = offset;
+                } else {
+                    firstRowOfId.insert(id, offset);
+                }
+            }
         }
 
         for (int recordIndex : runRecords) {
@@ -310,31 +325,35 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                 continue;
             const int col = found.value();
             const QString &staffs = record.staffs;
-            const QStringList ids = StaffSelection::split(staffs);
             if (byPerson) {
+                // The parts as StaffSelection::split gives them, empty ones too.
+                if (staffs.isEmpty())
+                    continue;
                 const QString &shiftName = record.shiftName;
                 QString abbreviation;
                 bool haveAbbreviation = false;
-                for (const QString &id : ids) {
-                    const auto target = rowsOfId.constFind(id);
-                    if (target == rowsOfId.constEnd())
+                for (const QStringView id : QStringView(staffs).tokenize(u';')) {
+                    const auto target = firstRowOfId.constFind(id);
+                    if (target == firstRowOfId.constEnd())
                         continue;
                     if (!haveAbbreviation) {
                         abbreviation = getShiftAbbreviation(shiftName);
                         haveAbbreviation = true;
                     }
-                    for (int offset : target.value()) {
-                        CellText &cell = cells[offset * columns + col];
+                    for (int offset = target.value(); offset >= 0; offset = nextRowOfId.at(offset)) {
+                        const int index = firstCell + offset * columns + col;
+                        CellText &cell = cells[index];
                         appendLine(cell.shown, abbreviation);
                         appendLine(cell.values, shiftName);
-                        used[offset * columns + col] = true;
+                        used[index] = true;
                     }
                 }
             } else {
                 // In customer mode a shift's records of one date come from several groups:
                 // the cell lists every employee of them, each once.
-                CellText &cell = cells[col];
-                if (!used.at(col)) {
+                const QStringList ids = StaffSelection::split(staffs);
+                CellText &cell = cells[firstCell + col];
+                if (!used.at(firstCell + col)) {
                     cell.shown = ids.join(kNewline);
                 } else {
                     QStringList held = cell.shown.split(kNewline);
@@ -346,26 +365,30 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
                     }
                 }
                 cell.values = cell.shown;
-                used[col] = true;
+                used[firstCell + col] = true;
             }
         }
 
-        for (int offset = 0; offset < runRows; ++offset) {
-            int lines = 1;
-            for (int col = 0; col < columns; ++col) {
-                const int index = offset * columns + col;
-                const CellText &cell = cells.at(index);
-                if (!used.at(index) || (cell.shown.isEmpty() && cell.values.isEmpty()))
-                    continue;
-                auto *item = new QTableWidgetItem;
-                item->setData(Qt::EditRole, cell.shown);
-                item->setData(Qt::UserRole, cell.values);
-                table->setItem(r + offset, col, item);
-                lines = qMax(lines, lineCount(cell.shown));
-            }
-            lineCounts[r + offset] = lines;
-        }
         r = runEnd;
+    }
+
+    table->clearContents();
+    // Thousands of cells are set at once: the model tells the view once for the
+    // whole block instead of once per cell.
+    QAbstractItemModel *model = table->model();
+    QSignalBlocker quietModel(model);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int col = 0; col < columns; ++col) {
+            const int index = row * columns + col;
+            const CellText &cell = cells.at(index);
+            if (!used.at(index) || (cell.shown.isEmpty() && cell.values.isEmpty()))
+                continue;
+            auto *item = new QTableWidgetItem;
+            item->setData(Qt::EditRole, cell.shown);
+            item->setData(Qt::UserRole, cell.values);
+            table->setItem(row, col, item);
+            lineCounts[row] = qMax(lineCounts.at(row), lineCount(cell.shown));
+        }
     }
     quietModel.unblock();
     if (table->rowCount() > 0 && columns > 0)

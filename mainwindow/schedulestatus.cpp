@@ -40,10 +40,7 @@ void ScheduleStatus::showReadFailure(const QString &text)
     ui->btn_repairSchedule->setEnabled(false);
 }
 
-ScheduleStatus::~ScheduleStatus()
-{
-    delete ui;
-}
+ScheduleStatus::~ScheduleStatus() = default;
 
 void ScheduleStatus::showCheckResult(bool ok, const QStringList &messages)
 {

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 class ScheduleWindow;
 struct RepairResult;
 
@@ -40,5 +42,5 @@ private:
     void showCheck(const RepairResult &check);
 
     ScheduleWindow &m_window;
-    Ui::ScheduleStatus *ui;
+    std::unique_ptr<Ui::ScheduleStatus> ui;
 };

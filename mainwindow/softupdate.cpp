@@ -44,7 +44,6 @@ SoftUpdate::~SoftUpdate()
 {
     closeDownload();
     removeDownload();
-    delete ui;
 }
 
 void SoftUpdate::ifUpdate()

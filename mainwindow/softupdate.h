@@ -59,7 +59,7 @@ private:
     UpdateServer::HttpGet *downloadRequest = nullptr;
     QString filePath;
     qint64 bytesWritten = 0;
-    Ui::SoftUpdate *ui = nullptr;
+    std::unique_ptr<Ui::SoftUpdate> ui;
 
     std::unique_ptr<UpdateFolder> folder; // private to this user (0700); removed unless the update started
     VersionFile versionFile;

@@ -63,10 +63,7 @@ ToolBar::ToolBar(QWidget *parent)
     ui->btn_zentorra->setMenu(m_generationMenu);
 }
 
-ToolBar::~ToolBar()
-{
-    delete ui;
-}
+ToolBar::~ToolBar() = default;
 
 ViewType ToolBar::viewType() const
 {

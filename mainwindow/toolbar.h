@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QButtonGroup;
 class QMenu;
 
@@ -48,7 +50,7 @@ private slots:
     void on_btn_by_clicked();
 
 private:
-    Ui::ToolBar *ui;
+    std::unique_ptr<Ui::ToolBar> ui;
     QButtonGroup *m_viewGroup = nullptr;
     QButtonGroup *m_scopeGroup = nullptr;
     QMenu *m_generationMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/lookups.h"
 #include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
@@ -73,6 +74,36 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     scheduleTable = nullptr;
     ui->action_Update->setVisible(false);
 
+    setUpToolBar();
+    setUpStatusBar();
+    setUpLanguageMenu();
+
+    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
+    ui->statusBar->setVisible(!employeeLockSchedule);
+
+    connectDateAndViewCommands();
+    setUpScheduleTable();
+
+    // Names are elided to a bounded width, so the choosers may follow what they hold.
+    ui->cmb_group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ui->cmb_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    ui->date_current->setDate(today());
+    scheduleTable = ui->tableWidget;
+
+    fillGroupComboBox();
+    fillPersonComboBox();
+    updateWindowTitle();
+
+    constructing = false;
+    on_refresh_schedule();
+    restoreColumns();
+
+    checkUpdate();
+}
+
+void ZentorraMain::setUpToolBar()
+{
     toolBar = new ToolBar(ui->centralWidget);
     ui->mainToolBar->addWidget(toolBar);
     connect(toolBar, &ToolBar::settingsRequested, this, &ZentorraMain::on_actionGroup_Settings_triggered);
@@ -90,7 +121,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         buildScheduleRows();
         fillScheduleTable();
     });
+}
 
+void ZentorraMain::setUpStatusBar()
+{
     scheduleStatus = new ScheduleStatus(*this, this);
     ui->statusBar->addWidget(scheduleStatus, 1);
     connect(scheduleStatus, &ScheduleStatus::scheduleChanged, this, [this] {
@@ -98,7 +132,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
         fillScheduleTable();
     });
     engine.setShowCellTip([this](int row, int column, const QString &text) { showCellTip(row, column, text); });
+}
 
+void ZentorraMain::setUpLanguageMenu()
+{
     auto *languages = new QActionGroup(this);
     languages->setExclusive(true);
     const QList<QAction *> languageActions = ui->menuLanguage->actions();
@@ -109,10 +146,10 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     const int language = SettingKeys::Language.value();
     if (language >= 0 && language < languageActions.size())
         languageActions.at(language)->setChecked(true);
+}
 
-    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
-    ui->statusBar->setVisible(!employeeLockSchedule);
-
+void ZentorraMain::connectDateAndViewCommands()
+{
     for (QToolButton *button :
          {ui->btn_preyear, ui->btn_premonth, ui->btn_preweek, ui->btn_nextyear, ui->btn_nextmonth, ui->btn_nextweek})
         connect(button, &QToolButton::clicked, this, &ZentorraMain::on_dateOper);
@@ -120,37 +157,27 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     for (QAction *action : {ui->actionView_By_Person, ui->actionView_By_Schedule, ui->actionView_All,
                             ui->actionView_One_Group, ui->actionView_One_Person})
         connect(action, &QAction::triggered, this, &ZentorraMain::on_actionViewType);
+}
 
+void ZentorraMain::setUpScheduleTable()
+{
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
     cellDelegate = new ScheduleDelegate(*this, getDatabase(), ui->tableWidget, this);
     ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
+}
 
-    // Names are elided to a bounded width, so the choosers may follow what they hold.
-    ui->cmb_group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    ui->cmb_person->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-
-    ui->date_current->setDate(today());
-    scheduleTable = ui->tableWidget;
-
-    fillGroupComboBox();
-    fillPersonComboBox();
-    updateWindowTitle();
-
-    constructing = false;
-    on_refresh_schedule();
-
+void ZentorraMain::restoreColumns()
+{
     const QByteArray columns = QByteArray::fromBase64(SettingKeys::Columns.value().toLatin1());
-    if (!columns.isEmpty()) {
-        QHeaderView *header = ui->tableWidget->horizontalHeader();
-        header->restoreState(columns);
-        // A state saved with a longer cycle brings sections without a date;
-        // a rebuild puts the header back in step with the columns.
-        if (header->count() != ui->tableWidget->columnCount())
-            on_refresh_schedule();
-    }
-
-    checkUpdate();
+    if (columns.isEmpty())
+        return;
+    QHeaderView *header = ui->tableWidget->horizontalHeader();
+    header->restoreState(columns);
+    // A state saved with a longer cycle brings sections without a date;
+    // a rebuild puts the header back in step with the columns.
+    if (header->count() != ui->tableWidget->columnCount())
+        on_refresh_schedule();
 }
 
 ZentorraMain::~ZentorraMain()
@@ -160,11 +187,12 @@ ZentorraMain::~ZentorraMain()
     // into the window. An editor still open is dropped, not committed.
     if (QAbstractItemDelegate *delegate = ui->tableWidget->itemDelegate())
         delegate->blockSignals(true);
-    delete ui->tableWidget;
+    QTableWidget *table = ui->tableWidget;
+    delete table;
     ui->tableWidget = nullptr;
     scheduleTable = nullptr;
-    delete ui;
-    ui = nullptr;
+    // The other children go after this body; whatever they still call finds no form.
+    ui.reset();
 }
 
 void ZentorraMain::fillGroupComboBox()
@@ -172,7 +200,7 @@ void ZentorraMain::fillGroupComboBox()
     ui->cmb_group->clear();
     ui->cmb_group->addItem(tr("<None>"));
     for (const InfoMap &group : getDatabase().groups)
-        addName(ui->cmb_group, group.getValue(QStringLiteral("name")));
+        addName(ui->cmb_group, group.getValue(Keys::Name));
 }
 
 void ZentorraMain::fillPersonComboBox()
@@ -182,8 +210,8 @@ void ZentorraMain::fillPersonComboBox()
     ui->cmb_person->clear();
     const QString group = ui->cmb_group->currentIndex() == 0 ? QString() : chosenName(ui->cmb_group);
     for (const InfoMap &staff : getDatabase().staffs) {
-        if (staff.getValue(QStringLiteral("groupname")) == group)
-            addName(ui->cmb_person, staff.getValue(QStringLiteral("id")));
+        if (staff.getValue(Keys::GroupName) == group)
+            addName(ui->cmb_person, staff.getValue(Keys::Id));
     }
 }
 
@@ -322,9 +350,9 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     syncEngine();
     // The View menu moves the tool bar's marks without rebuilding the table: the kind
     // of the rows shown decides how the cell is read and stored.
-    const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(QStringLiteral("type")) : QString();
+    const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(Keys::RowType) : QString();
     if (!rowType.isEmpty())
-        engine.setViewType(rowType == QLatin1String("personview") ? ViewType::ByPerson : ViewType::BySchedule);
+        engine.setViewType(rowType == RowTypes::Person ? ViewType::ByPerson : ViewType::BySchedule);
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
     return engine.updateCellSchedule(row, column, value, save, stored);
@@ -446,7 +474,7 @@ void ZentorraMain::on_actionExit_triggered()
     close();
 }
 
-void ZentorraMain::openSettings(int tab)
+void ZentorraMain::openSettings(Settings::Tab tab)
 {
     Settings dialog(this);
     dialog.setCurrentTab(tab);
@@ -458,32 +486,32 @@ void ZentorraMain::openSettings(int tab)
 
 void ZentorraMain::on_actionGroup_Settings_triggered()
 {
-    openSettings(0);
+    openSettings(Settings::GroupsTab);
 }
 
 void ZentorraMain::on_actionStaff_Settings_triggered()
 {
-    openSettings(1);
+    openSettings(Settings::StaffTab);
 }
 
 void ZentorraMain::on_actionShift_Settings_triggered()
 {
-    openSettings(2);
+    openSettings(Settings::ShiftsTab);
 }
 
 void ZentorraMain::on_actionPermanentSchedule_Settings_triggered()
 {
-    openSettings(3);
+    openSettings(Settings::PermanentSchedulesTab);
 }
 
 void ZentorraMain::on_actionHoliday_Settings_triggered()
 {
-    openSettings(4);
+    openSettings(Settings::HolidaysTab);
 }
 
 void ZentorraMain::on_actionOptions_Settings_triggered()
 {
-    openSettings(5);
+    openSettings(Settings::OptionsTab);
 }
 
 void ZentorraMain::on_cmb_group_currentIndexChanged(int index)

@@ -3,11 +3,14 @@
 #include "datastore/infomap.h"
 #include "engine/scheduleengine.h"
 #include "mainwindow/schedulewindow.h"
+#include "settings/settings.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QTableWidget;
 class ToolBar;
@@ -83,7 +86,7 @@ public:
     int tipColumn = -1;
     QString tipText;
     UpdateServer::VersionRequest *versionRequest = nullptr; // the version check at start
-    Ui::ZentorraMain *ui = nullptr;
+    std::unique_ptr<Ui::ZentorraMain> ui;
 
 private slots:
     void on_actionExit_triggered();
@@ -120,8 +123,17 @@ private:
     QString tableReadFailure; // why the table could not be filled, while it could not
     bool readWarningPending = false;
 
+    // The passes of the constructor.
+    void setUpToolBar();
+    void setUpStatusBar();
+    void setUpLanguageMenu();
+    void connectDateAndViewCommands();
+    void setUpScheduleTable();
+    // The column widths and order the user left at the last close.
+    void restoreColumns();
+
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
-    void openSettings(int tab);
+    void openSettings(Settings::Tab tab);
     void syncEngine();
     QString selectedGroupText() const;
 };

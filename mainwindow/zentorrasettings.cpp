@@ -12,10 +12,7 @@ ZentorraSettings::ZentorraSettings(QWidget *parent, const QVector<QDate> &cycleD
     }
 }
 
-ZentorraSettings::~ZentorraSettings()
-{
-    delete ui;
-}
+ZentorraSettings::~ZentorraSettings() = default;
 
 void ZentorraSettings::accept()
 {

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QVector>
 
+#include <memory>
+
 namespace Ui {
 class ZentorraSettings;
 }
@@ -24,5 +26,5 @@ public slots:
     void accept() override;
 
 private:
-    Ui::ZentorraSettings *ui;
+    std::unique_ptr<Ui::ZentorraSettings> ui;
 };

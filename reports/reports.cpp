@@ -130,10 +130,7 @@ Reports::Reports(QWidget *parent, bool customerMode)
     ui->date_to->setDate(first.addDays(SettingKeys::CycleDays.value()));
 }
 
-Reports::~Reports()
-{
-    delete ui;
-}
+Reports::~Reports() = default;
 
 void Reports::on_cmb_group_currentIndexChanged(int index)
 {

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class QPrinter;
 class QPrintPreviewWidget;
 
@@ -69,5 +71,5 @@ private:
     Rendering render(QPrinter *printer);
     static void drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections);
 
-    Ui::Reports *ui;
+    std::unique_ptr<Ui::Reports> ui;
 };

@@ -1,11 +1,12 @@
 #include "reports/reportsettings.h"
 #include "ui_reportsettings.h"
 
+#include "datastore/infomap.h"
+
 #include <QCheckBox>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLineEdit>
-#include <QXmlStreamReader>
 
 namespace {
 constexpr int KindCount = 12;
@@ -33,10 +34,7 @@ ReportSettings::ReportSettings(QWidget *parent)
     ui->stackedWidget->setCurrentIndex(0);
 }
 
-ReportSettings::~ReportSettings()
-{
-    delete ui;
-}
+ReportSettings::~ReportSettings() = default;
 
 void ReportSettings::setReportNames(const QStringList &names)
 {
@@ -54,18 +52,7 @@ void ReportSettings::setReportNames(const QStringList &names)
 
 bool ReportSettings::parseSettings(const QString &text, QDomDocument &document)
 {
-    // The depth is checked first, by a reader that stops at the first level too many.
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    if (reader.hasError())
+    if (!isXmlWithinDepth(text, MaxDepth))
         return false;
     return bool(document.setContent(text));
 }

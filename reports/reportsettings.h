@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDomDocument;
 
 namespace Ui {
@@ -40,5 +42,5 @@ private slots:
     void on_comboBox_currentIndexChanged(int index);
 
 private:
-    Ui::ReportSettings *ui;
+    std::unique_ptr<Ui::ReportSettings> ui;
 };

@@ -11,10 +11,7 @@ HolidaySettings::HolidaySettings(QWidget *parent)
     ui->setupUi(this);
 }
 
-HolidaySettings::~HolidaySettings()
-{
-    delete ui;
-}
+HolidaySettings::~HolidaySettings() = default;
 
 void HolidaySettings::setHolidayInfo(const InfoMap &info)
 {

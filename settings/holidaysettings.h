@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace Ui {
 class HolidaySettings;
 }
@@ -27,6 +29,6 @@ public slots:
     void accept() override;
 
 private:
-    Ui::HolidaySettings *ui;
+    std::unique_ptr<Ui::HolidaySettings> ui;
     RecordDate date;
 };

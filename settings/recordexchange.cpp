@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPair>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,16 +22,18 @@ bool hasColumn(const RecordTable &table, const QString &key)
     return false;
 }
 
-QString pairKey(const InfoMap &record)
+// A permanent schedule's group and shift, which name it.
+using GroupShift = QPair<QString, QString>;
+
+GroupShift pairKey(const InfoMap &record)
 {
-    // The two names cannot hold the unit separator: no form lets it be typed.
-    return record.getValue(Keys::GroupName) + QChar(0x1f) + record.getValue(Keys::ShiftName);
+    return {record.getValue(Keys::GroupName), record.getValue(Keys::ShiftName)};
 }
 
 // The file has no designated employees; the rows on screen keep theirs.
 void keepDesignatedEmployees(InfoList &imported, const InfoList &shown)
 {
-    QHash<QString, QString> designated;
+    QHash<GroupShift, QString> designated;
     for (const InfoMap &record : shown) {
         if (record.contains(Keys::EmployeeName) && !designated.contains(pairKey(record)))
             designated.insert(pairKey(record), record.getValue(Keys::EmployeeName));

@@ -34,6 +34,7 @@ struct TableColumn
     QString key;
     const char *header;
     Cell cell;
+    TableDelegate::Editor editor = TableDelegate::Editor::Default;
 };
 
 // The columns the tables show, left to right.
@@ -53,7 +54,7 @@ const QVector<TableColumn> &staffColumns()
         {Keys::FirstName, QT_TRANSLATE_NOOP("Settings", "First Name"), Cell::Plain},
         {Keys::LastName, QT_TRANSLATE_NOOP("Settings", "Last Name"), Cell::Plain},
         {Keys::Id, QT_TRANSLATE_NOOP("Settings", "ID"), Cell::Plain},
-        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice, TableDelegate::Editor::GroupChoice},
         {Keys::PhoneNumber, QT_TRANSLATE_NOOP("Settings", "Phone Number"), Cell::Plain},
         {Keys::Note, QT_TRANSLATE_NOOP("Settings", "Note"), Cell::Plain},
     };
@@ -65,9 +66,9 @@ const QVector<TableColumn> &shiftColumns()
     static const QVector<TableColumn> columns = {
         {Keys::Name, QT_TRANSLATE_NOOP("Settings", "Name"), Cell::Plain},
         {Keys::Abbreviation, QT_TRANSLATE_NOOP("Settings", "Abbreviation"), Cell::Plain},
-        {Keys::StartTime, QT_TRANSLATE_NOOP("Settings", "Start Time"), Cell::Time},
-        {Keys::EndTime, QT_TRANSLATE_NOOP("Settings", "End Time"), Cell::Time},
-        {QString(), QT_TRANSLATE_NOOP("Settings", "Length"), Cell::Length},
+        {Keys::StartTime, QT_TRANSLATE_NOOP("Settings", "Start Time"), Cell::Time, TableDelegate::Editor::Time},
+        {Keys::EndTime, QT_TRANSLATE_NOOP("Settings", "End Time"), Cell::Time, TableDelegate::Editor::Time},
+        {QString(), QT_TRANSLATE_NOOP("Settings", "Length"), Cell::Length, TableDelegate::Editor::Length},
     };
     return columns;
 }
@@ -75,10 +76,11 @@ const QVector<TableColumn> &shiftColumns()
 const QVector<TableColumn> &permanentScheduleColumns()
 {
     static const QVector<TableColumn> columns = {
-        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice},
-        {Keys::ShiftName, QT_TRANSLATE_NOOP("Settings", "Shift"), Cell::Plain},
-        {Keys::EmployeeName, QT_TRANSLATE_NOOP("Settings", "Designated Employee"), Cell::Choice},
-        {Keys::DayStaffNum, QT_TRANSLATE_NOOP("Settings", "Schedule"), Cell::Schedule},
+        {Keys::GroupName, QT_TRANSLATE_NOOP("Settings", "Group"), Cell::Choice, TableDelegate::Editor::GroupChoice},
+        {Keys::ShiftName, QT_TRANSLATE_NOOP("Settings", "Shift"), Cell::Plain, TableDelegate::Editor::ShiftChoice},
+        {Keys::EmployeeName, QT_TRANSLATE_NOOP("Settings", "Designated Employee"), Cell::Choice,
+         TableDelegate::Editor::EmployeeChoice},
+        {Keys::DayStaffNum, QT_TRANSLATE_NOOP("Settings", "Schedule"), Cell::Schedule, TableDelegate::Editor::Schedule},
     };
     return columns;
 }
@@ -201,6 +203,14 @@ void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool s
     table->horizontalHeader()->setStretchLastSection(stretchLast);
 }
 
+QVector<TableDelegate::Column> editorColumns(const QVector<TableColumn> &columns)
+{
+    QVector<TableDelegate::Column> editors;
+    for (const TableColumn &column : columns)
+        editors.append({column.key, column.editor});
+    return editors;
+}
+
 } // namespace
 
 Settings::Settings(QWidget *parent)
@@ -213,7 +223,6 @@ Settings::Settings(QWidget *parent)
     permanentScheduleTable = ui->permanentScheduleTable;
     ck_use24hour = ui->ck_use24hour;
 
-    delegate = new TableDelegate(this);
     setupTables();
 
     loadOptions();
@@ -233,10 +242,7 @@ Settings::Settings(QWidget *parent)
     connect(ui->ck_employeeLockSchedule, &QCheckBox::clicked, this, &Settings::updateEmployeeLockSchedule);
 }
 
-Settings::~Settings()
-{
-    delete ui;
-}
+Settings::~Settings() = default;
 
 void Settings::setCurrentTab(int index)
 {
@@ -252,9 +258,10 @@ void Settings::setupTables()
     const int widths[] = {90, 90, 150, 200};
     for (int column = 0; column < 4; ++column)
         permanentScheduleTable->setColumnWidth(column, widths[column]);
-    staffTable->setItemDelegate(delegate);
-    shiftTable->setItemDelegate(delegate);
-    permanentScheduleTable->setItemDelegate(delegate);
+    // The groups table keeps Qt's own editors; each of the others gets editors by its columns.
+    staffTable->setItemDelegate(new TableDelegate(this, editorColumns(staffColumns())));
+    shiftTable->setItemDelegate(new TableDelegate(this, editorColumns(shiftColumns())));
+    permanentScheduleTable->setItemDelegate(new TableDelegate(this, editorColumns(permanentScheduleColumns())));
 }
 
 // ---- Options ----
@@ -298,8 +305,11 @@ void Settings::updateUse24H()
     // time that does not read stays as it is.
     const bool use24h = ck_use24hour->isChecked();
     const QSignalBlocker blocker(shiftTable);
+    const QVector<TableColumn> &columns = shiftColumns();
     for (int row = 0; row < shiftTable->rowCount(); ++row) {
-        for (int column = 2; column <= 3; ++column) {
+        for (int column = 0; column < columns.size(); ++column) {
+            if (columns.at(column).cell != Cell::Time)
+                continue;
             const QString text = cellText(shiftTable, row, column);
             if (stringToTime(text).isValid())
                 setCellText(shiftTable, row, column, formatTimeString(text, use24h));
@@ -557,14 +567,14 @@ QString Settings::getScheduleText(const QString &value)
     InfoMap info;
     if (!value.trimmed().startsWith(QLatin1Char('<')) || !info.fromXmlString(value))
         return value;
-    if (info.getIntValue(QStringLiteral("t"), 0) == 0)
-        return info.getValue(QStringLiteral("stn"));
-    const QString start = info.getValue(QStringLiteral("sdt"));
-    const QString end = info.getValue(QStringLiteral("edt"));
+    if (info.getIntValue(DayStaffNumKeys::Kind, 0) == 0)
+        return info.getValue(DayStaffNumKeys::Counts);
+    const QString start = info.getValue(DayStaffNumKeys::StartDate);
+    const QString end = info.getValue(DayStaffNumKeys::EndDate);
     QString text = start == end ? QStringLiteral("Date:%1").arg(start)
                                 : QStringLiteral("From:%1 To:%2").arg(start, end);
-    text += QStringLiteral(" Week:%1").arg(info.getValue(QStringLiteral("week")));
-    text += QStringLiteral(" Day of week:%1").arg(info.getValue(QStringLiteral("dayweek")));
+    text += QStringLiteral(" Week:%1").arg(info.getValue(DayStaffNumKeys::Weeks));
+    text += QStringLiteral(" Day of week:%1").arg(info.getValue(DayStaffNumKeys::Weekdays));
     return text;
 }
 
@@ -581,30 +591,22 @@ QString Settings::timeText(const QTime &time, bool use24h)
 
 void Settings::fillGroupTable(const InfoList &list)
 {
-    ++filling;
     fillTable(ui->groupTable, groupColumns(), list, true);
-    --filling;
 }
 
 void Settings::fillStaffTable(const InfoList &list)
 {
-    ++filling;
     fillTable(staffTable, staffColumns(), list, true);
-    --filling;
 }
 
 void Settings::fillShiftTable(const InfoList &list)
 {
-    ++filling;
     fillTable(shiftTable, shiftColumns(), list, ck_use24hour->isChecked());
-    --filling;
 }
 
 void Settings::fillPermanentScheduleTable(const InfoList &list)
 {
-    ++filling;
     fillTable(permanentScheduleTable, permanentScheduleColumns(), list, true);
-    --filling;
 }
 
 void Settings::loadGroupTable()
@@ -674,7 +676,7 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
     InfoMap prototype;
     prototype.setValue(Keys::InfoType, infotype);
     if (customers)
-        prototype.setValue(Keys::InfoSubtype, QStringLiteral("cus"));
+        prototype.setValue(Keys::InfoSubtype, InfoSubtypes::Customer);
     for (const TableColumn &column : columns) {
         if (column.cell == Cell::Plain || column.cell == Cell::Choice || column.cell == Cell::Time)
             prototype.setValue(column.key, QString());

@@ -8,11 +8,12 @@
 #include <QString>
 #include <QTime>
 
+#include <memory>
+
 class QCheckBox;
 class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
-class TableDelegate;
 
 namespace Ui {
 class Settings;
@@ -31,6 +32,10 @@ public:
     explicit Settings(QWidget *parent = nullptr);
     ~Settings() override;
 
+    // The tabs, by their index.
+    enum Tab { GroupsTab = 0, StaffTab = 1, ShiftsTab = 2, PermanentSchedulesTab = 3, HolidaysTab = 4, OptionsTab = 5 };
+
+    // index: a Tab.
     void setCurrentTab(int index);
     void loadOptions();
     // Writes the five options; false (after telling the user) when the
@@ -209,9 +214,5 @@ private:
     };
     QMap<RecordKind, StoredRows> storedRows;
 
-    Ui::Settings *ui = nullptr;
-    TableDelegate *delegate = nullptr;
-    // Set while the program itself fills a table or list, so that change
-    // handlers only see the user's edits.
-    int filling = 0;
+    std::unique_ptr<Ui::Settings> ui;
 };

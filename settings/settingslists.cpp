@@ -17,6 +17,9 @@ namespace {
 // repeating and in force, as the record dialogs show it.
 void showRecord(QListWidgetItem *item, const InfoMap &info, const QString &whatKey, bool shortenRepeating)
 {
+    // A change of the program's own would reach the check-box handler, which takes
+    // only the user's clicks, and rewrite "valid" of whatever record sits at that row.
+    const QSignalBlocker blocker(item->listWidget());
     QString date = info.getValue(Keys::Date);
     if (shortenRepeating && info.getIntValue(Keys::Repeat, 1) != 0)
         date = date.right(5);
@@ -94,31 +97,24 @@ bool Settings::editRecord(RecordKind kind, InfoMap &record)
 
 void Settings::setHolidayItem(QListWidgetItem *item, const InfoMap &info)
 {
-    ++filling;
     showRecord(item, info, Keys::Name, true);
-    --filling;
 }
 
 void Settings::setVacationItem(QListWidgetItem *item, const InfoMap &info)
 {
-    ++filling;
     showRecord(item, info, Keys::StaffIds, false);
-    --filling;
 }
 
 void Settings::setLockItem(QListWidgetItem *item, const InfoMap &info)
 {
-    ++filling;
     showRecord(item, info, Keys::StaffIds, false);
-    --filling;
 }
 
 void Settings::fillList(RecordKind kind, const InfoList &list, bool append)
 {
-    // Every item change below would otherwise reach the check-box handler and
-    // rewrite "valid" of whatever record sits at that row.
-    ++filling;
     QListWidget *widget = listWidget(kind);
+    // As in showRecord: the check-box handler sees none of these changes.
+    const QSignalBlocker blocker(widget);
     if (!append)
         widget->clear();
     for (const InfoMap &info : list) {
@@ -127,7 +123,6 @@ void Settings::fillList(RecordKind kind, const InfoList &list, bool append)
         item->setCheckState(Qt::Unchecked);
         setListItem(kind, item, info);
     }
-    --filling;
 }
 
 void Settings::fillHolidayList(const InfoList &list, bool append)
@@ -213,7 +208,7 @@ void Settings::saveList(RecordKind kind)
 
 void Settings::listItemChanged(RecordKind kind, QListWidgetItem *item)
 {
-    if (filling || !item)
+    if (!item)
         return;
     InfoList &records = listRecords(kind);
     const int row = listWidget(kind)->row(item);

@@ -14,69 +14,75 @@
 #include <QTimeEdit>
 
 namespace {
+using Editor = TableDelegate::Editor;
+
 // The editor's time as setEditorData left it: a commit with the same time
 // writes nothing, so a stored text the editor cannot show is kept.
 const char *ShownTime = "kvShownTime";
 
-enum class Editor { Default, GroupChoice, ShiftChoice, EmployeeChoice, Schedule, Time, Length };
+bool isChoice(Editor editor)
+{
+    return editor == Editor::GroupChoice || editor == Editor::ShiftChoice || editor == Editor::EmployeeChoice;
+}
+
+bool isTime(Editor editor)
+{
+    return editor == Editor::Time || editor == Editor::Length;
+}
+
+QString cellText(const QModelIndex &index)
+{
+    return index.isValid() ? index.data(Qt::EditRole).toString() : QString();
+}
 } // namespace
 
-TableDelegate::TableDelegate(Settings *parent)
+TableDelegate::TableDelegate(Settings *parent, const QVector<Column> &columns)
     : QItemDelegate(parent)
     , settings(parent)
+    , m_columns(columns)
 {
 }
 
-static Editor editorOf(const Settings *settings, const QModelIndex &index)
+Editor TableDelegate::editorOf(const QModelIndex &index) const
 {
-    const QAbstractItemModel *model = index.model();
     const int column = index.column();
-    if (model == settings->staffTable->model())
-        return column == 3 ? Editor::GroupChoice : Editor::Default;
-    if (model == settings->permanentScheduleTable->model()) {
-        switch (column) {
-        case 0:
-            return Editor::GroupChoice;
-        case 1:
-            return Editor::ShiftChoice;
-        case 2:
-            return Editor::EmployeeChoice;
-        case 3:
-            return Editor::Schedule;
-        default:
-            return Editor::Default;
-        }
-    }
-    if (model == settings->shiftTable->model()) {
-        if (column == 2 || column == 3)
-            return Editor::Time;
-        if (column == 4)
-            return Editor::Length;
-    }
-    return Editor::Default;
+    return column >= 0 && column < m_columns.size() ? m_columns.at(column).editor : Editor::Default;
 }
 
-QWidget *TableDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                                     const QModelIndex &index) const
+QModelIndex TableDelegate::cellOf(const QModelIndex &index, const QString &key) const
 {
-    switch (editorOf(settings, index)) {
-    case Editor::GroupChoice: {
-        auto *combo = new QComboBox(parent);
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).key == key)
+            return index.sibling(index.row(), column);
+    }
+    return QModelIndex();
+}
+
+QModelIndex TableDelegate::cellOf(const QModelIndex &index, Editor editor) const
+{
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (m_columns.at(column).editor == editor)
+            return index.sibling(index.row(), column);
+    }
+    return QModelIndex();
+}
+
+QWidget *TableDelegate::createChoice(QWidget *parent, Editor editor, const QModelIndex &index) const
+{
+    auto *combo = new QComboBox(parent);
+    switch (editor) {
+    case Editor::GroupChoice:
         combo->addItem(tr("<None>"));
         for (const InfoMap &group : getDatabase().groups)
             combo->addItem(group.getValue(Keys::Name));
-        return combo;
-    }
-    case Editor::ShiftChoice: {
-        auto *combo = new QComboBox(parent);
+        break;
+    case Editor::ShiftChoice:
         for (const InfoMap &shift : getDatabase().shifts)
             combo->addItem(shift.getValue(Keys::Name));
-        return combo;
-    }
+        break;
     case Editor::EmployeeChoice: {
-        auto *combo = new QComboBox(parent);
         combo->addItem(tr("<None>"));
-        QString group = index.sibling(index.row(), 0).data(Qt::EditRole).toString();
+        QString group = cellText(cellOf(index, Keys::GroupName));
         if (group == Settings::tr("<None>"))
             group.clear();
         InfoList staffs;
@@ -84,25 +90,43 @@ QWidget *TableDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
             for (const InfoMap &staff : staffs)
                 combo->addItem(staff.getValue(Keys::Id));
         }
-        return combo;
+        break;
     }
-    case Editor::Schedule: {
-        const int row = index.row();
-        if (row < 0 || row >= settings->permanentSchedules.size())
-            return nullptr;
-        WorkDateAssign dialog(nullptr);
-        dialog.setInfo(settings->permanentSchedules.at(row).getValue(Keys::DayStaffNum));
-        if (DialogRunner::exec(dialog) == QDialog::Accepted) {
-            const QString value = dialog.getInfo();
-            // The list may have changed while the dialog ran its own loop.
-            if (row < settings->permanentSchedules.size()) {
-                settings->permanentSchedules[row].setValue(Keys::DayStaffNum, value);
-                const_cast<QAbstractItemModel *>(index.model())
-                    ->setData(index, Settings::getScheduleText(value), Qt::EditRole);
-            }
-        }
+    default:
+        break;
+    }
+    return combo;
+}
+
+void TableDelegate::runScheduleDialog(const QModelIndex &index) const
+{
+    const int row = index.row();
+    if (row < 0 || row >= settings->permanentSchedules.size())
+        return;
+    WorkDateAssign dialog(nullptr);
+    dialog.setInfo(settings->permanentSchedules.at(row).getValue(Keys::DayStaffNum));
+    if (DialogRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    const QString value = dialog.getInfo();
+    // The list may have changed while the dialog ran its own loop.
+    if (row < settings->permanentSchedules.size()) {
+        settings->permanentSchedules[row].setValue(Keys::DayStaffNum, value);
+        const_cast<QAbstractItemModel *>(index.model())->setData(index, Settings::getScheduleText(value), Qt::EditRole);
+    }
+}
+
+QWidget *TableDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index) const
+{
+    const Editor editor = editorOf(index);
+    switch (editor) {
+    case Editor::GroupChoice:
+    case Editor::ShiftChoice:
+    case Editor::EmployeeChoice:
+        return createChoice(parent, editor, index);
+    case Editor::Schedule:
+        runScheduleDialog(index);
         return nullptr;
-    }
     case Editor::Time: {
         auto *edit = new QTimeEdit(parent);
         edit->setDisplayFormat(settings->ck_use24hour->isChecked() ? QStringLiteral("hh:mm")
@@ -122,14 +146,13 @@ QWidget *TableDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem
 
 void TableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
 {
-    const Editor kind = editorOf(settings, index);
+    const Editor kind = editorOf(index);
     const QString text = index.data(Qt::EditRole).toString();
-    if (auto *combo = qobject_cast<QComboBox *>(editor);
-        combo && (kind == Editor::GroupChoice || kind == Editor::ShiftChoice || kind == Editor::EmployeeChoice)) {
+    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && isChoice(kind)) {
         combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         return;
     }
-    if (auto *edit = qobject_cast<QTimeEdit *>(editor); edit && (kind == Editor::Time || kind == Editor::Length)) {
+    if (auto *edit = qobject_cast<QTimeEdit *>(editor); edit && isTime(kind)) {
         QTime time = QTime::fromString(formatTimeString(text, true), QStringLiteral("hh:mm"));
         if (!time.isValid())
             time = QTime(0, 0);
@@ -140,37 +163,40 @@ void TableDelegate::setEditorData(QWidget *editor, const QModelIndex &index) con
     QItemDelegate::setEditorData(editor, index);
 }
 
+void TableDelegate::commitTime(const QTime &time, Editor editor, QAbstractItemModel *model,
+                               const QModelIndex &index) const
+{
+    const bool use24h = settings->ck_use24hour->isChecked();
+    const QModelIndex startIndex = cellOf(index, Keys::StartTime);
+    const QModelIndex endIndex = cellOf(index, Keys::EndTime);
+    if (editor == Editor::Time) {
+        model->setData(index, Settings::timeText(time, use24h), Qt::EditRole);
+        const QModelIndex lengthIndex = cellOf(index, Editor::Length);
+        if (lengthIndex.isValid())
+            model->setData(lengthIndex, Settings::shiftLength(cellText(startIndex), cellText(endIndex)), Qt::EditRole);
+        return;
+    }
+    model->setData(index, time.toString(QStringLiteral("hh:mm")), Qt::EditRole);
+    QTime start = stringToTime(cellText(startIndex));
+    if (!start.isValid())
+        start = QTime(0, 0);
+    if (endIndex.isValid())
+        model->setData(endIndex, Settings::timeText(start.addSecs(QTime(0, 0).secsTo(time)), use24h), Qt::EditRole);
+}
+
 void TableDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
-    const Editor kind = editorOf(settings, index);
-    if (auto *combo = qobject_cast<QComboBox *>(editor);
-        combo && (kind == Editor::GroupChoice || kind == Editor::ShiftChoice || kind == Editor::EmployeeChoice)) {
+    const Editor kind = editorOf(index);
+    if (auto *combo = qobject_cast<QComboBox *>(editor); combo && isChoice(kind)) {
         // No choice made: the cell keeps a value the list does not offer.
         if (combo->currentIndex() >= 0)
             model->setData(index, combo->currentText(), Qt::EditRole);
         return;
     }
-    if (auto *edit = qobject_cast<QTimeEdit *>(editor); edit && (kind == Editor::Time || kind == Editor::Length)) {
+    if (auto *edit = qobject_cast<QTimeEdit *>(editor); edit && isTime(kind)) {
         const QTime time = edit->time();
-        if (time == edit->property(ShownTime).toTime())
-            return;
-        const bool use24h = settings->ck_use24hour->isChecked();
-        const int row = index.row();
-        const QModelIndex startIndex = index.sibling(row, 2);
-        const QModelIndex endIndex = index.sibling(row, 3);
-        if (kind == Editor::Time) {
-            model->setData(index, Settings::timeText(time, use24h), Qt::EditRole);
-            model->setData(
-                index.sibling(row, 4),
-                Settings::shiftLength(startIndex.data(Qt::EditRole).toString(), endIndex.data(Qt::EditRole).toString()),
-                Qt::EditRole);
-        } else {
-            model->setData(index, time.toString(QStringLiteral("hh:mm")), Qt::EditRole);
-            QTime start = stringToTime(startIndex.data(Qt::EditRole).toString());
-            if (!start.isValid())
-                start = QTime(0, 0);
-            model->setData(endIndex, Settings::timeText(start.addSecs(QTime(0, 0).secsTo(time)), use24h), Qt::EditRole);
-        }
+        if (time != edit->property(ShownTime).toTime())
+            commitTime(time, kind, model, index);
         return;
     }
     QItemDelegate::setModelData(editor, model, index);

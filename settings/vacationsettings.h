@@ -1,11 +1,9 @@
 #pragma once
 
 #include "datastore/infomap.h"
-#include "settings/recordfields.h"
+#include "settings/employeerecorddialog.h"
 
-#include <QDialog>
-
-class StaffsSelect;
+#include <memory>
 
 namespace Ui {
 class VacationSettings;
@@ -13,7 +11,7 @@ class VacationSettings;
 
 // Edits one vacation: the employees on leave (chosen in a pop-up list), the
 // first date, the number of days, a note and whether it is in force.
-class VacationSettings : public QDialog
+class VacationSettings : public EmployeeRecordDialog
 {
     Q_OBJECT
 
@@ -25,18 +23,9 @@ public:
     // Sets the dialog's keys in info; its other keys stay as they are.
     void getVacationInfo(InfoMap &info) const;
 
-    // The pop-up list, null until the first click on the "..." button.
-    StaffsSelect *staffsSelect = nullptr;
-
-public slots:
-    void accept() override;
-
-private slots:
-    void on_btn_selStaff_clicked();
-    void on_staffChanged(QString staffs);
+protected:
+    QString noEmployeeText() const override;
 
 private:
-    Ui::VacationSettings *ui;
-    RecordDate date;
-    EmployeePicker employees;
+    std::unique_ptr<Ui::VacationSettings> ui;
 };

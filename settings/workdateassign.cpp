@@ -3,6 +3,7 @@
 #include "datastore/clock.h"
 #include "datastore/infomap.h"
 #include "datastore/prompt.h"
+#include "datastore/recordkeys.h"
 #include "ui_workdateassign.h"
 
 namespace {
@@ -42,10 +43,7 @@ WorkDateAssign::WorkDateAssign(QWidget *parent)
                      ui->ck_dayweek5, ui->ck_dayweek6, ui->ck_dayweek7};
 }
 
-WorkDateAssign::~WorkDateAssign()
-{
-    delete ui;
-}
+WorkDateAssign::~WorkDateAssign() = default;
 
 void WorkDateAssign::setInfo(const QString &value)
 {
@@ -54,36 +52,36 @@ void WorkDateAssign::setInfo(const QString &value)
         setDayCounts(value);
         return;
     }
-    if (info.getIntValue(QStringLiteral("t"), 0) != 0) {
-        ui->tabWidget->setCurrentIndex(1);
-        showDate(ui->dte_start, info.getValue(QStringLiteral("sdt")), start);
-        showDate(ui->dte_end, info.getValue(QStringLiteral("edt")), end);
-        setWeeks(info.getValue(QStringLiteral("week")));
-        setDaysOfWeek(info.getValue(QStringLiteral("dayweek")));
+    if (info.getIntValue(DayStaffNumKeys::Kind, 0) != 0) {
+        ui->tabWidget->setCurrentIndex(DatePatternTab);
+        showDate(ui->dte_start, info.getValue(DayStaffNumKeys::StartDate), start);
+        showDate(ui->dte_end, info.getValue(DayStaffNumKeys::EndDate), end);
+        setWeeks(info.getValue(DayStaffNumKeys::Weeks));
+        setDaysOfWeek(info.getValue(DayStaffNumKeys::Weekdays));
     } else {
-        setDayCounts(info.getValue(QStringLiteral("stn")));
+        setDayCounts(info.getValue(DayStaffNumKeys::Counts));
     }
 }
 
 QString WorkDateAssign::getInfo() const
 {
     InfoMap info;
-    const bool datePattern = ui->tabWidget->currentIndex() == 1;
-    info.setValue(QStringLiteral("t"), datePattern ? QStringLiteral("1") : QStringLiteral("0"));
+    const bool datePattern = ui->tabWidget->currentIndex() == DatePatternTab;
+    info.setValue(DayStaffNumKeys::Kind, datePattern ? QStringLiteral("1") : QStringLiteral("0"));
     if (datePattern) {
-        info.setValue(QStringLiteral("sdt"), dateText(ui->dte_start, start));
-        info.setValue(QStringLiteral("edt"), dateText(ui->dte_end, end));
-        info.setValue(QStringLiteral("week"), getWeeks());
-        info.setValue(QStringLiteral("dayweek"), getDaysOfWeek());
+        info.setValue(DayStaffNumKeys::StartDate, dateText(ui->dte_start, start));
+        info.setValue(DayStaffNumKeys::EndDate, dateText(ui->dte_end, end));
+        info.setValue(DayStaffNumKeys::Weeks, getWeeks());
+        info.setValue(DayStaffNumKeys::Weekdays, getDaysOfWeek());
     } else {
-        info.setValue(QStringLiteral("stn"), getDayCounts());
+        info.setValue(DayStaffNumKeys::Counts, getDayCounts());
     }
-    return info.toXmlString(QStringLiteral("dt"));
+    return info.toXmlString(DayStaffNumKeys::Element);
 }
 
 void WorkDateAssign::setDayCounts(const QString &text)
 {
-    ui->tabWidget->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(DayCountsTab);
     // Read as generation reads the counts, so the dialog shows the need in force.
     const DayStaffNum need = DayStaffNum::parse(text);
     for (int i = 0; i < daySpins.size(); ++i)
@@ -120,7 +118,7 @@ QString WorkDateAssign::getDaysOfWeek() const
 
 void WorkDateAssign::accept()
 {
-    if (ui->tabWidget->currentIndex() != 1) {
+    if (ui->tabWidget->currentIndex() != DatePatternTab) {
         QDialog::accept();
         return;
     }

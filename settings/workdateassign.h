@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QCheckBox;
 class QDateEdit;
 class QSpinBox;
@@ -43,6 +45,9 @@ public slots:
     void accept() override;
 
 private:
+    // The two forms of the value, by tab index.
+    enum Tab { DayCountsTab = 0, DatePatternTab = 1 };
+
     // A date box shows what reads; a stored text that does not is written back
     // as it stood while the user leaves the box alone.
     struct HeldDate
@@ -53,7 +58,7 @@ private:
     static void showDate(QDateEdit *box, const QString &stored, HeldDate &held);
     static QString dateText(const QDateEdit *box, const HeldDate &held);
 
-    Ui::WorkDateAssign *ui;
+    std::unique_ptr<Ui::WorkDateAssign> ui;
     HeldDate start;
     HeldDate end;
 };

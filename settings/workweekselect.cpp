@@ -12,10 +12,7 @@ WorkWeekSelect::WorkWeekSelect(QWidget *parent)
     dayChecks = {ui->ck_1, ui->ck_2, ui->ck_3, ui->ck_4, ui->ck_5, ui->ck_6, ui->ck_7};
 }
 
-WorkWeekSelect::~WorkWeekSelect()
-{
-    delete ui;
-}
+WorkWeekSelect::~WorkWeekSelect() = default;
 
 void WorkWeekSelect::setWorkWeek(const QString &text)
 {

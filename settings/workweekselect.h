@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class QCheckBox;
 
 namespace Ui {
@@ -30,5 +32,5 @@ public slots:
     void accept() override;
 
 private:
-    Ui::WorkWeekSelect *ui;
+    std::unique_ptr<Ui::WorkWeekSelect> ui;
 };

@@ -2,6 +2,7 @@
 #include "ui_staffsselect.h"
 
 #include "datastore/lookups.h"
+#include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 
 #include <QListWidgetItem>
@@ -26,7 +27,7 @@ QVector<Entry> readEntries(int kind, const QString &group)
             store.getStaffInfo(loaded, RecordFilter::byGroup(group));
         const InfoList &list = allGroups ? store.staffs : loaded;
         for (const InfoMap &staff : list)
-            entries.append({staff.getValue(QStringLiteral("id")), staff.getValue(QStringLiteral("id"))});
+            entries.append({staff.getValue(Keys::Id), staff.getValue(Keys::Id)});
         break;
     }
     case StaffsSelect::PermanentSchedules: {
@@ -35,14 +36,14 @@ QVector<Entry> readEntries(int kind, const QString &group)
             store.getPermanentSchedule(loaded, RecordFilter::byGroup(group));
         const InfoList &list = allGroups ? store.permanentSchedules : loaded;
         for (const InfoMap &schedule : list) {
-            const QString shift = schedule.getValue(QStringLiteral("shiftname"));
+            const QString shift = schedule.getValue(Keys::ShiftName);
             entries.append({getShiftAbbreviation(shift), shift});
         }
         break;
     }
     case StaffsSelect::Shifts:
         for (const InfoMap &shift : store.shifts)
-            entries.append({shift.getValue(QStringLiteral("abbreviation")), shift.getValue(QStringLiteral("name"))});
+            entries.append({shift.getValue(Keys::Abbreviation), shift.getValue(Keys::Name)});
         break;
     default:
         break;
@@ -65,10 +66,7 @@ StaffsSelect::StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSepar
     editorHeight = 50;
 }
 
-StaffsSelect::~StaffsSelect()
-{
-    delete ui;
-}
+StaffsSelect::~StaffsSelect() = default;
 
 void StaffsSelect::loadList(const QString &selected, int kind, const QString &group, int maxHeight)
 {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 namespace Ui {
 class StaffsSelect;
 }
@@ -38,7 +40,7 @@ private slots:
     void on_singleStaff_changed();
 
 private:
-    Ui::StaffsSelect *ui;
+    std::unique_ptr<Ui::StaffsSelect> ui;
     bool loading = false;
     bool singleSelect;
     bool newlineSeparated;

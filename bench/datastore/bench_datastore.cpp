@@ -100,12 +100,11 @@ int main(int argc, char **argv)
 
     const double saver = reporter.time("BM_SaveStaffInfo");
     const double bare = reporter.time("BM_BareSqliteInsert");
-    if (saver >= 0 && bare > 0) {
-        const double ratio = saver / bare;
-        std::printf("\nsaveStaffInfo of %d employees: %.2f ms; bare SQLite prepared insert: %.2f ms; ratio %.2f "
-                    "(goal: at most 2.00) %s\n",
-                    employeeCount, saver, bare, ratio, ratio <= 2.0 ? "met" : "NOT met");
-    }
+    if (saver >= 0 && bare > 0)
+        std::printf("\nsaveStaffInfo of %d employees: %.2f ms; bare SQLite prepared insert: %.2f ms\n", employeeCount,
+                    saver, bare);
+    Bench::printRatio("saveStaffInfo of 10,000 employees / bare prepared insert",
+                      reporter.ratio("BM_SaveStaffInfo", "BM_BareSqliteInsert"), 1.5);
     getDatabase().close();
     return 0;
 }

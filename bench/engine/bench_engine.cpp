@@ -275,9 +275,10 @@ int main(int argc, char **argv)
     if (g_figures.count(100) && g_figures.count(10000) && perRow(g_figures[100]) > 0)
         std::printf("cost per row, 10,000 against 100 employees: %.2fx (goal within 1.5x)\n",
                     perRow(g_figures[10000]) / perRow(g_figures[100]));
-    if (g_figures.count(1000) && g_figures[1000].bareMs > 0)
-        std::printf("1,000 employees: generation + store / bare insert: %.2fx (goal within 2.5x)\n",
-                    g_figures[1000].generateMs / g_figures[1000].bareMs);
+    Bench::printRatio(
+        "generation and store of a year, 1,000 employees / bare insert of the same rows",
+        g_figures.count(1000) && g_figures[1000].bareMs > 0 ? g_figures[1000].generateMs / g_figures[1000].bareMs : 0.0,
+        1.5);
     std::printf("check of one 7-day cycle (1,000 employees): worst of %d runs %.2f ms (goal under 100 ms)\n",
                 g_checkRuns, g_checkWorstMs);
     getDatabase().close();

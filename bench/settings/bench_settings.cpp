@@ -195,13 +195,10 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto ratio = [&](const char *a, const char *b, const char *what) {
-        const double x = reporter.ratio(a, b);
-        if (x > 0)
-            std::printf("%s = %.2f (goal: at most 2.00)\n", what, x);
-    };
-    ratio("BM_OpenSettings", "BM_BareFourTables", "open settings / bare fill of four tables");
-    ratio("BM_SaveStaffTable", "BM_BarePreparedInsert", "save of 10,000 employees / bare prepared insert");
+    Bench::printRatio("opening the settings dialog / bare fill of its four tables",
+                      reporter.ratio("BM_OpenSettings", "BM_BareFourTables"), 1.5);
+    Bench::printRatio("Save of 10,000 employees in the settings dialog / bare prepared insert",
+                      reporter.ratio("BM_SaveStaffTable", "BM_BarePreparedInsert"), 2.0);
     getDatabase().close();
     benchmark::Shutdown();
     return 0;

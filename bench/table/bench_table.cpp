@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -53,8 +52,10 @@ Plan &plan()
     writeSetting(SettingKeys::EmployeeLockSchedule, false);
 
     ScheduleDatabase &store = getDatabase();
-    QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QStringLiteral("/bench_table.db");
-    QFile::remove(path);
+    // A private folder: a fixed name in the shared temporary folder would be
+    // written by every run on the machine at once.
+    static QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("bench_table.db"));
     if (!store.openDatabase(path)) {
         std::fprintf(stderr, "cannot open %s\n", qPrintable(path));
         std::exit(1);
@@ -176,9 +177,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ratio = reporter.ratio("BM_RefreshByPerson", "BM_BareFill");
-    if (ratio > 0)
-        std::printf("refresh by person / bare fill = %.2f (goal: at most 1.50)\n", ratio);
+    Bench::printRatio("refresh by person, 1,000 employees x 31 days / bare QTableWidget fill",
+                      reporter.ratio("BM_RefreshByPerson", "BM_BareFill"), 1.3);
     getDatabase().close();
     benchmark::Shutdown();
     return 0;

@@ -54,6 +54,29 @@ QStringList rawRows(const QString &path, const QString &select)
     return rawQuery(path, {select});
 }
 
+// The bytes SQLite keeps for text bound as a QString, as every program binding
+// it through Qt stores it: hex of the value in the file's encoding.
+QString boundTextHex(const QString &path, const QString &text)
+{
+    QString hex;
+    const QString name = QStringLiteral("rawhex");
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        raw.setDatabaseName(path);
+        if (!raw.open())
+            qFatal("raw open failed");
+        QSqlQuery query(raw);
+        query.prepare(QStringLiteral("SELECT hex(?)"));
+        query.addBindValue(text);
+        if (query.exec() && query.next())
+            hex = query.value(0).toString();
+        query.finish();
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return hex;
+}
+
 QStringList names(const InfoList &list, const char *key = "name")
 {
     QStringList result;
@@ -169,6 +192,11 @@ private slots:
     void loadersAndCaches();
     void scheduleRowOperations();
     void replaceIsAllOrNothing();
+    void textsAreStoredAsBound_data();
+    void textsAreStoredAsBound();
+    void rowTextsReplaceInKeyOrder();
+    void scheduleRowsReadAsQueried();
+    void rowTextsReplaceIsAllOrNothing();
     void nestedTransactions();
     void namesThatAreNoPlanReadAsNone_data();
     void namesThatAreNoPlanReadAsNone();
@@ -873,6 +901,129 @@ void TestScheduleDatabase::replaceIsAllOrNothing()
                                    {scheduleRow("2026-06-03", "Kitchen", "Early", "E005")}));
     QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"),
              (QStringList{"2026-06-01|Kitchen|Late|E008", "2026-06-03|Kitchen|Early|E005"}));
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(first, QDate(2026, 6, 30))));
+}
+
+void TestScheduleDatabase::textsAreStoredAsBound_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << QStringLiteral("Front Desk");
+    QTest::newRow("Latin-1") << QStringLiteral("Zoë Åström");
+    QTest::newRow("CJK") << QString::fromUtf8("\xe6\x8e\x92\xe7\x8f\xad");
+    QTest::newRow("non-BMP") << QString::fromUtf8("a\xf0\x9f\x98\x80z\xf0\x9f\x8c\x8d");
+    QTest::newRow("embedded NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    // SQLite takes a leading U+FEFF or U+FFFE of UTF-16 text for a byte-order mark.
+    QTest::newRow("leading U+FEFF") << QString(QChar(0xfeff) + QStringLiteral("abc"));
+    QTest::newRow("leading U+FFFE") << QString(QChar(0xfffe) + QStringLiteral("ab"));
+    QTest::newRow("inner U+FEFF") << QString(QStringLiteral("ab") + QChar(0xfeff));
+    QTest::newRow("lone high surrogate at the end") << QString(QStringLiteral("a") + QChar(0xd800));
+    QTest::newRow("high surrogate before a letter") << QString(QChar(0xd83d) + QStringLiteral("xy"));
+    QTest::newRow("lone low surrogate") << QString(QChar(0xdc00) + QStringLiteral("x"));
+}
+
+void TestScheduleDatabase::textsAreStoredAsBound()
+{
+    // Every writer hands SQLite the text it would store for the same QString bound
+    // through Qt, byte for byte, also where SQLite reads UTF-16 in its own way.
+    QFETCH(QString, text);
+    ScheduleDatabase &db = getDatabase();
+    const InfoList groups = db.groups;
+    const QString expected = boundTextHex(m_plan, text);
+    QVERIFY(!expected.isEmpty());
+
+    QVERIFY(db.saveGroupInfo({record({{"name", "G"}, {"abbreviation", text}, {"note", text}})}));
+    QCOMPARE(rawRows(m_plan, "SELECT hex(abbreviation), hex(note) FROM t_groupinfo"),
+             QStringList{expected + QLatin1Char('|') + expected});
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-09-01", "G", "Early", text)}));
+    const RecordFilter day = RecordFilter::dateRange(QDate(2026, 9, 1), QDate(2026, 9, 2));
+    QVERIFY(db.replaceScheduleRows(day, {{"2026-09-02", "G", text, text}}));
+    QCOMPARE(rawRows(m_plan, "SELECT hex(shiftname), hex(staffs) FROM t_schedule WHERE date>='2026-09-01'"),
+             QStringList{expected + QLatin1Char('|') + expected});
+    QVERIFY(db.deleteScheduleInfo(day));
+    QVERIFY(db.saveGroupInfo(groups));
+}
+
+void TestScheduleDatabase::rowTextsReplaceInKeyOrder()
+{
+    ScheduleDatabase &db = getDatabase();
+    const QDate first(2026, 7, 1), last(2026, 7, 3);
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-07-01", "Kitchen", "Early", "E005"),
+                                   scheduleRow("2026-07-05", "Kitchen", "Early", "E006")}));
+    // Given group by group, stored by date, group and shift; a missing text is
+    // stored empty, never NULL.
+    QVERIFY(db.replaceScheduleRows(RecordFilter::dateRange(first, last), {{"2026-07-02", "Kitchen", "Late", "E007"},
+                                                                          {"2026-07-01", "Kitchen", "Late", "E008"},
+                                                                          {"2026-07-02", "Kitchen", "Early", ""},
+                                                                          {"2026-07-01", "Bar", "Night", "E001"},
+                                                                          {"2026-07-02", "Bar", "Night", QString()},
+                                                                          {"2026-07-01", "Bar", "Early", "E002"}}));
+    QCOMPARE(
+        rawRows(m_plan, "SELECT date, groupname, shiftname, staffs, typeof(staffs) FROM t_schedule ORDER BY rowid"),
+        (QStringList{"2026-07-05|Kitchen|Early|E006|text", "2026-07-01|Bar|Early|E002|text",
+                     "2026-07-01|Bar|Night|E001|text", "2026-07-01|Kitchen|Late|E008|text",
+                     "2026-07-02|Bar|Night||text", "2026-07-02|Kitchen|Early||text",
+                     "2026-07-02|Kitchen|Late|E007|text"}));
+    QVERIFY(!db.replaceScheduleRows(RecordFilter(), {}));
+    QCOMPARE(rawRows(m_plan, "SELECT COUNT(*) FROM t_schedule"), QStringList{"7"});
+    QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(first, QDate(2026, 7, 31))));
+}
+
+void TestScheduleDatabase::scheduleRowsReadAsQueried()
+{
+    // Rows another program stored with values of other types, or none, read as
+    // QSqlQuery gives them as texts.
+    QCOMPARE(rawQuery(m_plan, {"INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'A', 42)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'B', 2.5)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'C', NULL)",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'D', '')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'E', x'41C3A9')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'F', 'a' || char(128512) || 'b')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'G', 'G', 1e300)",
+                               "INSERT INTO t_schedule VALUES (20261001, 'G', 'H', 'E1')",
+                               "INSERT INTO t_schedule VALUES (1e300, 'G', 'I', 'E1')",
+                               "INSERT INTO t_schedule VALUES ('2026-10-01', 'H', NULL, 'E1')"}),
+             QStringList());
+    const QStringList queried = rawRows(
+        m_plan, "SELECT date, groupname, shiftname, staffs FROM t_schedule WHERE groupname = 'G'");
+    QVector<ScheduleRowText> texts;
+    const bool read = getDatabase().getScheduleRows(texts, RecordFilter::byGroup("G"));
+    QVector<ScheduleRowText> other;
+    QVERIFY(getDatabase().getScheduleRows(other, RecordFilter::byGroup("H")));
+    QCOMPARE(rawQuery(m_plan, {"DELETE FROM t_schedule WHERE groupname IN ('G', 'H')"}), QStringList());
+    QVERIFY(read);
+    QCOMPARE(other.size(), 1);
+    QVERIFY(other.first().shiftName.isNull());
+    QStringList joined;
+    QMap<QString, ScheduleRowText> byShift;
+    for (const ScheduleRowText &row : std::as_const(texts)) {
+        joined << QStringList{row.date, row.groupName, row.shiftName, row.staffs}.join(QLatin1Char('|'));
+        byShift.insert(row.shiftName, row);
+    }
+    QCOMPARE(joined, queried);
+    QCOMPARE(texts.size(), 9);
+    QVERIFY(byShift.value("C").staffs.isNull());
+    QVERIFY(!byShift.value("D").staffs.isNull());
+}
+
+void TestScheduleDatabase::rowTextsReplaceIsAllOrNothing()
+{
+    ScheduleDatabase &db = getDatabase();
+    const QDate first(2026, 6, 1), last(2026, 6, 2);
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-06-01", "Kitchen", "Early", "E005"),
+                                   scheduleRow("2026-06-02", "Kitchen", "Early", "E006"),
+                                   scheduleRow("2026-06-01", "Front Desk", "Early", "E001")}));
+    const QStringList before = rawRows(m_plan, "SELECT * FROM t_schedule");
+    // The second row takes the key of the first: nothing is deleted or stored.
+    QVERIFY(!db.replaceScheduleRows(
+        RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
+        {{"2026-06-01", "Kitchen", "Late", "E008"}, {"2026-06-01", "Kitchen", "Late", "E009"}}));
+    QVERIFY(db.lastErrorText().contains(QLatin1String("UNIQUE")));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"), before);
+
+    QVERIFY(db.replaceScheduleRows(RecordFilter::dateRangeInGroup(first, last, "Kitchen"),
+                                   {{"2026-06-02", "Kitchen", "Late", "E008"}}));
+    QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule"),
+             (QStringList{"2026-06-01|Front Desk|Early|E001", "2026-06-02|Kitchen|Late|E008"}));
     QVERIFY(db.deleteScheduleInfo(RecordFilter::dateRange(first, QDate(2026, 6, 30))));
 }
 

@@ -872,8 +872,7 @@ void TestScheduleTable::failedReadEmptiesCellsUntilNextRefresh()
     QCOMPARE(table->rowHeight(0), 50);
     // And the empty cells are not taken for an empty schedule: the status bar and a
     // warning say that it could not be read.
-    const QString unread = QStringLiteral(
-        "The schedule could not be read: no such table: t_schedule Unable to execute statement");
+    const QString unread = QStringLiteral("The schedule could not be read: no such table: t_schedule");
     QCOMPARE(status->text(), unread);
     QTRY_COMPARE(prompts.texts(), QStringList{unread});
     QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);

@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -139,6 +140,26 @@ QListWidgetItem *entry(QListWidget *list, const QString &id)
     }
     return nullptr;
 }
+
+// Translates every text of one context as "context: text", and nothing else.
+class OneContext : public QTranslator
+{
+public:
+    explicit OneContext(const QByteArray &context)
+        : m_context(context)
+    {
+    }
+    QString translate(const char *context, const char *sourceText, const char *, int) const override
+    {
+        if (m_context != context)
+            return QString();
+        return QString::fromLatin1(context) + QStringLiteral(": ") + QString::fromUtf8(sourceText);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QByteArray m_context;
+};
 } // namespace
 
 class TestRecordDialogs : public QObject
@@ -156,6 +177,8 @@ private slots:
     void okRefusesEmptyRequiredField();
     void formsAsGiven_data();
     void formsAsGiven();
+    void textsInTheDialogsOwnContext_data();
+    void textsInTheDialogsOwnContext();
 
     void vacationPicker_data();
     void vacationPicker();
@@ -319,6 +342,41 @@ void TestRecordDialogs::okRefusesEmptyRequiredField()
     QCOMPARE(prompts.texts(), QStringList());
     QVERIFY(!s.dialog->isVisible());
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
+}
+
+void TestRecordDialogs::textsInTheDialogsOwnContext_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("context");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("holiday") << "holiday" << QByteArray("HolidaySettings") << "HolidaySettings: Holiday Settings"
+                             << "HolidaySettings: Please input a name.";
+    QTest::newRow("vacation") << "vacation" << QByteArray("VacationSettings") << "VacationSettings: Vacation Settings"
+                              << "VacationSettings: Please select a employee.";
+    QTest::newRow("lock") << "lock" << QByteArray("LockEmployee") << "LockEmployee: Lock Employee Settings"
+                          << "LockEmployee: Please select a employee.";
+}
+
+// The vacation and lock dialogs share their code, not their translations: each
+// shows its own.
+void TestRecordDialogs::textsInTheDialogsOwnContext()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, context);
+    QFETCH(QString, title);
+    QFETCH(QString, refusal);
+    OneContext translator(context);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    Subject s = make(kind);
+    s.set(InfoMap());
+    PromptRecorder prompts;
+    s.dialog->show();
+    s.dialog->accept();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(s.dialog->windowTitle(), title);
+    QCOMPARE(prompts.texts(), QStringList{refusal});
+    QVERIFY(s.dialog->isVisible());
 }
 
 void TestRecordDialogs::formsAsGiven_data()
