@@ -39,6 +39,9 @@ inline const QString Staffs = QStringLiteral("staffs");
 
 // The version table's one column.
 inline const QString Version = QStringLiteral("version");
+
+// The one form of every stored date; as text it sorts and compares in date order.
+inline const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 } // namespace Keys
 
 // The values of "infotype".
