@@ -5,6 +5,7 @@
 #include <QDomElement>
 #include <QDomNamedNodeMap>
 #include <QDomNode>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -73,9 +74,27 @@ bool InfoMap::fromDomNode(const QDomNode &node)
     return true;
 }
 
+bool isXmlWithinDepth(const QString &text, int maxDepth)
+{
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > maxDepth)
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !reader.hasError();
+}
+
 bool InfoMap::fromXmlString(const QString &text)
 {
-    if (text.isEmpty())
+    // A record is one element; a few levels below it are tolerated as the DOM reading
+    // always did, a text nested deeper is no record.
+    constexpr int MaxRecordDepth = 4;
+    if (text.isEmpty() || !isXmlWithinDepth(text, MaxRecordDepth))
         return false;
     QDomDocument doc;
     if (!doc.setContent(text, false))

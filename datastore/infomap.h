@@ -47,6 +47,11 @@ private:
 
 using InfoList = QVector<InfoMap>;
 
+// Whether text is well-formed XML whose elements nest at most maxDepth deep. Stored
+// texts (staffing needs, report titles) need one or two levels; a deeper text is
+// refused before a DOM parser, whose time grows with the square of the depth, sees it.
+bool isXmlWithinDepth(const QString &text, int maxDepth);
+
 // Index of the first element equal to text ignoring case, else -1.
 int indexOfNoCase(const QStringList &list, const QString &text);
 

@@ -1,13 +1,13 @@
 #include "reports/reportsettings.h"
 #include "ui_reportsettings.h"
 
+#include "datastore/infomap.h"
 #include "reports/reportdata.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QLineEdit>
-#include <QXmlStreamReader>
 
 namespace {
 using ReportData::KindCount;
@@ -62,18 +62,7 @@ void ReportSettings::setReportNames(const QStringList &names)
 
 bool ReportSettings::parseSettings(const QString &text, QDomDocument &document)
 {
-    // The depth is checked first, by a reader that stops at the first level too many.
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > MaxDepth)
-            return false;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    if (reader.hasError())
+    if (!isXmlWithinDepth(text, MaxDepth))
         return false;
     return bool(document.setContent(text));
 }

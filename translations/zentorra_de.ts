@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Drucken fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 enthält die Daten eines anderen Programms und wird nicht als Plan geöffnet.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>Der Plan %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>Der Plan %1 ist beschädigt: %2 kann nicht vollständig gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>Die Prüfung der Datei meldet:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>„%1“ ist nicht der Name einer Plandatei.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>In %1 kann kein neuer Plan angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>%1 des Plans %2 kann nicht gelesen werden: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>Kopieren des Dienstplans ab %1 fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>Der Plan konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Schließen und die Änderungen verwerfen?</translation>
         <source>Save failed!</source>
         <translation>Speichern fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>%1 konnten nicht aus dem Plan gelesen werden:
+%2
+Speichern legt sie erst ab, wenn sie erneut gelesen wurden.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>%1 konnten nicht aus dem Plan gelesen werden; Speichern könnte daher Einträge löschen, die Sie nicht gesehen haben.
+Jetzt erneut aus dem Plan lesen? Was hier angezeigt wird, wird verworfen.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Ein anderes Programm hat %1 im Plan geändert, seit dieser Dialog sie gelesen hat.
+Speichern: mit dem hier Angezeigten überschreiben.
+Verwerfen: das hier Angezeigte verwerfen und zeigen, was der Plan enthält.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Zeile %1: Der Name „%2“ ist für „keine Gruppe“ reserviert.</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ die Aktualisierung startet automatisch</translation>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nicht gefunden)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ vom %1 bis %2 wirklich gelöscht werden?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Die neue Sprache gilt nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Der Dienstplan konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

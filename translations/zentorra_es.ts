@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Error al imprimir</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Ju</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Vi</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sá</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 contiene datos de otro programa y no se abre como horario.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>El horario %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>El horario %1 está dañado: %2 no se puede leer por completo.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>La comprobación del archivo informa:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>«%1» no es el nombre de un archivo de horario.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>No se puede crear un horario nuevo en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>No se puede leer %1 del horario %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>¡No se pudo copiar el horario desde el %1!</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>No se pudo leer el horario: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Close and discard them?</source>
         <source>Save failed!</source>
         <translation>¡No se pudo guardar!</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>No se pudo leer %1 del horario:
+%2
+Guardar no los almacenará hasta que se hayan vuelto a leer.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>No se pudo leer %1 del horario, así que guardarlos podría borrar registros que no ha visto.
+¿Volver a leerlos del horario ahora? Lo que se muestra aquí se descarta.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Otro programa ha cambiado %1 en el horario desde que este diálogo los leyó.
+Guardar: sobrescribirlos con lo que se muestra aquí.
+Descartar: descartar lo que se muestra aquí y mostrar lo que guarda el horario.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Fila %1: el nombre «%2» está reservado para «sin grupo».</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ la actualización se iniciará automáticamente</translation>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (no encontrado)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ del %1 al %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>El cambio de idioma se aplicará después de reiniciar el programa.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>No se pudo leer el horario: %1</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Échec de l&apos;impression</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Je</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Di</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 contient les données d&apos;un autre programme et n&apos;est pas ouvert comme planning.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>Le planning %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>Le planning %1 est endommagé : %2 ne peut pas être lu entièrement.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>La vérification du fichier signale :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>« %1 » n&apos;est pas le nom d&apos;un fichier de planning.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>Impossible de créer un nouveau planning dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>Impossible de lire %1 du planning %2 : %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>Échec de la copie du planning à partir du %1 !</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>Impossible de lire le planning : %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Fermer et les abandonner ?</translation>
         <source>Save failed!</source>
         <translation>Échec de l&apos;enregistrement !</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>Impossible de lire %1 depuis le planning :
+%2
+L&apos;enregistrement ne les stockera pas tant qu&apos;ils n&apos;auront pas été relus.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>Impossible de lire %1 depuis le planning ; les enregistrer pourrait donc supprimer des enregistrements que vous n&apos;avez pas vus.
+Les relire maintenant depuis le planning ? Ce qui est affiché ici sera abandonné.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Un autre programme a modifié %1 dans le planning depuis que cette fenêtre les a lus.
+Enregistrer : les remplacer par ce qui est affiché ici.
+Ne pas tenir compte : abandonner ce qui est affiché ici et montrer ce que contient le planning.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Ligne %1 : le nom « %2 » est réservé à l&apos;absence de groupe.</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ la mise à jour va démarrer automatiquement</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (introuvable)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ du %1 au %2 ?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Le changement de langue prendra effet après le redémarrage du logiciel.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Impossible de lire le planning : %1</translation>
     </message>
 </context>
 <context>

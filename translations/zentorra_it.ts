@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Stampa non riuscita</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Lu</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Me</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Gi</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Ve</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Do</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 contiene i dati di un altro programma e non viene aperto come piano dei turni.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>Il piano dei turni %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>Il piano dei turni %1 è danneggiato: %2 non può essere letto per intero.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>Il controllo del file segnala:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>«%1» non è il nome di un file dei turni.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>Impossibile creare un nuovo piano dei turni in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>Impossibile leggere %1 del piano dei turni %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>Copia dei turni dal %1 non riuscita!</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>Impossibile leggere il piano dei turni: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Chiudere e scartarle?</translation>
         <source>Save failed!</source>
         <translation>Salvataggio non riuscito!</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>Impossibile leggere %1 dal piano dei turni:
+%2
+Il salvataggio non li memorizzerà finché non saranno stati riletti.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>Impossibile leggere %1 dal piano dei turni: salvarli potrebbe eliminare record che non ha visto.
+Rileggerli ora dal piano dei turni? Ciò che è mostrato qui viene scartato.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Un altro programma ha modificato %1 nel piano dei turni da quando questa finestra li ha letti.
+Save: sovrascriverli con ciò che è mostrato qui.
+Discard: scartare ciò che è mostrato qui e mostrare ciò che contiene il piano dei turni.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Riga %1: il nome «%2» è riservato a «nessun gruppo».</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ l&apos;aggiornamento si avvierà automaticamente</translation>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (non trovato)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ dal %1 al %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Il cambio di lingua avrà effetto dopo il riavvio del programma.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Impossibile leggere i turni: %1</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>印刷に失敗しました</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>土</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 は別のプログラムのデータを含んでいるため、勤務表として開きません。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>勤務表 %1 は破損しています。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>勤務表 %1 は破損しています: %2 を完全には読み込めません。</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>ファイルの検査結果:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>「%1」は勤務表ファイルの名前ではありません。</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>%1 に新しい勤務表を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>勤務表 %2 の %1 を読み込めません: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>%1 からの勤務表をコピーできませんでした！</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>勤務表を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Close and discard them?</source>
         <source>Save failed!</source>
         <translation>保存できませんでした！</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>勤務表から %1 を読み込めませんでした:
+%2
+読み込み直すまで、保存しても書き込まれません。</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>勤務表から %1 を読み込めなかったため、保存すると見ていないレコードが削除されるおそれがあります。
+今すぐ勤務表から読み込み直しますか？ここに表示されている内容は破棄されます。</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>このダイアログが読み込んだ後に、別のプログラムが勤務表の %1 を変更しました。
+保存: ここに表示されている内容で上書きします。
+変更を破棄: ここに表示されている内容を破棄し、勤務表の内容を表示します。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>%1 行目: 名前「%2」は「グループなし」用に予約されています。</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (見つかりません)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>言語の変更はソフトウェアの再起動後に有効になります。</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>勤務表を読み込めませんでした: %1</translation>
     </message>
 </context>
 <context>

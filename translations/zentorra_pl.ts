@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Drukowanie nie powiodło się</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Nd</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 zawiera dane innego programu i nie zostanie otwarty jako grafik.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>Grafik %1 jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>Grafik %1 jest uszkodzony: nie można w całości odczytać %2.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>Sprawdzenie pliku zgłasza:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>„%1” nie jest nazwą pliku grafiku.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>Nie można utworzyć nowego grafiku w %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>Nie można odczytać %1 grafiku %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>Nie udało się skopiować grafiku od %1!</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>Nie udało się odczytać grafiku: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Zamknąć i odrzucić je?</translation>
         <source>Save failed!</source>
         <translation>Nie udało się zapisać!</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>Nie udało się odczytać z grafiku: %1
+%2
+Zapis nie zachowa ich, dopóki nie zostaną ponownie odczytane.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>Nie udało się odczytać z grafiku: %1, więc zapis mógłby usunąć rekordy, których Pan/Pani nie widział(a).
+Odczytać je teraz ponownie z grafiku? To, co jest tu pokazane, zostanie odrzucone.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Inny program zmienił w grafiku: %1, odkąd to okno je odczytało.
+Zachowaj: nadpisz je tym, co jest tu pokazane.
+Odrzuć: odrzuć to, co jest tu pokazane, i pokaż zawartość grafiku.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Wiersz %1: nazwa „%2” jest zarezerwowana dla braku grupy.</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ aktualizacja rozpocznie się automatycznie</translation>
     <message>
         <source>Form</source>
         <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (nie znaleziono)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ od %1 do %2?</translation>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Zmiana języka zostanie zastosowana po ponownym uruchomieniu programu.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Nie udało się odczytać grafiku: %1</translation>
     </message>
 </context>
 <context>

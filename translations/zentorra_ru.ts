@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>Ошибка печати</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>Пн</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Вт</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>Ср</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Чт</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>Пт</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Сб</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Вс</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 содержит данные другой программы и не открывается как расписание.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>Расписание %1 повреждено.</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>Расписание %1 повреждено: %2 не удаётся прочитать полностью.</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>Проверка файла сообщает:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>«%1» — не имя файла расписания.</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>Не удаётся создать новое расписание в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>Не удаётся прочитать %1 расписания %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>Не удалось скопировать расписание с %1!</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>Не удалось прочитать расписание: %1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Close and discard them?</source>
         <source>Save failed!</source>
         <translation>Не удалось сохранить!</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>Не удалось прочитать из расписания: %1
+%2
+Сохранение не запишет их, пока они не будут прочитаны заново.</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>Не удалось прочитать из расписания: %1, поэтому сохранение может удалить записи, которых вы не видели.
+Прочитать их из расписания заново? Показанное здесь будет отброшено.</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>Другая программа изменила в расписании: %1 после того, как это окно их прочитало.
+Сохранить: заменить их показанным здесь.
+Отклонить: отбросить показанное здесь и показать то, что хранит расписание.</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>Строка %1: имя «%2» зарезервировано для «без группы».</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1 (не найден)</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>Язык интерфейса изменится после перезапуска программы.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>Не удалось прочитать расписание: %1</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>打印失败</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 包含其他程序的数据，不会作为排班文件打开。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>排班文件 %1 已损坏。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>排班文件 %1 已损坏：无法完整读取 %2。</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>文件检查报告：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>“%1”不是排班文件的名称。</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>无法在 %1 中创建新的排班文件：%2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>无法读取排班文件 %2 的 %1：%3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>从 %1 复制排班失败！</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>无法读取排班文件：%1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Close and discard them?</source>
         <source>Save failed!</source>
         <translation>保存失败！</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>无法从排班文件读取%1：
+%2
+在重新读取之前，保存不会写入它们。</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>无法从排班文件读取%1，保存可能会删除您未看到的记录。
+现在从排班文件重新读取吗？此处显示的内容将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>自此对话框读取以来，另一个程序已更改排班文件中的%1。
+保存：用此处显示的内容覆盖。
+丢弃：丢弃此处显示的内容，并显示排班文件中存储的内容。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>第 %1 行：名称“%2”保留表示“无组”。</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>窗体</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（未找到）</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>语言更改将在软件重新启动后生效。</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>无法读取排班：%1</translation>
     </message>
 </context>
 <context>

@@ -357,6 +357,69 @@
         <source>Print failed</source>
         <translation>列印失敗</translation>
     </message>
+    <message>
+        <source>Mo</source>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>We</source>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>Fr</source>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>日</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleDatabase</name>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 holds the data of another program and is not opened as a plan.</source>
+        <translation>%1 包含其他程式的資料，不會作為排班檔案開啟。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged.</source>
+        <translation>排班檔案 %1 已損壞。</translation>
+    </message>
+    <message>
+        <source>The plan %1 is damaged: %2 cannot be read completely.</source>
+        <translation>排班檔案 %1 已損壞：無法完整讀取 %2。</translation>
+    </message>
+    <message>
+        <source>The check of the file reports:</source>
+        <translation>檔案檢查報告：</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the name of a plan file.</source>
+        <translation>「%1」不是排班檔案的名稱。</translation>
+    </message>
+    <message>
+        <source>A new plan cannot be made in %1: %2</source>
+        <translation>無法在 %1 中建立新的排班檔案：%2</translation>
+    </message>
+    <message>
+        <source>%1 of the plan %2 cannot be read: %3</source>
+        <translation>無法讀取排班檔案 %2 的 %1：%3</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleEngine</name>
@@ -439,6 +502,10 @@
     <message>
         <source>Copy schedule from %1 failed!</source>
         <translation>從 %1 複製排班失敗！</translation>
+    </message>
+    <message>
+        <source>The plan could not be read: %1</source>
+        <translation>無法讀取排班檔案：%1</translation>
     </message>
 </context>
 <context>
@@ -716,6 +783,32 @@ Close and discard them?</source>
         <source>Save failed!</source>
         <translation>儲存失敗！</translation>
     </message>
+    <message>
+        <source>Could not read %1 from the plan:
+%2
+Save will not store them until they have been read again.</source>
+        <translation>無法從排班檔案讀取%1：
+%2
+在重新讀取之前，儲存不會寫入它們。</translation>
+    </message>
+    <message>
+        <source>Could not read %1 from the plan, so saving them could delete records you have not seen.
+Read them from the plan again now? What is shown here is dropped.</source>
+        <translation>無法從排班檔案讀取%1，儲存可能會刪除您未看到的記錄。
+現在從排班檔案重新讀取嗎？此處顯示的內容將被捨棄。</translation>
+    </message>
+    <message>
+        <source>Another program has changed %1 in the plan since this dialog read them.
+Save: overwrite them with what is shown here.
+Discard: drop what is shown here and show what the plan stores.</source>
+        <translation>自此對話框讀取以來，另一個程式已變更排班檔案中的%1。
+儲存：以此處顯示的內容覆寫。
+丟棄：捨棄此處顯示的內容，並顯示排班檔案中儲存的內容。</translation>
+    </message>
+    <message>
+        <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
+        <translation>第 %1 列：名稱「%2」保留表示「無群組」。</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
@@ -783,6 +876,10 @@ update process will start automatically</source>
     <message>
         <source>Form</source>
         <translation>表單</translation>
+    </message>
+    <message>
+        <source>%1 (not found)</source>
+        <translation>%1（找不到）</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1388,10 @@ from %1 to %2?</source>
     <message>
         <source>Language change will take effect after the restart of the software.</source>
         <translation>語言變更將在軟體重新啟動後生效。</translation>
+    </message>
+    <message>
+        <source>The schedule could not be read: %1</source>
+        <translation>無法讀取排班：%1</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,7 @@ private slots:
     void dayStaffNumPattern_data();
     void dayStaffNumPattern();
     void dayStaffNumXmlRoundTrip();
+    void dayStaffNumDeeplyNested();
 
     void dayNames_data();
     void dayNames();
@@ -360,6 +361,26 @@ void TestRecords::dayStaffNumPattern()
     const DayStaffNum need = DayStaffNum::parse(text);
     QVERIFY(need.datePattern);
     QCOMPARE(need.neededOn(date), needed);
+}
+
+// A staffing need comes from CSV imports too. A text nested far deeper than the format's one
+// element is no date pattern, and is refused at once: a DOM reading of 100,000 levels took minutes.
+void TestRecords::dayStaffNumDeeplyNested()
+{
+    const int depth = 100000;
+    const QString text = QStringLiteral("<dt t=\"1\" sdt=\"2026-03-01\" edt=\"2026-03-31\" week=\"1\" dayweek=\"1\">")
+                         + QStringLiteral("<a>").repeated(depth) + QStringLiteral("</a>").repeated(depth)
+                         + QStringLiteral("</dt>");
+    const DayStaffNum need = DayStaffNum::parse(text);
+    QVERIFY(!need.datePattern);
+    QCOMPARE(need.neededOn(QDate(2026, 3, 2)), 0);
+    InfoMap record;
+    QVERIFY(!record.fromXmlString(text));
+    QVERIFY(record.isEmpty());
+    // The format's own depth and a little more still read as before.
+    QVERIFY(DayStaffNum::parse(QStringLiteral("<dt t=\"1\" sdt=\"2026-03-01\" edt=\"2026-03-31\" week=\"1\" "
+                                              "dayweek=\"1\"><a><b/></a></dt>"))
+                .datePattern);
 }
 
 void TestRecords::dayStaffNumXmlRoundTrip()
