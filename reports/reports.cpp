@@ -25,8 +25,11 @@
 #include <QTimer>
 
 namespace {
-const QString TitleKey = QStringLiteral("title");
-const QString DetailKey = QStringLiteral("printDetail");
+// The list shows the kinds in their order, so its row is the kind (none below 0).
+ReportKind kindOfRow(int row)
+{
+    return static_cast<ReportKind>(row);
+}
 
 // The default "show from week" -1 keeps today; a weekday 0 .. 6 starts on the
 // latest such day on or before today (0 Monday).
@@ -150,7 +153,7 @@ void Reports::on_cmb_group_currentIndexChanged(int index)
 
 bool Reports::checkInput()
 {
-    const int kind = ui->listWidget->currentRow();
+    const ReportKind kind = kindOfRow(ui->listWidget->currentRow());
     if (!ReportData::isValidKind(kind))
         return false;
     if (ui->date_from->date() > ui->date_to->date()) {
@@ -173,7 +176,7 @@ void Reports::loadReportSettings(const QString &text)
     for (int kind = 0; kind < ReportData::KindCount; ++kind) {
         InfoMap settings;
         if (parsed)
-            settings.fromDomNode(root.namedItem(QStringLiteral("type%1").arg(kind)));
+            settings.fromDomNode(root.namedItem(ReportPrintConfig::elementName(kind)));
         reportSettings.append(settings);
     }
 }
@@ -285,7 +288,7 @@ void Reports::on_btn_settings_clicked()
 ReportData::Request Reports::request() const
 {
     ReportData::Request request;
-    request.kind = ui->listWidget->currentRow();
+    request.kind = kindOfRow(ui->listWidget->currentRow());
     request.from = ui->date_from->date();
     request.to = ui->date_to->date();
     request.groupIndex = ui->cmb_group->currentIndex();
@@ -306,15 +309,15 @@ QLocale Reports::interfaceLocale()
 ReportPageSetup Reports::pageSetup() const
 {
     ReportPageSetup setup;
-    const int kind = ui->listWidget->currentRow();
-    setup.kind = kind;
+    const int row = ui->listWidget->currentRow();
+    setup.kind = kindOfRow(row);
     setup.from = ui->date_from->date();
     setup.to = ui->date_to->date();
-    if (ReportData::isValidKind(kind)) {
-        const InfoMap &settings = reportSettings.at(kind);
-        setup.title = settings.getValue(TitleKey);
-        setup.reportName = reportNames.at(kind);
-        setup.printDetail = settings.getIntValue(DetailKey, 0) != 0;
+    if (ReportData::isValidKind(row)) {
+        const InfoMap &settings = reportSettings.at(row);
+        setup.title = settings.getValue(ReportPrintConfig::TitleKey);
+        setup.reportName = reportNames.at(row);
+        setup.printDetail = settings.getIntValue(ReportPrintConfig::DetailKey, 0) != 0;
     }
     setup.customerMode = customerMode;
     setup.use24h = use24h;
@@ -390,7 +393,7 @@ Reports::Rendering Reports::render(QPrinter *printer)
     return Rendering::Drawn;
 }
 
-void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections)
+void Reports::drawSections(ReportPainter &pages, ReportKind kind, QVector<ReportData::Section> &sections)
 {
     bool firstPage = true;
     for (ReportData::Section &section : sections) {
@@ -401,8 +404,7 @@ void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::S
             drawn = pages.printWeeklyGrid(section.group, firstPage, section.staff, section.rows);
             break;
         case ScheduleAssignmentWeekly:
-            drawn = pages.printWeeklyAssignment(section.group, firstPage, section.rows, section.lines.labels,
-                                                section.lines.info);
+            drawn = pages.printWeeklyAssignment(section.group, firstPage, section.rows, section.lines);
             break;
         case EmployeeMonthly:
         case SingleEmployeeMonthly:
@@ -419,7 +421,8 @@ void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::S
         case ScheduleAssignment:
             drawn = pages.printAssignmentList(section.group, firstPage, section.rows);
             break;
-        default:
+        case EmployeeWorkHours:
+        case SingleEmployeeWorkHours:
             drawn = pages.printEmployeeWorkHours(section.group, firstPage, section.staff, section.entries);
             break;
         }

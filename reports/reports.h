@@ -69,7 +69,7 @@ private:
     enum class Rendering { Drawn, Nothing, Failed };
     // Draws the chosen report on the printer; "Print failed" is told here.
     Rendering render(QPrinter *printer);
-    static void drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections);
+    static void drawSections(ReportPainter &pages, ReportKind kind, QVector<ReportData::Section> &sections);
 
     std::unique_ptr<Ui::Reports> ui;
 };

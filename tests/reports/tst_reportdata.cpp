@@ -49,17 +49,15 @@ QString describe(const Section &section)
     if (!rows.isEmpty())
         parts.append(QStringLiteral("rows=") + rows.join(QLatin1Char(',')));
     QStringList lines;
-    for (int i = 0; i < section.lines.labels.size(); ++i)
-        lines.append(section.lines.labels.at(i) + QLatin1Char('/')
-                     + section.lines.info.at(i).getValue(QStringLiteral("shiftname")) + QLatin1Char('/')
-                     + section.lines.info.at(i).getValue(QStringLiteral("staffCur")));
+    for (const ReportSlotRow &line : section.lines)
+        lines.append(line.label + QLatin1Char('/') + line.shiftName + QLatin1Char('/')
+                     + QString::number(line.staffCur));
     if (!lines.isEmpty())
         parts.append(QStringLiteral("lines=") + lines.join(QLatin1Char(',')));
     QStringList entries;
-    for (const InfoMap &m : section.entries)
-        entries.append(m.getValue(QStringLiteral("id")) + QLatin1Char('/') + m.getValue(QStringLiteral("shiftname"))
-                       + QLatin1Char('/') + m.getValue(QStringLiteral("hours")) + QLatin1Char('/')
-                       + m.getValue(QStringLiteral("date")).mid(5));
+    for (const WeeklyHoursEntry &e : section.entries)
+        entries.append(e.id + QLatin1Char('/') + e.shiftName + QLatin1Char('/') + QString::number(e.seconds)
+                       + QLatin1Char('/') + e.date.mid(5));
     if (!entries.isEmpty())
         parts.append(QStringLiteral("entries=") + entries.join(QLatin1Char(',')));
     return section.group + QLatin1Char('[') + parts.join(QLatin1Char(';')) + QLatin1Char(']');
@@ -149,7 +147,7 @@ void TestReportData::names()
     QCOMPARE(names.last(), QStringLiteral("Single Employee Work Hours"));
     QList<int> personKinds;
     for (int kind = -1; kind <= KindCount; ++kind) {
-        if (isPersonKind(kind))
+        if (isPersonKind(ReportKind(kind)))
             personKinds.append(kind);
     }
     QCOMPARE(personKinds, (QList<int>{1, 4, 6, 11}));
@@ -185,7 +183,7 @@ void TestReportData::period()
     QFETCH(int, kind);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
-    const Period p = reportPeriod(kind, from, to);
+    const Period p = reportPeriod(ReportKind(kind), from, to);
     QTEST(p.first, "first");
     QTEST(p.last, "last");
 }
@@ -222,7 +220,7 @@ void TestReportData::groups()
     QFETCH(QString, groupText);
     QFETCH(QString, person);
     const ScheduleDatabase &store = getDatabase();
-    QTEST(reportGroups(kind, groupIndex, groupText, person, store.staffs, store.groups), "expected");
+    QTEST(reportGroups(ReportKind(kind), groupIndex, groupText, person, store.staffs, store.groups), "expected");
 }
 
 void TestReportData::shiftLength_data()
@@ -391,7 +389,7 @@ void TestReportData::gathered()
     QFETCH(int, groupIndex);
     QFETCH(QString, person);
     Request request;
-    request.kind = kind;
+    request.kind = ReportKind(kind);
     request.from = from;
     request.to = to;
     request.groupIndex = groupIndex;
@@ -431,10 +429,9 @@ void TestReportData::slotLines()
          Fixture::schedule(QStringLiteral("Alpha"), QStringLiteral("Late"), QStringLiteral("1;1;1;1;1;0;0"))}));
     const SlotRows rows = slotRows(QStringLiteral("Omega"), day("2024-03-11"), store.permanentSchedules, store.shifts);
     QStringList lines;
-    QCOMPARE(rows.info.size(), rows.labels.size());
-    for (int i = 0; i < rows.labels.size(); ++i)
-        lines.append(rows.labels.at(i) + QLatin1Char('/') + rows.info.at(i).getValue(QStringLiteral("shiftname"))
-                     + QLatin1Char('/') + rows.info.at(i).getValue(QStringLiteral("staffCur")));
+    for (const ReportSlotRow &line : rows)
+        lines.append(line.label + QLatin1Char('/') + line.shiftName + QLatin1Char('/')
+                     + QString::number(line.staffCur));
     QTEST(lines, "lines");
 
     // No line in the group: the weekly assignment report gives it no page.
@@ -443,7 +440,7 @@ void TestReportData::slotLines()
     request.from = request.to = day("2024-03-11");
     request.groupIndex = 4;
     request.groupText = QStringLiteral("Omega");
-    QCOMPARE(gather(request, store).sections.size(), rows.labels.isEmpty() ? 0 : 1);
+    QCOMPARE(gather(request, store).sections.size(), rows.isEmpty() ? 0 : 1);
 }
 
 void TestReportData::unplannedShiftLines()
@@ -456,15 +453,14 @@ void TestReportData::unplannedShiftLines()
     };
     SlotRows lines = slotRows(QStringLiteral("Alpha"), day("2024-03-11"), getDatabase().permanentSchedules,
                               getDatabase().shifts);
-    const int planned = lines.labels.size();
+    const int planned = lines.size();
     QVERIFY(planned > 0);
     // Late is planned for Alpha; an empty Gone row and a planned shift add nothing, Gone with staff once.
     addUnplannedLines(lines, {row("Late", "a2"), row("Gone", ""), row("Gone", "a1;a3"), row("Gone", "a2")},
                       getDatabase().shifts);
-    QCOMPARE(lines.labels.size(), planned + 1);
-    QCOMPARE(lines.info.size(), lines.labels.size());
-    QCOMPARE(lines.info.last().getValue(QStringLiteral("shiftname")), QStringLiteral("Gone"));
-    QCOMPARE(lines.info.last().getValue(QStringLiteral("staffCur")), QStringLiteral("0"));
+    QCOMPARE(lines.size(), planned + 1);
+    QCOMPARE(lines.last().shiftName, QStringLiteral("Gone"));
+    QCOMPARE(lines.last().staffCur, 0);
 }
 
 void TestReportData::nightShiftOnClockChange_data()
@@ -549,7 +545,7 @@ void TestReportData::failedQueryIsNoReport()
 {
     QFETCH(int, kind);
     Request request;
-    request.kind = kind;
+    request.kind = ReportKind(kind);
     request.from = day("2024-03-11");
     request.to = day("2024-03-17");
     request.groupIndex = 2;
