@@ -511,7 +511,7 @@ ScheduleDatabase &getDatabase()
 bool ScheduleDatabase::openDatabase(QString &path)
 {
     if (path.trimmed().isEmpty())
-        path = settingLastDb();
+        path = SettingKeys::LastDb.value();
     if (db.isValid() && db.isOpen() && path == db.databaseName())
         return true;
     if (!isPlanFileName(path)) {
@@ -602,7 +602,7 @@ bool ScheduleDatabase::openDatabase(QString &path)
     for (const auto &entry : std::as_const(fresh))
         this->*entry.first->cache = entry.second;
 
-    writeSetting(SettingKeys::LastDb, path);
+    SettingKeys::LastDb.setValue(path);
     if (damaged)
         Prompt::warn(nullptr, damageText(path, check));
     return true;

@@ -76,9 +76,9 @@ void ScheduleEngine::resetRandom()
 
 void ScheduleEngine::updateCycleDates()
 {
-    const int showFrom = settingShowFromWeek();
-    const int cycleDays = settingCycleDays();
-    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
+    const int showFrom = SettingKeys::ShowFromWeek.value();
+    const int cycleDays = SettingKeys::CycleDays.value();
+    const WorkWeek workWeek = WorkWeek::parse(SettingKeys::WorkWeek.value());
     const QDate current = m_currentDate.isValid() ? m_currentDate : today();
 
     QDate start = current;

@@ -4,7 +4,7 @@
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/schedulewindow.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QComboBox>
 #include <QListWidget>

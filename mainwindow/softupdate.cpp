@@ -24,7 +24,7 @@ SoftUpdate::SoftUpdate(QWidget *parent)
     , ui(new Ui::SoftUpdate)
 {
     ui->setupUi(this);
-    ui->ck_autoDetect->setChecked(settingAutoUpdate());
+    ui->ck_autoDetect->setChecked(SettingKeys::AutoUpdate.value());
 
     versionRequest = new UpdateServer::VersionRequest(this);
     connect(versionRequest, &UpdateServer::VersionRequest::done, this, &SoftUpdate::ifUpdate);
@@ -218,5 +218,5 @@ void SoftUpdate::reject()
 
 void SoftUpdate::on_ck_autoDetect_clicked()
 {
-    writeSetting(SettingKeys::AutoUpdate, ui->ck_autoDetect->isChecked());
+    SettingKeys::AutoUpdate.setValue(ui->ck_autoDetect->isChecked());
 }

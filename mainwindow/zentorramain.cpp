@@ -10,7 +10,6 @@
 #include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulerow.h"
@@ -24,6 +23,7 @@
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "ui_zentorramain.h"
+#include "widgets/dialogrunner.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -78,7 +78,7 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     setUpStatusBar();
     setUpLanguageMenu();
 
-    employeeLockSchedule = settingEmployeeLockSchedule();
+    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
     ui->statusBar->setVisible(!employeeLockSchedule);
 
     connectDateAndViewCommands();
@@ -143,7 +143,7 @@ void ZentorraMain::setUpLanguageMenu()
         languages->addAction(action);
         connect(action, &QAction::triggered, this, &ZentorraMain::on_select_language);
     }
-    const int language = settingLanguage();
+    const int language = SettingKeys::Language.value();
     if (language >= 0 && language < languageActions.size())
         languageActions.at(language)->setChecked(true);
 }
@@ -169,8 +169,7 @@ void ZentorraMain::setUpScheduleTable()
 
 void ZentorraMain::restoreColumns()
 {
-    const QByteArray columns = QByteArray::fromBase64(
-        readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
+    const QByteArray columns = QByteArray::fromBase64(SettingKeys::Columns.value().toLatin1());
     if (columns.isEmpty())
         return;
     QHeaderView *header = ui->tableWidget->horizontalHeader();
@@ -183,8 +182,7 @@ void ZentorraMain::restoreColumns()
 
 ZentorraMain::~ZentorraMain()
 {
-    writeSetting(SettingKeys::Columns,
-                 QString::fromLatin1(ui->tableWidget->horizontalHeader()->saveState().toBase64()));
+    SettingKeys::Columns.setValue(QString::fromLatin1(ui->tableWidget->horizontalHeader()->saveState().toBase64()));
     // The table goes first, while the whole window still stands: its delegate calls back
     // into the window. An editor still open is dropped, not committed.
     if (QAbstractItemDelegate *delegate = ui->tableWidget->itemDelegate())
@@ -226,7 +224,7 @@ void ZentorraMain::updateWindowTitle()
 
 void ZentorraMain::reloadAfterSettings()
 {
-    employeeLockSchedule = settingEmployeeLockSchedule();
+    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
     const QString groupText = ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
     const QString personText = ui->cmb_person->currentIndex() > 0 ? chosenName(ui->cmb_person) : QString();
 
@@ -602,7 +600,7 @@ void ZentorraMain::on_auto_date_schedule()
     if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
-    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
+    const WorkWeek workWeek = WorkWeek::parse(SettingKeys::WorkWeek.value());
     QVector<QDate> dates;
     for (int i = 0; i < dialog.cycleDays; ++i) {
         const QDate date = dialog.fromDate.addDays(i);
@@ -617,7 +615,7 @@ void ZentorraMain::on_copyPreCycle_schedule()
 {
     if (engine.cycleDates().isEmpty())
         return;
-    const int n = settingCycleDays();
+    const int n = SettingKeys::CycleDays.value();
     const QDate first = engine.cycleDates().first();
     copySchedule(first.addDays(-n), first, n, true);
 }
@@ -660,7 +658,7 @@ void ZentorraMain::on_reports_clicked()
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
-    QString path = Prompt::openFileName(this, tr("Open Database"), settingLastDb(), tr("DB File(*.db)"));
+    QString path = Prompt::openFileName(this, tr("Open Database"), SettingKeys::LastDb.value(), tr("DB File(*.db)"));
     if (path.isEmpty())
         return;
     if (!getDatabase().openDatabase(path)) {
@@ -729,7 +727,7 @@ void ZentorraMain::ifUpdate()
     ui->action_Update->setVisible(true);
     // Over another dialog the update could end the program on top of its unsaved edits:
     // then only the menu entry offers it.
-    if (!settingAutoUpdate() || QApplication::activeModalWidget())
+    if (!SettingKeys::AutoUpdate.value() || QApplication::activeModalWidget())
         return;
     SoftUpdate dialog(this);
     DialogRunner::exec(dialog);
@@ -740,9 +738,9 @@ void ZentorraMain::on_select_language()
     const int index = ui->menuLanguage->actions().indexOf(qobject_cast<QAction *>(sender()));
     if (index < 0)
         return;
-    const int stored = settingLanguage();
+    const int stored = SettingKeys::Language.value();
     if (index == stored)
         return;
     Prompt::inform(this, tr("Language change will take effect after the restart of the software."));
-    writeSetting(SettingKeys::Language, index);
+    SettingKeys::Language.setValue(index);
 }

@@ -3,13 +3,13 @@
 
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
+#include "datastore/languages.h"
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/dialogrunner.h"
-#include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -117,20 +117,20 @@ Reports::Reports(QWidget *parent, bool customerMode)
     ui->listWidget->addItems(reportNames);
     ui->listWidget->setCurrentRow(0);
 
-    ui->ck_printPdf->setChecked(readSetting(SettingKeys::PrintPdf, false).toBool());
-    loadReportSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+    ui->ck_printPdf->setChecked(SettingKeys::PrintPdf.value());
+    loadReportSettings(SettingKeys::PrintConfigure.value());
 
-    use24h = settingUse24h();
-    workWeek = settingWorkWeek().split(QLatin1Char(','));
+    use24h = SettingKeys::Use24h.value();
+    workWeek = SettingKeys::WorkWeek.value().split(QLatin1Char(','));
 
     ui->cmb_group->addItem(tr("<All>"));
     ui->cmb_group->addItem(tr("<None>"));
     for (const InfoMap &group : getDatabase().groups)
         ui->cmb_group->addItem(group.getValue(Keys::Name));
 
-    const QDate first = defaultFirstDate(today(), settingShowFromWeek());
+    const QDate first = defaultFirstDate(today(), SettingKeys::ShowFromWeek.value());
     ui->date_from->setDate(first);
-    ui->date_to->setDate(first.addDays(settingCycleDays()));
+    ui->date_to->setDate(first.addDays(SettingKeys::CycleDays.value()));
 }
 
 Reports::~Reports() = default;
@@ -183,7 +183,7 @@ void Reports::loadReportSettings(const QString &text)
 
 void Reports::loadPageMargins(QPrinter *printer)
 {
-    const QRectF margins = settingPageMargins();
+    const QRectF margins = SettingKeys::PageMargins.value();
     // A margin the page cannot hold is refused by the layout; the printer then keeps its own.
     printer->setPageMargins(QMarginsF(margins.x(), margins.y(), margins.width(), margins.height()), QPageLayout::Inch);
 }
@@ -191,7 +191,7 @@ void Reports::loadPageMargins(QPrinter *printer)
 void Reports::savePageMargins(QPrinter *printer)
 {
     const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Inch);
-    writeSetting(SettingKeys::PageMargins, QRectF(margins.left(), margins.top(), margins.right(), margins.bottom()));
+    SettingKeys::PageMargins.setValue(QRectF(margins.left(), margins.top(), margins.right(), margins.bottom()));
 }
 
 void Reports::on_btn_preview_clicked()
@@ -270,18 +270,18 @@ void Reports::on_btn_print_clicked()
 
 void Reports::on_ck_printPdf_clicked()
 {
-    writeSetting(SettingKeys::PrintPdf, ui->ck_printPdf->isChecked());
+    SettingKeys::PrintPdf.setValue(ui->ck_printPdf->isChecked());
 }
 
 void Reports::on_btn_settings_clicked()
 {
     ReportSettings dialog(nullptr);
     dialog.setReportNames(reportNames);
-    dialog.setSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+    dialog.setSettings(SettingKeys::PrintConfigure.value());
     if (DialogRunner::exec(dialog) != QDialog::Accepted)
         return;
     const QString text = dialog.getSettings();
-    writeSetting(SettingKeys::PrintConfigure, text);
+    SettingKeys::PrintConfigure.setValue(text);
     loadReportSettings(text);
 }
 
@@ -299,7 +299,7 @@ ReportData::Request Reports::request() const
 
 QLocale Reports::interfaceLocale()
 {
-    const QString code = Startup::languageCode(Startup::storedLanguage(), QLocale::system().name());
+    const QString code = interfaceLanguageCode();
     if (code.isEmpty())
         return QLocale(QLocale::English, QLocale::UnitedStates);
     const QStringList parts = code.split(QLatin1Char('_'));

@@ -2,7 +2,7 @@
 
 #include "datastore/clock.h"
 #include "datastore/recordkeys.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -6,15 +6,14 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/tabledelegate.h"
 #include "settings/workweekselect.h"
 #include "ui_settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
-#include <QSettings>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -271,33 +270,27 @@ void Settings::loadOptions()
 {
     // The same readings as the window's and the engine's, so the tab shows (and on
     // closing writes back) the values the schedule is made with.
-    const int showFrom = settingShowFromWeek();
-    ui->ed_cycleDays->setValue(settingCycleDays());
+    const int showFrom = SettingKeys::ShowFromWeek.value();
+    ui->ed_cycleDays->setValue(SettingKeys::CycleDays.value());
     ui->ck_showFrom->setChecked(showFrom >= 0);
     if (showFrom >= 0)
         ui->cmb_showFrom->setCurrentIndex(showFrom % 7);
-    ui->ck_use24hour->setChecked(settingUse24h());
-    ui->btn_workWeek->setText(settingWorkWeek());
-    ui->ck_employeeLockSchedule->setChecked(settingEmployeeLockSchedule());
+    ui->ck_use24hour->setChecked(SettingKeys::Use24h.value());
+    ui->btn_workWeek->setText(SettingKeys::WorkWeek.value());
+    ui->ck_employeeLockSchedule->setChecked(SettingKeys::EmployeeLockSchedule.value());
     on_ck_showFrom_clicked();
 }
 
 bool Settings::saveOptions()
 {
-    const QString path = getDataPath(ConfigFile);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(SettingKeys::CycleDays.group));
-    settings.setValue(QLatin1String(SettingKeys::CycleDays.key), ui->ed_cycleDays->value());
-    settings.setValue(QLatin1String(SettingKeys::ShowFromWeek.key),
-                      ui->ck_showFrom->isChecked() ? ui->cmb_showFrom->currentIndex() : -1);
-    settings.setValue(QLatin1String(SettingKeys::Use24h.key), ui->ck_use24hour->isChecked());
-    settings.setValue(QLatin1String(SettingKeys::WorkWeek.key), ui->btn_workWeek->text());
-    settings.setValue(QLatin1String(SettingKeys::EmployeeLockSchedule.key), ui->ck_employeeLockSchedule->isChecked());
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // One write of the whole tab: either every option is in config.ini or the user is told.
+    if (writeSettings(
+            {SettingKeys::CycleDays.to(ui->ed_cycleDays->value()),
+             SettingKeys::ShowFromWeek.to(ui->ck_showFrom->isChecked() ? ui->cmb_showFrom->currentIndex() : -1),
+             SettingKeys::Use24h.to(ui->ck_use24hour->isChecked()), SettingKeys::WorkWeek.to(ui->btn_workWeek->text()),
+             SettingKeys::EmployeeLockSchedule.to(ui->ck_employeeLockSchedule->isChecked())}))
         return true;
-    Prompt::warn(this, tr("The options could not be written to %1.").arg(path));
+    Prompt::warn(this, tr("The options could not be written to %1.").arg(getDataPath(ConfigFile)));
     return false;
 }
 

@@ -3,11 +3,11 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/holidaysettings.h"
 #include "settings/lockemployee.h"
 #include "settings/vacationsettings.h"
 #include "ui_settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QListWidget>
 

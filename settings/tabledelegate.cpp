@@ -4,9 +4,9 @@
 #include "datastore/recordfilter.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/settings.h"
 #include "settings/workdateassign.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -308,7 +308,7 @@ void TestScheduleDatabase::newFileIsCreatedAndSeeded()
         QVERIFY2(QFile::exists(copy), qPrintable(copy));
         QCOMPARE(fileBytes(copy), fileBytes(datas + file));
     }
-    QCOMPARE(settingLastDb(), path);
+    QCOMPARE(SettingKeys::LastDb.value(), path);
 }
 
 void TestScheduleDatabase::existingTemplateCopyIsKept()
@@ -352,7 +352,7 @@ void TestScheduleDatabase::emptyLastDbOpensTheDefaultPlan()
     QFETCH(QString, stored);
     writeSetting(SettingKeys::LastDb, stored);
     const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
-    QCOMPARE(settingLastDb(), defaultPlan);
+    QCOMPARE(SettingKeys::LastDb.value(), defaultPlan);
     PromptRecorder quiet;
     QString path = stored;
     QVERIFY(getDatabase().openDatabase(path));
@@ -549,7 +549,7 @@ void TestScheduleDatabase::refusedFileKeepsPreviousPlan()
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(getDatabase().shifts, shifts);
     QCOMPARE(getDatabase().permanentSchedules, permanent);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
     if (!before.isEmpty())
         QCOMPARE(fileBytes(path), before);
     if (kind == "foreign") {
@@ -1079,7 +1079,7 @@ void TestScheduleDatabase::namesThatAreNoPlanReadAsNone()
     QFETCH(QString, stored);
     writeSetting(SettingKeys::LastDb, stored);
     const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
-    QCOMPARE(settingLastDb(), defaultPlan);
+    QCOMPARE(SettingKeys::LastDb.value(), defaultPlan);
     const QStringList here = QDir::current().entryList(QDir::Files);
     PromptRecorder quiet;
     QString path;
@@ -1173,7 +1173,7 @@ void TestScheduleDatabase::planOrForeignByTables()
         lowered.sort();
         expected.sort();
         QCOMPARE(lowered, expected);
-        QCOMPARE(settingLastDb(), path);
+        QCOMPARE(SettingKeys::LastDb.value(), path);
         return;
     }
     QCOMPARE(getDatabase().lastErrorText(),
@@ -1181,7 +1181,7 @@ void TestScheduleDatabase::planOrForeignByTables()
     QCOMPARE(getDatabase().databaseName(), m_plan);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(tableNames(path), tablesBefore);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
 }
 
 void TestScheduleDatabase::damagedScheduleOpensWithWarning()
@@ -1204,7 +1204,7 @@ void TestScheduleDatabase::damagedScheduleOpensWithWarning()
     QString open = path;
     QVERIFY(getDatabase().openDatabase(open));
     QCOMPARE(getDatabase().databaseName(), path);
-    QCOMPARE(settingLastDb(), path);
+    QCOMPARE(SettingKeys::LastDb.value(), path);
     // The master data can be read, so the plan opens; the warning names the table hit.
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(prompts.entries.size(), 1);
@@ -1263,7 +1263,7 @@ void TestScheduleDatabase::damagedMasterDataIsRefused()
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(getDatabase().shifts, shifts);
     QCOMPARE(getDatabase().permanentSchedules, permanent);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
     QCOMPARE(fileBytes(path), damaged);
 }
 
@@ -1316,7 +1316,7 @@ void TestScheduleDatabase::newPlanThatCannotBeMadeLeavesNoFile()
     QCOMPARE(prompts.texts(), QStringList());
     QCOMPARE(getDatabase().databaseName(), m_plan);
     QCOMPARE(getDatabase().groups, groups);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
 }
 
 QTEST_MAIN(TestScheduleDatabase)

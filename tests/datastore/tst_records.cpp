@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 Q_DECLARE_METATYPE(InfoList)
 
@@ -53,6 +54,41 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// The reading of a key as a text, for comparing what an edited config.ini line gives.
+struct SettingReadingOf
+{
+    const char *name;
+    const SettingKey *key;
+    std::function<QString()> read;
+};
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+const SettingReadingOf &readingOf(const QString &name)
+{
+    using namespace SettingKeys;
+    static const SettingReadingOf readings[] = {
+        {"language", &Language, [] { return QString::number(Language.value()); }},
+        {"lastdb", &LastDb, [] { return LastDb.value(); }},
+        {"work week", &SettingKeys::WorkWeek, [] { return SettingKeys::WorkWeek.value(); }},
+        {"page margins", &PageMargins, [] { return rectText(PageMargins.value()); }},
+        {"help viewer", &HelpViewer, [] { return HelpViewer.value(); }},
+        {"web site", &WebSite, [] { return WebSite.value(); }},
+        {"help page", &HelpPage, [] { return HelpPage.value(); }},
+        {"update host", &UpdateHost, [] { return UpdateHost.value(); }},
+        {"update port", &UpdatePort, [] { return QString::number(UpdatePort.value()); }},
+        {"use 24h", &Use24h, [] { return QVariant(Use24h.value()).toString(); }},
+    };
+    for (const SettingReadingOf &reading : readings) {
+        if (name == QLatin1String(reading.name))
+            return reading;
+    }
+    qFatal("no reading of %s", qPrintable(name));
+}
 } // namespace
 
 class TestRecords : public QObject
@@ -113,6 +149,11 @@ private slots:
     void settingWrittenIsReadBack();
     void editedSettingsReadOneWay_data();
     void editedSettingsReadOneWay();
+    void editedKeysRead_data();
+    void editedKeysRead();
+    void settingsWrittenTogether();
+    void settingWriteFailureReported_data();
+    void settingWriteFailureReported();
     void planFileNames_data();
     void planFileNames();
     void dataPaths();
@@ -658,10 +699,10 @@ void TestRecords::settingWrittenIsReadBack()
     writeSetting(SettingKeys::CycleDays, 14);
     writeSetting(SettingKeys::PageMargins, QRectF(0.5, 0.25, 0.75, 1.0));
     writeSetting(SettingKeys::Language, 3);
-    QCOMPARE(settingShowFromWeek(), -1);
-    QCOMPARE(settingCycleDays(), 14);
-    QCOMPARE(settingPageMargins(), QRectF(0.5, 0.25, 0.75, 1.0));
-    QCOMPARE(settingLanguage(), 3);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), -1);
+    QCOMPARE(SettingKeys::CycleDays.value(), 14);
+    QCOMPARE(SettingKeys::PageMargins.value(), QRectF(0.5, 0.25, 0.75, 1.0));
+    QCOMPARE(SettingKeys::Language.value(), 3);
 
     QFile file(getDataPath(ConfigFile));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -670,14 +711,14 @@ void TestRecords::settingWrittenIsReadBack()
     QVERIFY2(text.contains(QLatin1String("[Options]")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("show%20from%20week=-1")), qPrintable(text));
 
-    for (const SettingKey &key :
-         {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins, SettingKeys::Language}) {
+    for (const SettingKey &key : std::initializer_list<SettingKey>{SettingKeys::ShowFromWeek, SettingKeys::CycleDays,
+                                                                   SettingKeys::PageMargins, SettingKeys::Language}) {
         QSettings settings(getDataPath(ConfigFile), QSettings::IniFormat);
         if (key.group)
             settings.beginGroup(QString::fromLatin1(key.group));
         settings.remove(QString::fromLatin1(key.key));
     }
-    QCOMPARE(settingCycleDays(), 7);
+    QCOMPARE(SettingKeys::CycleDays.value(), 7);
 }
 
 void TestRecords::dataPaths()
@@ -772,9 +813,166 @@ void TestRecords::editedSettingsReadOneWay()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("[Options]\ncycle%20days=%1\nshow%20from%20week=%1\n").arg(line).toUtf8());
     }
-    QCOMPARE(settingCycleDays(), cycleDays);
-    QCOMPARE(settingShowFromWeek(), showFromWeek);
+    QCOMPARE(SettingKeys::CycleDays.value(), cycleDays);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), showFromWeek);
     QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::editedKeysRead_data()
+{
+    // A config.ini line as a user may have edited it and what the program reads from it.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line"); // null: the key is absent
+    QTest::addColumn<QString>("reading");
+    const QString plan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+    QTest::newRow("language absent") << "language" << QString() << "0";
+    QTest::newRow("language word") << "language"
+                                   << "abc"
+                                   << "0";
+    QTest::newRow("language past the menu") << "language"
+                                            << "12"
+                                            << "11";
+    QTest::newRow("language below") << "language"
+                                    << "-5"
+                                    << "-1";
+    QTest::newRow("language French") << "language"
+                                     << "3"
+                                     << "3";
+    QTest::newRow("lastdb absent") << "lastdb" << QString() << plan;
+    QTest::newRow("lastdb in memory") << "lastdb"
+                                      << ":memory:" << plan;
+    QTest::newRow("lastdb relative") << "lastdb"
+                                     << "plan.db" << plan;
+    QTest::newRow("lastdb with a comma") << "lastdb"
+                                         << "/srv/plans/a,b.db"
+                                         << "/srv/plans/a,b.db";
+    QTest::newRow("work week absent") << "work week" << QString() << "1,2,3,4,5,6,7";
+    QTest::newRow("work week without quotes") << "work week"
+                                              << "1,3,5"
+                                              << "1,3,5";
+    QTest::newRow("page margins absent") << "page margins" << QString() << "0.2,0.2,0.2,0.2";
+    QTest::newRow("page margins no rectangle") << "page margins"
+                                               << "wide"
+                                               << "0,0,0,0";
+    QTest::newRow("help viewer absent") << "help viewer" << QString() << "xdg-open";
+    QTest::newRow("help viewer blank") << "help viewer"
+                                       << "\"  \""
+                                       << "xdg-open";
+    QTest::newRow("help viewer own") << "help viewer"
+                                     << "\" okular \""
+                                     << "okular";
+    QTest::newRow("web site absent") << "web site" << QString() << "https://www.vornquill-software.example/kelvarro/";
+    QTest::newRow("web site blanks") << "web site"
+                                     << "\" http://127.0.0.1:9/ \""
+                                     << "http://127.0.0.1:9/";
+    QTest::newRow("help page absent") << "help page" << QString() << "";
+    QTest::newRow("update host absent") << "update host" << QString() << "";
+    QTest::newRow("update host blanks") << "update host"
+                                        << "\" updates.example.org \""
+                                        << "updates.example.org";
+    QTest::newRow("update port absent") << "update port" << QString() << "80";
+    QTest::newRow("update port blanks") << "update port"
+                                        << "\" 8080 \""
+                                        << "8080";
+    QTest::newRow("update port highest") << "update port"
+                                         << "65535"
+                                         << "65535";
+    QTest::newRow("update port beyond") << "update port"
+                                        << "65536"
+                                        << "80";
+    QTest::newRow("update port zero") << "update port"
+                                      << "0"
+                                      << "80";
+    QTest::newRow("update port word") << "update port"
+                                      << "http"
+                                      << "80";
+    QTest::newRow("use 24h absent") << "use 24h" << QString() << "false";
+    QTest::newRow("use 24h true") << "use 24h"
+                                  << "true"
+                                  << "true";
+}
+
+void TestRecords::editedKeysRead()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QFETCH(QString, reading);
+    const SettingReadingOf &of = readingOf(key);
+    QFile::remove(getDataPath(ConfigFile));
+    if (!line.isNull()) {
+        QFile file(getDataPath(ConfigFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString group = of.key->group ? QString::fromLatin1(of.key->group) : QStringLiteral("General");
+        file.write(
+            QStringLiteral("[%1]\n%2=%3\n")
+                .arg(group, QString::fromLatin1(of.key->key).replace(QLatin1Char(' '), QLatin1String("%20")), line)
+                .toUtf8());
+        // QSettings tells an edited file from the one it read by its time and size, and rows of
+        // one size follow each other within the same millisecond.
+        static int edits = 0;
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(++edits),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(settingExists(*of.key), !line.isNull());
+    QCOMPARE(of.read(), reading);
+    QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::settingsWrittenTogether()
+{
+    QFile::remove(getDataPath(ConfigFile));
+    QVERIFY(writeSettings({SettingKeys::CycleDays.to(14), SettingKeys::ShowFromWeek.to(-1),
+                           SettingKeys::WorkWeek.to(QStringLiteral("1,3,5")), SettingKeys::Language.to(4),
+                           SettingKeys::PageMargins.to(QRectF(0.5, 0.25, 0.75, 1.0))}));
+    QCOMPARE(SettingKeys::CycleDays.value(), 14);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), -1);
+    QCOMPARE(SettingKeys::WorkWeek.value(), QStringLiteral("1,3,5"));
+    QCOMPARE(SettingKeys::Language.value(), 4);
+    QCOMPARE(SettingKeys::PageMargins.value(), QRectF(0.5, 0.25, 0.75, 1.0));
+
+    const QSettings file(getDataPath(ConfigFile), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("Options/cycle days")).toInt(), 14);
+    QCOMPARE(file.value(QStringLiteral("Options/work week")).toString(), QStringLiteral("1,3,5"));
+    QCOMPARE(file.value(QStringLiteral("language")).toInt(), 4);
+    QCOMPARE(file.value(QStringLiteral("print settings/page margins")).toRectF(), QRectF(0.5, 0.25, 0.75, 1.0));
+    QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::settingWriteFailureReported_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("one key") << 0;
+    QTest::newRow("one key, typed") << 1;
+    QTest::newRow("several keys") << 2;
+}
+
+void TestRecords::settingWriteFailureReported()
+{
+    QFETCH(int, how);
+    const QString path = getDataPath(ConfigFile);
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path)); // config.ini cannot be written over a folder
+    bool written = true;
+    switch (how) {
+    case 0:
+        written = writeSetting(SettingKeys::CycleDays, 14);
+        break;
+    case 1:
+        written = SettingKeys::CycleDays.setValue(14);
+        break;
+    default:
+        written = writeSettings({SettingKeys::CycleDays.to(14), SettingKeys::Language.to(4)});
+        break;
+    }
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(!written);
+
+    QVERIFY(writeSetting(SettingKeys::CycleDays, 14));
+    QVERIFY(SettingKeys::CycleDays.setValue(15));
+    QVERIFY(writeSettings({SettingKeys::CycleDays.to(16), SettingKeys::Language.to(4)}));
+    QCOMPARE(SettingKeys::CycleDays.value(), 16);
+    QFile::remove(path);
 }
 
 void TestRecords::planFileNames_data()

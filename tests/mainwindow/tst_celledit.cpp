@@ -7,11 +7,11 @@
 #include "engine/scheduleengine.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulestatus.h"
-#include "mainwindow/staffsselect.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QAction>
 #include <QApplication>

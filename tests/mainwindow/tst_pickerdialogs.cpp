@@ -3,9 +3,9 @@
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "mainwindow/staffsselect.h"
 #include "mainwindow/zentorrasettings.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QDateEdit>
 #include <QListWidget>

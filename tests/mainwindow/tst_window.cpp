@@ -7,8 +7,8 @@
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
-#include "tests/filefaults.h"
 #include "settings/settings.h"
+#include "tests/filefaults.h"
 #include "tests/mainwindow/shellfixture.h"
 #include "tests/mainwindow/sqlitefulldisk.h"
 #include "tests/testsupport.h"
@@ -60,6 +60,12 @@ QStringList groupNamesIn(const QString &file)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("verify"));
     return names;
+}
+
+// What config.ini holds for the key, an invalid value while it is absent.
+QVariant storedValue(const SettingKey &key)
+{
+    return settingExists(key) ? readSetting(key) : QVariant();
 }
 
 QByteArray fileBytes(const QString &path)
@@ -1029,7 +1035,7 @@ private slots:
             other.close();
         }
         const QByteArray before = fileBytes(path);
-        const QVariant lastDb = readSetting(SettingKeys::LastDb, QVariant());
+        const QVariant lastDb = storedValue(SettingKeys::LastDb);
         ZentorraMain w;
         child<QComboBox>(&w, "cmb_group")->setCurrentIndex(1);
         const QString title = w.windowTitle();
@@ -1049,7 +1055,7 @@ private slots:
                  (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), QStringList{QStringLiteral("a1")});
         QCOMPARE(fileBytes(path), before);
-        QCOMPARE(readSetting(SettingKeys::LastDb, QVariant()), lastDb);
+        QCOMPARE(storedValue(SettingKeys::LastDb), lastDb);
         if (kind != QLatin1String("damaged"))
             QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
@@ -1102,8 +1108,8 @@ private slots:
             QVERIFY(config.open(QIODevice::WriteOnly));
             config.write(QStringLiteral("[Options]\n%1\n").arg(lines).toUtf8());
         }
-        QCOMPARE(settingCycleDays(), cycleDays);
-        QCOMPARE(settingWorkWeek(), workWeek);
+        QCOMPARE(SettingKeys::CycleDays.value(), cycleDays);
+        QCOMPARE(SettingKeys::WorkWeek.value(), workWeek);
         const WorkWeek week = WorkWeek::parse(workWeek);
 
         ZentorraMain w;

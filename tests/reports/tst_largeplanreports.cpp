@@ -8,13 +8,13 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reports.h"
 #include "reports/reportsettings.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/reports/pdfreadback.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,11 +4,8 @@
 #include "datastore/lookups.h"
 #include "datastore/scheduledatabase.h"
 #include "reports/reportdata.h"
-#include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
 
-#include <QLoggingCategory>
-#include <QTableWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -118,8 +115,6 @@ private slots:
 void TestReportData::initTestCase()
 {
     Fixture::initEnvironment();
-    // The settings dialog, built for its Length column, connects some slots by hand.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
 }
 
 void TestReportData::init()
@@ -257,27 +252,27 @@ void TestReportData::shiftLength()
 }
 
 // A CSV import stores the times as the file has them, in the 12-hour form too; every length of a
-// shift reads both forms: the store's hours, a work-hours report and the settings' Length column.
+// shift reads both forms: the store's hours and a work-hours report here, the settings' Length
+// column in the settings dialog's test (shiftLengthInEitherForm there, on the same times).
 void TestReportData::shiftLengthInEitherForm_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("length"); // the Length column
     QTest::newRow("24-hour day") << "08:00"
-                                 << "16:30" << 30600 << "08:30";
+                                 << "16:30" << 30600;
     QTest::newRow("12-hour day") << "08:00 AM"
-                                 << "08:00 PM" << 12 * 3600 << "12:00";
+                                 << "08:00 PM" << 12 * 3600;
     QTest::newRow("12-hour night") << "10:00 PM"
-                                   << "06:00 AM" << 8 * 3600 << "08:00";
+                                   << "06:00 AM" << 8 * 3600;
     QTest::newRow("12-hour noon to midnight") << "12:00 PM"
-                                              << "12:00 AM" << 12 * 3600 << "12:00";
+                                              << "12:00 AM" << 12 * 3600;
     QTest::newRow("24-hour start, 12-hour end") << "07:30"
-                                                << "04:00 PM" << 30600 << "08:30";
+                                                << "04:00 PM" << 30600;
     QTest::newRow("12-hour start, 24-hour end") << "11:00 PM"
-                                                << "07:00" << 8 * 3600 << "08:00";
+                                                << "07:00" << 8 * 3600;
     QTest::newRow("lower-case am and pm are no times") << "08:00 am"
-                                                       << "04:00 pm" << 0 << "00:00";
+                                                       << "04:00 pm" << 0;
 }
 
 void TestReportData::shiftLengthInEitherForm()
@@ -285,7 +280,6 @@ void TestReportData::shiftLengthInEitherForm()
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(int, seconds);
-    QFETCH(QString, length);
     ScheduleDatabase &store = getDatabase();
     QVERIFY(store.saveShiftInfo({Fixture::shift(QStringLiteral("Flex"), QStringLiteral("F"), start, end)}));
     Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Omega"), QStringLiteral("Flex"),
@@ -306,12 +300,6 @@ void TestReportData::shiftLengthInEitherForm()
     QCOMPARE(describe(gathering), QStringList{QStringLiteral("Omega[staff=o1;hours=o1:%1;rows=03-12/Flex/o1;"
                                                              "entries=o1/Flex/%1/03-12]")
                                                   .arg(seconds)});
-
-    Settings dialog;
-    auto *shifts = dialog.findChild<QTableWidget *>(QStringLiteral("shiftTable"));
-    QVERIFY(shifts);
-    QCOMPARE(shifts->rowCount(), 1);
-    QCOMPARE(shifts->item(0, 4)->text(), length);
 }
 
 void TestReportData::assignedStaff_data()

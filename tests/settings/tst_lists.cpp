@@ -4,11 +4,11 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/settings/listsupport.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -1,11 +1,11 @@
 // The holiday, vacation and lock dialogs, built directly: what a record shows,
 // what Ok refuses, what the dialog writes back, and the employee pop-up.
 #include "datastore/prompt.h"
-#include "mainwindow/staffsselect.h"
 #include "settings/holidaysettings.h"
 #include "settings/lockemployee.h"
 #include "settings/vacationsettings.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QApplication>
 #include <QCheckBox>

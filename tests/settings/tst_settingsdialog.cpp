@@ -7,7 +7,6 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
@@ -17,6 +16,7 @@
 #include "settings/workweekselect.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -258,6 +258,8 @@ private slots:
 
     void ownFillingFiresNoChange();
     void shiftTableFromDatabase();
+    void shiftLengthInEitherForm_data();
+    void shiftLengthInEitherForm();
     void scheduleCellWithoutRecord();
     void use24hConvertsInPlace();
     void unreadableTimesKept();
@@ -793,6 +795,51 @@ void TestSettingsDialog::shiftTableFromDatabase()
     s.loadShiftTable(false);
     QCOMPARE(rowsOf(s.shiftTable).first(), QStringLiteral("Day|D|09:00|16:00|07:00"));
     QCOMPARE(cached(getDatabase().shifts, Keys::StartTime).first(), QStringLiteral("09:00"));
+}
+
+// A CSV import stores the times as the file has them, in the 12-hour form too; the Length
+// column reads both forms, as the store's hours and the work-hours reports do (the report
+// data's test checks those on the same times).
+void TestSettingsDialog::shiftLengthInEitherForm_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("length"); // the Length column
+    QTest::newRow("24-hour day") << "08:00"
+                                 << "16:30"
+                                 << "08:30";
+    QTest::newRow("12-hour day") << "08:00 AM"
+                                 << "08:00 PM"
+                                 << "12:00";
+    QTest::newRow("12-hour night") << "10:00 PM"
+                                   << "06:00 AM"
+                                   << "08:00";
+    QTest::newRow("12-hour noon to midnight") << "12:00 PM"
+                                              << "12:00 AM"
+                                              << "12:00";
+    QTest::newRow("24-hour start, 12-hour end") << "07:30"
+                                                << "04:00 PM"
+                                                << "08:30";
+    QTest::newRow("12-hour start, 24-hour end") << "11:00 PM"
+                                                << "07:00"
+                                                << "08:00";
+    QTest::newRow("lower-case am and pm are no times") << "08:00 am"
+                                                       << "04:00 pm"
+                                                       << "00:00";
+}
+
+void TestSettingsDialog::shiftLengthInEitherForm()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, length);
+    QVERIFY(getDatabase().saveShiftInfo({Fixture::shift(QStringLiteral("Flex"), QStringLiteral("F"), start, end)}));
+
+    Settings dialog;
+    auto *shifts = dialog.findChild<QTableWidget *>(QStringLiteral("shiftTable"));
+    QVERIFY(shifts);
+    QCOMPARE(shifts->rowCount(), 1);
+    QCOMPARE(shifts->item(0, 4)->text(), length);
 }
 
 void TestSettingsDialog::scheduleCellWithoutRecord()

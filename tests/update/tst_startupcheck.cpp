@@ -2,13 +2,13 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/softupdate.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/testsupport.h"
 #include "tests/update/updatefixture.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QLabel>

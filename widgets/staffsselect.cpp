@@ -1,4 +1,4 @@
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 #include "ui_staffsselect.h"
 
 #include "datastore/lookups.h"
