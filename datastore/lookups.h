@@ -23,4 +23,3 @@ void calcShiftHours();
 QTime stringToTime(const QString &text);
 QString formatTimeString(const QString &text, bool use24h);
 bool isNewerVersion(const QString &a, const QString &b);
-bool infoLessThan(const InfoMap &a, const InfoMap &b);

@@ -909,92 +909,6 @@ inline void readSoon(const void *address)
     Q_UNUSED(address);
 #endif
 }
-
-// The rank of each distinct text among the others, in the order QString
-// compares them: equal texts share a rank.
-class TextRanks
-{
-public:
-    int idOf(const QString &text)
-    {
-        // Neighbouring rows mostly share the very same few texts: they are
-        // known by where their characters are before they are looked up.
-        for (const Recent &recent : m_recent) {
-            if (recent.data == text.constData() && recent.size == text.size() && recent.id >= 0)
-                return recent.id;
-        }
-        auto found = m_ids.constFind(text);
-        if (found == m_ids.constEnd()) {
-            found = m_ids.insert(text, int(m_texts.size()));
-            m_texts.append(text);
-        }
-        m_recent[m_nextRecent] = {text.constData(), text.size(), found.value()};
-        m_nextRecent = (m_nextRecent + 1) % RecentCount;
-        return found.value();
-    }
-    // Rank by id, once every text has its id.
-    QVector<int> ranks() const
-    {
-        QVector<int> order(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [this](int a, int b) { return m_texts.at(a) < m_texts.at(b); });
-        QVector<int> rank(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            rank[order.at(i)] = i;
-        return rank;
-    }
-
-private:
-    struct Recent
-    {
-        const QChar *data = nullptr;
-        qsizetype size = 0;
-        int id = -1;
-    };
-    static constexpr int RecentCount = 8;
-    QHash<QString, int> m_ids;
-    QVector<QString> m_texts;
-    Recent m_recent[RecentCount];
-    int m_nextRecent = 0;
-};
-
-// Reorders order stably by the rank of each row.
-void sortByRank(QVector<qsizetype> &order, const QVector<int> &idOfRow, const QVector<int> &rankOfId)
-{
-    QVector<qsizetype> start(rankOfId.size() + 1, 0);
-    for (const qsizetype row : std::as_const(order))
-        ++start[rankOfId.at(idOfRow.at(row)) + 1];
-    for (qsizetype i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    QVector<qsizetype> sorted(order.size());
-    for (const qsizetype row : std::as_const(order))
-        sorted[start[rankOfId.at(idOfRow.at(row))]++] = row;
-    order.swap(sorted);
-}
-
-// The positions of the rows in the order of the schedule table's key (date,
-// group, shift; rows with the same key in the order given). A period has few
-// distinct dates, groups and shifts, so each text is compared with the others
-// once and the rows are put in order by the ranks of their texts, shift first,
-// then group, then date, each pass keeping the order of the one before.
-QVector<qsizetype> keyOrder(const QVector<ScheduleRowText> &rows)
-{
-    TextRanks dates, groups, shifts;
-    QVector<int> dateOf(rows.size()), groupOf(rows.size()), shiftOf(rows.size());
-    QVector<qsizetype> order(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const ScheduleRowText &row = rows.at(i);
-        dateOf[i] = dates.idOf(row.date);
-        groupOf[i] = groups.idOf(row.groupName);
-        shiftOf[i] = shifts.idOf(row.shiftName);
-        order[i] = i;
-    }
-    sortByRank(order, shiftOf, shifts.ranks());
-    sortByRank(order, groupOf, groups.ranks());
-    sortByRank(order, dateOf, dates.ranks());
-    return order;
-}
 } // namespace
 
 bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list)
@@ -1019,23 +933,30 @@ bool ScheduleDatabase::writeScheduleRows(const QVector<ScheduleRowText> &rows)
 {
     // The same row as a record holding just these four texts.
     const RecordTable &table = RecordTables::table(RecordKind::Schedule);
+    const auto fieldOf = [](const QString &key) -> const QString ScheduleRowText::* {
+        if (key == Keys::Date)
+            return &ScheduleRowText::date;
+        if (key == Keys::GroupName)
+            return &ScheduleRowText::groupName;
+        if (key == Keys::ShiftName)
+            return &ScheduleRowText::shiftName;
+        if (key == Keys::Staffs)
+            return &ScheduleRowText::staffs;
+        return nullptr;
+    };
     QVector<const QString ScheduleRowText::*> fields;
-    for (const RecordColumn &column : table.columns) {
-        const QString ScheduleRowText::*field = nullptr;
-        if (column.key == Keys::Date)
-            field = &ScheduleRowText::date;
-        else if (column.key == Keys::GroupName)
-            field = &ScheduleRowText::groupName;
-        else if (column.key == Keys::ShiftName)
-            field = &ScheduleRowText::shiftName;
-        else if (column.key == Keys::Staffs)
-            field = &ScheduleRowText::staffs;
-        fields.append(field);
-    }
+    for (const RecordColumn &column : table.columns)
+        fields.append(fieldOf(column.key));
+    QVector<const QString ScheduleRowText::*> keyFields;
+    for (const QString &key : table.primaryKey)
+        keyFields.append(fieldOf(key));
     // Written in the order of the key, each insert lands beside the one before
     // in the key's index; rows given group by group would be scattered over it
     // and each cost a page read once the table outgrows the cache.
-    const QVector<qsizetype> order = keyOrder(rows);
+    const QVector<qsizetype> order = RecordOrder::storedKey(RecordKind::Schedule)
+                                         .positions(rows.size(), [&](qsizetype r, int key) -> const QString & {
+                                             return rows.at(r).*keyFields.at(key);
+                                         });
     const auto rowAt = [&](qsizetype r) -> const ScheduleRowText & { return rows.at(order.at(r)); };
     // The rows are taken out of their order, so the memory of the rows to come
     // is asked for early, while SQLite works on the row before.

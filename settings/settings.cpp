@@ -635,40 +635,10 @@ void Settings::loadPermanentScheduleTable()
 }
 
 namespace {
-// Whether the records are in their kind's order. The kind's sort keys are
-// looked up once rather than for every comparison; an order that needs other
-// records (a shift's start time) is left to infoLessThan.
-bool inOrder(const InfoList &list, const QString &infotype, bool customers)
+void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, RecordKind kind, bool customers,
+               const InfoList &shifts, InfoList &list)
 {
-    const RecordTable *table = RecordTables::byInfoType(infotype);
-    if (!table)
-        return true;
-    const QVector<SortKey> &order = customers && !table->customerOrder.isEmpty() ? table->customerOrder : table->order;
-    if (std::any_of(order.begin(), order.end(), [](const SortKey &key) { return key.shiftStart; }))
-        return std::is_sorted(list.begin(), list.end(), infoLessThan);
-    QStringList previous;
-    QStringList current;
-    for (int i = 0; i < list.size(); ++i) {
-        current.clear();
-        for (const SortKey &key : order)
-            current << list.at(i).getValue(key.key);
-        if (i > 0) {
-            for (int k = 0; k < current.size(); ++k) {
-                const int c = QString::compare(current.at(k), previous.at(k), Qt::CaseSensitive);
-                if (c < 0)
-                    return false;
-                if (c > 0)
-                    break;
-            }
-        }
-        std::swap(previous, current);
-    }
-    return true;
-}
-
-void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, const QString &infotype, bool customers,
-               InfoList &list)
-{
+    const QString &infotype = RecordTables::table(kind).infotype;
     list.reserve(list.size() + table->rowCount());
     const QString none = noneText();
     // Every row has the same keys: a copy of one record that holds them all
@@ -687,24 +657,25 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
         list.append(record);
     }
     // Rows read back after a load are in order already; checking costs far less than sorting.
-    if (!inOrder(list, infotype, customers))
-        std::sort(list.begin(), list.end(), infoLessThan);
+    const RecordOrder order = RecordOrder::of(kind, customers, shifts);
+    if (!order.isSorted(list))
+        order.sort(list);
 }
 } // namespace
 
 void Settings::readGroupTable(InfoList &list) const
 {
-    readTable(ui->groupTable, groupColumns(), InfoTypes::Group, false, list);
+    readTable(ui->groupTable, groupColumns(), RecordKind::Group, false, getDatabase().shifts, list);
 }
 
 void Settings::readStaffTable(InfoList &list) const
 {
-    readTable(staffTable, staffColumns(), InfoTypes::Staff, false, list);
+    readTable(staffTable, staffColumns(), RecordKind::Staff, false, getDatabase().shifts, list);
 }
 
 void Settings::readShiftTable(InfoList &list) const
 {
-    readTable(shiftTable, shiftColumns(), InfoTypes::Shift, customerMode(), list);
+    readTable(shiftTable, shiftColumns(), RecordKind::Shift, customerMode(), getDatabase().shifts, list);
 }
 
 InfoList Settings::permanentScheduleRows() const
@@ -724,7 +695,7 @@ void Settings::readPermanentScheduleTable(InfoList &list)
     permanentSchedules = permanentScheduleRows();
     list = permanentSchedules;
     if (!customerMode())
-        std::sort(list.begin(), list.end(), infoLessThan);
+        RecordOrder::of(RecordKind::PermanentSchedule, false, getDatabase().shifts).sort(list);
 }
 
 namespace {

@@ -609,18 +609,19 @@ void TestRecords::sortShifts()
 {
     InfoList list{shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
                   shift("Late", "L", "14:00", "22:00")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("name")), QStringLiteral("Early"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("name")), QStringLiteral("Late"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("name")), QStringLiteral("Night"));
 
     for (InfoMap &entry : list)
         entry.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("abbreviation")), QStringLiteral("E"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("abbreviation")), QStringLiteral("L"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("abbreviation")), QStringLiteral("N"));
-    QVERIFY(!infoLessThan(list.at(0), list.at(0)));
+    // No record sorts before itself.
+    QVERIFY(RecordOrder::of(list, getDatabase().shifts).isSorted({list.at(0), list.at(0)}));
 }
 
 void TestRecords::sortSchedulesByShiftStart()
@@ -631,7 +632,7 @@ void TestRecords::sortSchedulesByShiftStart()
     };
     InfoList list{row("2026-03-02", "Night"), row("2026-03-02", "Early"), row("2026-03-02", "Gone"),
                   row("2026-03-01", "Night")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QStringList order;
     for (const InfoMap &entry : list)
         order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ')
@@ -639,7 +640,9 @@ void TestRecords::sortSchedulesByShiftStart()
     QCOMPARE(order, (QStringList{"2026-03-01 Night", "2026-03-02 Gone", "2026-03-02 Early", "2026-03-02 Night"}));
 
     const InfoMap other = record({{"infotype", "vacation"}, {"date", "1"}});
-    QVERIFY(!infoLessThan(other, record({{"infotype", "vacation"}, {"date", "2"}})));
+    // Vacations have no order: the first does not sort before the second.
+    const InfoList vacations{record({{"infotype", "vacation"}, {"date", "2"}}), other};
+    QVERIFY(RecordOrder::of(vacations, getDatabase().shifts).isSorted(vacations));
 }
 
 void TestRecords::recordOrder_data()
@@ -725,11 +728,19 @@ void TestRecords::recordOrder()
     getDatabase().shifts = {shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
                             shift("Late", "L", "14:00", "22:00"),  shift("Twin", "T", "14:00", "20:00"),
                             shift("Again", "A", "23:00", "01:00"), shift("Again", "A", "01:00", "02:00")};
-    std::sort(records.begin(), records.end(), infoLessThan);
-    QStringList labels;
-    for (const InfoMap &entry : std::as_const(records))
-        labels << entry.getValue(QStringLiteral("label"));
-    QCOMPARE(labels, expected);
+    const auto labelsOf = [](const InfoList &list) {
+        QStringList labels;
+        for (const InfoMap &entry : list)
+            labels << entry.getValue(QStringLiteral("label"));
+        return labels;
+    };
+    const RecordOrder order = RecordOrder::of(records, getDatabase().shifts);
+    InfoList stable = records;
+    order.sort(records);
+    QCOMPARE(labelsOf(records), expected);
+    QVERIFY(order.isSorted(records));
+    order.stableSort(stable);
+    QCOMPARE(labelsOf(stable), expected);
 }
 
 void TestRecords::abbreviations()
