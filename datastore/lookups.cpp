@@ -34,9 +34,9 @@ int indexOfDate(const QVector<QDate> &dates, const QDate &date)
     return int(dates.indexOf(date));
 }
 
-bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
+bool getShiftInfoByName(const ScheduleDatabase &store, const QString &shiftName, InfoMap &out)
 {
-    for (const InfoMap &shift : getDatabase().shifts) {
+    for (const InfoMap &shift : store.shifts) {
         if (shift.getValue(Keys::Name) == shiftName) {
             out = shift;
             return true;
@@ -45,18 +45,18 @@ bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
     return false;
 }
 
-QString getShiftAbbreviation(const QString &shiftName)
+QString getShiftAbbreviation(const ScheduleDatabase &store, const QString &shiftName)
 {
     InfoMap shift;
-    if (!getShiftInfoByName(shiftName, shift))
+    if (!getShiftInfoByName(store, shiftName, shift))
         return shiftName;
     const QString abbreviation = shift.getValue(Keys::Abbreviation);
     return abbreviation.isEmpty() ? shiftName : abbreviation;
 }
 
-QString getGroupAbbreviation(const QString &groupName)
+QString getGroupAbbreviation(const ScheduleDatabase &store, const QString &groupName)
 {
-    const InfoList &groups = getDatabase().groups;
+    const InfoList &groups = store.groups;
     for (auto it = groups.crbegin(); it != groups.crend(); ++it) {
         if (it->getValue(Keys::Name) == groupName) {
             const QString abbreviation = it->getValue(Keys::Abbreviation);
@@ -86,9 +86,9 @@ int shiftLengthSeconds(const QString &startTime, const QString &endTime)
     return shiftLengthSeconds(stringToTime(startTime), stringToTime(endTime));
 }
 
-void calcShiftHours()
+void calcShiftHours(ScheduleDatabase &store)
 {
-    for (InfoMap &shift : getDatabase().shifts)
+    for (InfoMap &shift : store.shifts)
         shift.setIntValue(Keys::Hours,
                           shiftLengthSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
 }

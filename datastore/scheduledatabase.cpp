@@ -498,9 +498,29 @@ bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const In
 }
 } // namespace
 
-ScheduleDatabase::ScheduleDatabase() = default;
+namespace {
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("kv_plan_%1").arg(++counter);
+}
+} // namespace
 
-ScheduleDatabase::~ScheduleDatabase() = default;
+ScheduleDatabase::ScheduleDatabase()
+    : m_connectionName(newConnectionName())
+{
+}
+
+ScheduleDatabase::~ScheduleDatabase()
+{
+    close();
+    db = QSqlDatabase();
+    // Qt's list of connections goes before a store made at the first call of
+    // getDatabase(): that store's connection ends with the process. Any other
+    // store ends while the application still runs and takes its name along.
+    if (QCoreApplication::instance())
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
 
 ScheduleDatabase &getDatabase()
 {
@@ -536,10 +556,10 @@ bool ScheduleDatabase::openDatabase(QString &path)
 
     const QString previous = db.isValid() ? db.databaseName() : QString();
     if (!db.isValid()) {
-        if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
-            db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        if (QSqlDatabase::contains(m_connectionName))
+            db = QSqlDatabase::database(m_connectionName, false);
         else
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     }
     if (m_transactionDepth > 0)
         db.rollback();

@@ -15,15 +15,14 @@ QString pairKey(const QString &a, const QString &b)
 }
 } // namespace
 
-QString ScheduleEngine::readFailureText()
+QString ScheduleEngine::readFailureText() const
 {
-    return QCoreApplication::translate("ScheduleEngine", "The plan could not be read: %1")
-        .arg(getDatabase().lastErrorText());
+    return QCoreApplication::translate("ScheduleEngine", "The plan could not be read: %1").arg(m_store.lastErrorText());
 }
 
-CheckMessages ScheduleEngine::checkSchedule(bool repair)
+CheckMessages ScheduleEngine::checkSchedule(const ViewState &view, bool repair)
 {
-    const RepairResult result = repair ? repairSchedule() : checkCycle();
+    const RepairResult result = repair ? repairSchedule(view) : checkCycle(view);
     if (!repair && !result.ok())
         return CheckMessages{result.message};
     CheckMessages messages = result.problems;
@@ -32,11 +31,11 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
     return messages;
 }
 
-RepairResult ScheduleEngine::checkCycle()
+RepairResult ScheduleEngine::checkCycle(const ViewState &view)
 {
     RepairResult result;
     QString readFailure;
-    result.problems = walkSchedule(false, nullptr, &readFailure);
+    result.problems = walkSchedule(view, false, nullptr, &readFailure);
     if (!readFailure.isEmpty()) {
         result.outcome = CommandResult::Failed;
         result.message = readFailure;
@@ -45,12 +44,12 @@ RepairResult ScheduleEngine::checkCycle()
     return result;
 }
 
-RepairResult ScheduleEngine::repairSchedule()
+RepairResult ScheduleEngine::repairSchedule(const ViewState &view)
 {
     RepairResult result;
     bool stored = true;
     QString readFailure;
-    result.problems = walkSchedule(true, &stored, &readFailure);
+    result.problems = walkSchedule(view, true, &stored, &readFailure);
     if (!readFailure.isEmpty()) {
         // Mending what was only partly read could take employees out for reasons that
         // do not hold: nothing is stored.
@@ -67,13 +66,13 @@ RepairResult ScheduleEngine::repairSchedule()
     return result;
 }
 
-CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored, QString *readFailure)
+CheckMessages ScheduleEngine::walkSchedule(const ViewState &view, bool repair, bool *stored, QString *readFailure)
 {
     CheckMessages messages;
     if (m_cycleDates.isEmpty())
         return messages;
 
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     // Without the holidays or vacations every rule that needs them would pass.
     if (!loadHolidays() || !loadVacations()) {
         *readFailure = readFailureText();
@@ -101,7 +100,7 @@ CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored, QString *r
     QVector<QVector<bool>> dayMarks;
 
     const QString noneText = QCoreApplication::translate("ScheduleEngine", "<None>");
-    const bool filter = groupFilterActive();
+    const bool filter = view.groupFilterActive();
     InfoList changed;
     InfoList rows;
     QHash<QString, int> rowIndex;
@@ -115,7 +114,7 @@ CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored, QString *r
 
     for (const InfoMap &schedule : db.permanentSchedules) {
         const QString group = schedule.getValue(Keys::GroupName);
-        if (filter && group != m_selectedGroup)
+        if (filter && group != view.group)
             continue;
         if (!loaded || group != loadedGroup) {
             rows.clear();

@@ -32,7 +32,7 @@ QString rowKey(const QString &dateText, const QString &group, const QString &shi
 
 void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &existing)
 {
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     m_dateTexts.clear();
     m_dateTexts.reserve(dates.size());
     for (const QDate &date : dates)
@@ -83,16 +83,17 @@ void ScheduleEngine::endRun()
     m_holidayOnDate.clear();
 }
 
-CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
+CommandResult ScheduleEngine::autoCreateSchedule(const ViewState &view, const QVector<QDate> &dates,
+                                                 bool deleteExisting)
 {
     // A dated generation over a period without a working day passes no date:
     // there is no range, so nothing is deleted or stored.
     if (dates.isEmpty())
         return CommandResult();
 
-    ScheduleDatabase &db = getDatabase();
-    const bool filter = groupFilterActive();
-    const RecordFilter range = rangeFilter(dates.first(), dates.last());
+    ScheduleDatabase &db = m_store;
+    const bool filter = view.groupFilterActive();
+    const RecordFilter range = rangeFilter(view, dates.first(), dates.last());
 
     // A schedule generated on what could not be read (the rows to keep, the holidays,
     // vacations, employees or locks) would replace the stored one with a wrong one.
@@ -123,7 +124,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
     // the rows of a large plan are never copied while they grow.
     qsizetype inScope = 0;
     for (const InfoMap &schedule : schedules) {
-        if (!filter || schedule.getValue(Keys::GroupName) == m_selectedGroup)
+        if (!filter || schedule.getValue(Keys::GroupName) == view.group)
             ++inScope;
     }
     result.reserve(inScope * dates.size() + existing.size());
@@ -131,17 +132,17 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
     QString runGroup;
     for (const InfoMap &schedule : schedules) {
         const QString group = schedule.getValue(Keys::GroupName);
-        if (filter && group != m_selectedGroup)
+        if (filter && group != view.group)
             continue;
         if (!run.isEmpty() && group != runGroup) {
-            generateGroupSchedule(runGroup, run, existing, result, dates);
+            generateGroupSchedule(runGroup, run, existing, result, dates, view.customerMode);
             run.clear();
         }
         runGroup = group;
         run.append(schedule);
     }
     if (!run.isEmpty())
-        generateGroupSchedule(runGroup, run, existing, result, dates);
+        generateGroupSchedule(runGroup, run, existing, result, dates, view.customerMode);
 
     m_holidays.clear();
     m_vacations.clear();
@@ -161,7 +162,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
         for (const ScheduleRowText &row : std::as_const(result))
             produced.insert(rowKey(row.date, row.groupName, row.shiftName));
         for (const InfoMap &row : std::as_const(existing)) {
-            if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(Keys::Date)))
+            if (!view.customerMode && generatedDates.contains(row.getValue(Keys::Date)))
                 continue;
             const QString key = rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName),
                                        row.getValue(Keys::ShiftName));
@@ -184,7 +185,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
 
 void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList &groupSchedules,
                                            const InfoList &existing, QVector<ScheduleRowText> &result,
-                                           const QVector<QDate> &dates)
+                                           const QVector<QDate> &dates, bool customerMode)
 {
     const bool ownRun = !m_inRun;
     if (ownRun) {
@@ -226,7 +227,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         scheduleShift[p] = groupSchedules.at(p).getValue(Keys::ShiftName);
         scheduleSlot[p] = slotFor(scheduleShift[p]);
     }
-    const InfoList &shiftCache = getDatabase().shifts;
+    const InfoList &shiftCache = m_store.shifts;
     QVector<int> cacheSlot;
     cacheSlot.reserve(shiftCache.size());
     for (const InfoMap &shift : shiftCache)
@@ -348,7 +349,7 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         return cell;
     };
 
-    const bool customer = m_employeeLockSchedule;
+    const bool customer = customerMode;
     for (int pass = 0; pass < 3; ++pass) {
         if (pass == 1 && !customer)
             continue;

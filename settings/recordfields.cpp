@@ -60,7 +60,7 @@ StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool s
     if (!m_picker) {
         m_singleSelect = singleSelect;
         m_held = selected;
-        m_picker = new StaffsSelect(dialog, singleSelect, false);
+        m_picker = new StaffsSelect(m_store, dialog, singleSelect, false);
         m_picker->loadList(selected, StaffsSelect::Employees, QStringLiteral("-1"), 0);
         m_picker->setWindowFlags(Qt::Popup);
 

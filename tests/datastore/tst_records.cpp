@@ -520,7 +520,7 @@ void TestRecords::shiftHours()
     QFETCH(int, seconds);
     setToday(QDate(2026, 3, 10));
     getDatabase().shifts = {shift("S", "s", start.toUtf8().constData(), end.toUtf8().constData())};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     QCOMPARE(getDatabase().shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 }
@@ -540,7 +540,7 @@ void TestRecords::shiftHoursOnClockChange()
     tzset();
     setToday(day);
     getDatabase().shifts = {shift("N", "n", "22:00", "06:00")};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     qputenv("TZ", "UTC");
     tzset();
@@ -749,16 +749,16 @@ void TestRecords::abbreviations()
     getDatabase().groups = {record({{"name", "Kitchen"}, {"abbreviation", "K1"}}),
                             record({{"name", "Kitchen"}, {"abbreviation", "K2"}}),
                             record({{"name", "Bar"}, {"abbreviation", ""}})};
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Early")), QStringLiteral("E"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Late")), QStringLiteral("Late"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("early")), QStringLiteral("early"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Kitchen")), QStringLiteral("K2"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Bar")), QStringLiteral("Bar"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Early")), QStringLiteral("E"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Late")), QStringLiteral("Late"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("early")), QStringLiteral("early"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Kitchen")), QStringLiteral("K2"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Bar")), QStringLiteral("Bar"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
     InfoMap out = record({{"name", "untouched"}});
-    QVERIFY(!getShiftInfoByName(QStringLiteral("Gone"), out));
+    QVERIFY(!getShiftInfoByName(getDatabase(), QStringLiteral("Gone"), out));
     QCOMPARE(out.getValue(QStringLiteral("name")), QStringLiteral("untouched"));
-    QVERIFY(getShiftInfoByName(QStringLiteral("Late"), out));
+    QVERIFY(getShiftInfoByName(getDatabase(), QStringLiteral("Late"), out));
     QCOMPARE(out.getValue(QStringLiteral("starttm")), QStringLiteral("14:00"));
 }
 

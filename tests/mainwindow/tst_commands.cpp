@@ -328,7 +328,7 @@ void TestScheduleCommands::autoScheduleAnswers()
                                 QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                                 QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -357,7 +357,7 @@ void TestScheduleCommands::autoScheduleKeepsExistingWithNo()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a3"), QStringLiteral("2024-03-12|Alpha|Late|a1;a2"),
                QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-16|Alpha|Late|a2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::No);
@@ -381,7 +381,7 @@ void TestScheduleCommands::autoScheduleOneGroupLeavesOthers()
     const QString nightRow = QStringLiteral("2024-03-12|") + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
                              + QStringLiteral("|n1;n2");
     storeRows({nightRow, QStringLiteral("2024-03-13|Omega|Day|o1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
@@ -419,7 +419,7 @@ void TestScheduleCommands::customerModeGeneration()
     const QStringList survivors = {QStringLiteral("2024-03-13|Omega|Day|o1"),
                                    QStringLiteral("2024-03-16|Alpha|Late|a1")};
     storeRows(survivors);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
@@ -476,7 +476,7 @@ void TestScheduleCommands::autoDateScheduleWorkWeek()
     storeRows(outside);
     storeRows({dateText(dates.first()) + QStringLiteral("|Alpha|Day|a1;a2;a3"),
                dateText(dates.first().addDays(1)) + QStringLiteral("|Alpha|Day|a1;a2;a3")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [&](QDialog &dialog) {
         setDate(dialog, "dt_from", from);
@@ -512,7 +512,7 @@ void TestScheduleCommands::autoDateScheduleCancelled()
 
     const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.accept = acceptDialog;
     installDialogScript(script);
@@ -532,7 +532,7 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
     const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                                 QStringLiteral("2024-03-15|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_from", QDate(2024, 3, 11));
@@ -549,7 +549,7 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
 void TestScheduleCommands::dialogsStartFromDisplayedCycle()
 {
     Fixture::setOptions(0, 5, QStringLiteral("1,2,3,4,5,6,7"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     kvChild<QToolButton>(&w, "btn_nextweek")->click();
     const CycleDates cycle = w.cycleDates();
     QCOMPARE(cycle.first(), QDate(2024, 3, 18));
@@ -603,7 +603,7 @@ void TestScheduleCommands::copyPreviousCycleAnswers()
     const QStringList target = {QStringLiteral("2024-03-11|Alpha|Late|a3"), QStringLiteral("2024-03-17|Omega|Day|o1")};
     const QStringList later = {QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(source + target + later);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -631,7 +631,7 @@ void TestScheduleCommands::copyPreviousCycleFollowsCycleDays()
     storeRows({QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-06|Alpha|Day|a2"),
                QStringLiteral("2024-03-10|Alpha|Day|a3"), QStringLiteral("2024-03-13|Alpha|Late|a1"),
                QStringLiteral("2024-03-16|Alpha|Day|a1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
@@ -659,7 +659,7 @@ void TestScheduleCommands::copyPreviousCycleEmptySource()
     const QStringList target = {QStringLiteral("2024-03-11|Alpha|Late|a3"), QStringLiteral("2024-03-17|Omega|Day|o1")};
     const QStringList later = {QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(target + later);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -680,7 +680,7 @@ void TestScheduleCommands::copyPreviousCycleOneGroup()
     storeRows({QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
                QStringLiteral("2024-03-12|Alpha|Day|a3"),
                QStringLiteral("2024-03-13|") + night + QStringLiteral("|n2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, Fixture::NightGroup);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -696,7 +696,7 @@ void TestScheduleCommands::copySpecifiedCycle()
     storeRows({QStringLiteral("2024-03-04|Alpha|Day|a1"), QStringLiteral("2024-03-06|Alpha|Late|a2"),
                QStringLiteral("2024-03-07|Alpha|Day|a3"), QStringLiteral("2024-03-25|Alpha|Day|a2"),
                QStringLiteral("2024-03-27|Omega|Day|o1"), QStringLiteral("2024-03-28|Alpha|Day|a1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_copyFrom", QDate(2024, 3, 4));
@@ -721,7 +721,7 @@ void TestScheduleCommands::copySpecifiedCycleRejectedAsksNothing()
 {
     const QStringList before = {QStringLiteral("2024-03-04|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     // An overlapping range keeps the dialog open with its warning; the command then ends unasked.
     script.fill = [](QDialog &dialog) {
@@ -754,7 +754,7 @@ void TestScheduleCommands::clearScheduleAnswers()
                                QStringLiteral("2024-03-17|") + Fixture::NightGroup + QLatin1Char('|')
                                    + Fixture::EveShift + QStringLiteral("|n2")};
     storeRows(m_otherWeeks + cycle);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -776,7 +776,7 @@ void TestScheduleCommands::clearScheduleOneGroup()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-13|Omega|Day|o1"),
                QStringLiteral("2024-03-18|Alpha|Day|a2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -789,7 +789,7 @@ void TestScheduleCommands::clearSpecifiedDate()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-12|Alpha|Day|a2"),
                QStringLiteral("2024-03-19|Omega|Day|o1"), QStringLiteral("2024-03-20|Alpha|Day|a3")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_from", QDate(2024, 3, 12));
@@ -840,7 +840,7 @@ void TestScheduleCommands::failedCommandsKeepStoredRows()
 
     storeRows({QStringLiteral("2024-03-04|Alpha|Day|a2"), QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                QStringLiteral("2024-03-13|Omega|Day|o1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     // Stored behind the table's back: after the command the table must show it.
     Fixture::storeRow(QStringLiteral("2024-03-14"), kAlpha, kDay, QStringLiteral("a3"));
@@ -889,7 +889,7 @@ QStringList TestScheduleCommands::seedNightProblems()
 
 void TestScheduleCommands::checkCorrectCycle()
 {
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
     auto *icon = kvChild<QLabel>(status, "schedule_iconTip");
@@ -916,7 +916,7 @@ void TestScheduleCommands::checkListsProblems()
 {
     const QStringList problems = seedNightProblems();
     const QStringList before = Fixture::storedRows();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
     PromptRecorder prompts;
@@ -940,7 +940,7 @@ void TestScheduleCommands::checkListsProblems()
 void TestScheduleCommands::checkOneGroupIgnoresOtherGroups()
 {
     seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, kAlpha);
     kvChild<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
     QCOMPARE(kvChild<QLabel>(w.scheduleStatus, "schedule_textTip")->text(), kCorrect);
@@ -960,7 +960,7 @@ void TestScheduleCommands::repairAnswers()
     QFETCH(int, answer);
 
     const QStringList problems = seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
@@ -1025,7 +1025,7 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
         rows << dateText(m_first.addDays(i)) + night + (i % 2 ? QStringLiteral("n2") : QStringLiteral("n1"));
     rows[2] += QStringLiteral(";n2");
     storeRows(rows);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(),
@@ -1044,7 +1044,7 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
 void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
 {
     seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, Fixture::NightGroup);
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
@@ -1063,7 +1063,7 @@ void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
 void TestScheduleCommands::repairStoreFailure()
 {
     const QStringList problems = seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
@@ -1091,7 +1091,7 @@ void TestScheduleCommands::checkMessagesAreNeverMarkup()
 {
     const QString id = QStringLiteral("<b>ghost</b> <font color=red>x</font>");
     Fixture::storeRow(QStringLiteral("2024-03-11"), QStringLiteral("Alpha"), QStringLiteral("Day"), id);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     auto *label = kvChild<QLabel>(status, "schedule_textTip");
@@ -1120,7 +1120,7 @@ void TestScheduleCommands::statusHiddenInCustomerMode()
 {
     QFETCH(bool, customerMode);
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.scheduleStatus->parentWidget(), w.statusBar());

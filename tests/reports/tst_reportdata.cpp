@@ -285,7 +285,7 @@ void TestReportData::shiftLengthInEitherForm()
     Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Omega"), QStringLiteral("Flex"),
                       QStringLiteral("o1"));
 
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     QCOMPARE(store.shifts.size(), 1);
     QCOMPARE(store.shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 
