@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -285,6 +287,9 @@ private slots:
     void checkMessagesAreNeverMarkup();
     void statusHiddenInCustomerMode_data();
     void statusHiddenInCustomerMode();
+
+    void windowKeepsToItsStore_data();
+    void windowKeepsToItsStore();
 
 private:
     QStringList seedNightProblems();
@@ -1126,6 +1131,73 @@ void TestScheduleCommands::statusHiddenInCustomerMode()
     QCOMPARE(w.scheduleStatus->parentWidget(), w.statusBar());
     QCOMPARE(w.statusBar()->isVisible(), !customerMode);
     QCOMPARE(w.scheduleStatus->isVisible(), !customerMode);
+}
+
+void TestScheduleCommands::windowKeepsToItsStore_data()
+{
+    // The window's commands, and the rows of the window's plan after them.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("rows"); // empty: rows are made for every day of the cycle
+    QTest::newRow("generate") << "Auto Generate Schedule" << QStringList();
+    QTest::newRow("clear") << "Clear Schedule" << QStringList{"2024-03-04|Elsewhere|Day|e2"};
+    QTest::newRow("copy the previous cycle")
+        << "Copy Previous Cycle Schedule" << QStringList{"2024-03-04|Elsewhere|Day|e2", "2024-03-11|Elsewhere|Day|e2"};
+}
+
+void TestScheduleCommands::windowKeepsToItsStore()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, rows);
+    // The program's store stays open on the small plan while a window works on a second one.
+    storeRows({QStringLiteral("2024-03-13|Omega|Day|o1")});
+    const QString programPath = getDatabase().databaseName();
+    const QStringList programRows = Fixture::storedRows();
+    PromptRecorder prompts;
+    ScheduleDatabase second;
+    Fixture::openPlan(QStringLiteral("second"), second);
+    QVERIFY(second.saveGroupInfo({Fixture::group(QStringLiteral("Elsewhere"), QStringLiteral("E"))}));
+    QVERIFY(second.saveStaffInfo({Fixture::staff(QStringLiteral("e1"), QStringLiteral("Elsewhere")),
+                                  Fixture::staff(QStringLiteral("e2"), QStringLiteral("Elsewhere"))}));
+    QVERIFY(second.savePermanentSchedule(
+        {Fixture::schedule(QStringLiteral("Elsewhere"), kDay, QStringLiteral("1;1;1;1;1;1;1"))}));
+    InfoMap previous;
+    previous.setValue(QStringLiteral("date"), QStringLiteral("2024-03-04"));
+    previous.setValue(QStringLiteral("groupname"), QStringLiteral("Elsewhere"));
+    previous.setValue(QStringLiteral("shiftname"), kDay);
+    previous.setValue(QStringLiteral("staffs"), QStringLiteral("e2"));
+    InfoMap current = previous;
+    current.setValue(QStringLiteral("date"), QStringLiteral("2024-03-12"));
+    QVERIFY(second.insertScheduleInfo({previous, current}));
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray programBytes = bytes(programPath);
+    {
+        ZentorraMain w(second);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-") + QFileInfo(second.databaseName()).baseName());
+        auto *groups = kvChild<QComboBox>(&w, "cmb_group");
+        QCOMPARE(groups->count(), 2);
+        QCOMPARE(groups->itemText(1), QStringLiteral("Elsewhere"));
+        showBySchedule(w);
+        prompts.queueAnswer(Prompt::Yes);
+        runMenuEntry(w, entry);
+        const QStringList after = Fixture::storedRows(second);
+        if (rows.isEmpty()) {
+            const QStringList cycle = rowsBetween(after, m_first, m_last);
+            QCOMPARE(cycle.size(), 7);
+            for (const QString &row : cycle)
+                QVERIFY2(row.endsWith(QLatin1String("|Elsewhere|Day|e1"))
+                             || row.endsWith(QLatin1String("|Elsewhere|Day|e2")),
+                         qPrintable(row));
+        } else {
+            QCOMPARE(after, rows);
+        }
+        // The table shows the window's plan.
+        QCOMPARE(tableRows(w), rowsBetween(after, m_first, m_last));
+    }
+    QCOMPARE(bytes(programPath), programBytes);
+    QCOMPARE(Fixture::storedRows(), programRows);
 }
 
 QTEST_MAIN(TestScheduleCommands)

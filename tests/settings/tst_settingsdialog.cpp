@@ -286,6 +286,7 @@ private slots:
     void keyDifferingOnlyInCaseRefused();
     void noneTextGroupRefused_data();
     void noneTextGroupRefused();
+    void dialogKeepsToItsStore();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -1450,6 +1451,47 @@ void TestSettingsDialog::noneTextGroupRefused()
     QCOMPARE(prompts.texts().size(), 1);
     QCOMPARE(stored(RecordKind::Group, kGroupKeys),
              (QStringList{"Alpha|A|day crew", "Night's Watch|N'|", "None yet||", "Omega|O|"}));
+}
+
+void TestSettingsDialog::dialogKeepsToItsStore()
+{
+    // The program's store stays open on the small plan while a dialog works on a second one.
+    const QString programPath = getDatabase().databaseName();
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    PromptRecorder prompts;
+    ScheduleDatabase second;
+    Fixture::openPlan(QStringLiteral("second"), second);
+    QVERIFY(second.saveGroupInfo({Fixture::group(QStringLiteral("Elsewhere"), QStringLiteral("E"))}));
+    QVERIFY(second.saveStaffInfo({Fixture::staff(QStringLiteral("e1"), QStringLiteral("Elsewhere"))}));
+    const QByteArray programBytes = bytes(programPath);
+    {
+        Settings s(second);
+        auto *groups = tableOf(s, "groupTable");
+        auto *staffs = tableOf(s, "staffTable");
+        QCOMPARE(rowsOf(groups), QStringList{"Elsewhere|E|"});
+        QCOMPARE(rowsOf(staffs), QStringList{"E1|Test|e1|Elsewhere||"});
+        {
+            // The employees' group choices are the groups of the dialog's plan.
+            CellEditor editor(staffs, 0, 3);
+            QVERIFY(editor.as<QComboBox>());
+            QCOMPARE(comboItems(editor.as<QComboBox>()), (QStringList{"<None>", "Elsewhere"}));
+        }
+        setCell(groups, 0, 2, QStringLiteral("moved"));
+        kvChild<QToolButton>(&s, "btn_groupSave")->click();
+        setCell(staffs, 0, 4, QStringLiteral("555"));
+        kvChild<QToolButton>(&s, "btn_staffSave")->click();
+    }
+    QCOMPARE(prompts.texts(), QStringList());
+    InfoList stored;
+    QVERIFY(second.load(RecordKind::Group, stored));
+    QCOMPARE(cached(stored, Keys::Note), QStringList{"moved"});
+    QCOMPARE(cached(second.staffs, Keys::PhoneNumber), QStringList{"555"});
+    QCOMPARE(bytes(programPath), programBytes);
+    QCOMPARE(getDatabase().databaseName(), programPath);
+    QCOMPARE(cached(getDatabase().groups, Keys::Name), (QStringList{"Alpha", "Night's Watch", "Omega"}));
 }
 
 QTEST_MAIN(TestSettingsDialog)
