@@ -3,6 +3,7 @@
 #include "datastore/scheduledatabase.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 RecordColumn text(const QString &key, const char *sqlType)
@@ -352,17 +353,17 @@ private:
     int m_nextRecent = 0;
 };
 
-// Reorders order stably by the rank of each row.
-void sortByRank(QVector<qsizetype> &order, const QVector<int> &idOfRow, const QVector<int> &rankOfId)
+// Reorders order stably by the rank of each row; idOfRow[row] is the id of the row's text.
+void sortByRank(QVector<qsizetype> &order, const int *idOfRow, const QVector<int> &rankOfId)
 {
     QVector<qsizetype> start(rankOfId.size() + 1, 0);
     for (const qsizetype row : std::as_const(order))
-        ++start[rankOfId.at(idOfRow.at(row)) + 1];
+        ++start[rankOfId.at(idOfRow[row]) + 1];
     for (qsizetype i = 1; i < start.size(); ++i)
         start[i] += start[i - 1];
     QVector<qsizetype> sorted(order.size());
     for (const qsizetype row : std::as_const(order))
-        sorted[start[rankOfId.at(idOfRow.at(row))]++] = row;
+        sorted[start[rankOfId.at(idOfRow[row])]++] = row;
     order.swap(sorted);
 }
 
@@ -387,22 +388,27 @@ struct RecordOrder::Ranking::Data
 {
     const RecordOrder &order;
     qsizetype count;
-    QVector<TextRanks> texts;      // per key
-    QVector<QVector<int>> idOfRow; // per key
+    std::vector<TextRanks> texts; // per key
+    std::vector<int> ids;         // key by key, row by row: the id of each text
+    std::vector<int *> next;      // per key: where the next row's id goes
 };
 
 RecordOrder::Ranking::Ranking(const RecordOrder &order, qsizetype count)
-    : d(new Data{order, count, QVector<TextRanks>(order.m_keys.size()), QVector<QVector<int>>(order.m_keys.size())})
+    : d(new Data{order,
+                 count,
+                 std::vector<TextRanks>(std::size_t(order.m_keys.size())),
+                 std::vector<int>(std::size_t(count * order.m_keys.size())),
+                 {}})
 {
-    for (QVector<int> &ids : d->idOfRow)
-        ids.reserve(count);
+    for (qsizetype key = 0; key < order.m_keys.size(); ++key)
+        d->next.push_back(d->ids.data() + key * count);
 }
 
 RecordOrder::Ranking::~Ranking() = default;
 
 void RecordOrder::Ranking::add(int key, const QString &text)
 {
-    d->idOfRow[key].append(d->texts[key].idOf(text));
+    *d->next[std::size_t(key)]++ = d->texts[std::size_t(key)].idOf(text);
 }
 
 QVector<qsizetype> RecordOrder::Ranking::positions() const
@@ -410,9 +416,11 @@ QVector<qsizetype> RecordOrder::Ranking::positions() const
     QVector<qsizetype> order(d->count);
     for (qsizetype i = 0; i < order.size(); ++i)
         order[i] = i;
-    for (qsizetype key = d->order.m_keys.size() - 1; key >= 0; --key) {
+    const qsizetype keys = d->order.m_keys.size();
+    for (qsizetype key = keys - 1; key >= 0; --key) {
         const bool byStart = d->order.m_keys.at(key).shiftStart;
-        sortByRank(order, d->idOfRow.at(key), d->texts.at(key).ranks(byStart ? &d->order.m_startOf : nullptr));
+        sortByRank(order, d->ids.data() + key * d->count,
+                   d->texts[std::size_t(key)].ranks(byStart ? &d->order.m_startOf : nullptr));
     }
     return order;
 }

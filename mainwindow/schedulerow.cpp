@@ -199,7 +199,8 @@ struct RunKey
 
 size_t qHash(const RunKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.group, key.shift);
+    // By person no key has a shift: only what can tell the keys apart is hashed.
+    return key.shift.isEmpty() ? qHash(key.group, seed) : qHashMulti(seed, key.group, key.shift);
 }
 
 // The stored rows of the cycle, each handed to the runs of rows that show it.
