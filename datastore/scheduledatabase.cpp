@@ -78,6 +78,130 @@ bool isBusy(const QSqlError &error)
     return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
+QString cannotOpenText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
+}
+
+// The names of the file's tables and whether it holds any object at all; false,
+// with the reason, when the list cannot be read.
+bool readTableNames(QSqlDatabase &probe, QStringList &tables, bool &anyObject, QString &error)
+{
+    QSqlQuery query(probe);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        anyObject = true;
+        if (query.value(0).toString() == QLatin1String("table"))
+            tables.append(query.value(1).toString());
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Our tables among the file's tables; foreign is set when one of them has columns that are not ours.
+QVector<const RecordTable *> ownTables(QSqlDatabase &probe, const QStringList &tables, bool &foreign)
+{
+    QVector<const RecordTable *> own;
+    for (const RecordTable *table : RecordTables::all()) {
+        bool present = false;
+        for (const QString &t : tables)
+            present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
+        if (!present)
+            continue;
+        own.append(table);
+        QSqlQuery columns(probe);
+        columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.addBindValue(table->name);
+        QStringList names;
+        if (columns.exec()) {
+            while (columns.next())
+                names.append(columns.value(0).toString());
+        }
+        if (!hasOwnColumns(*table, names))
+            foreign = true;
+    }
+    return own;
+}
+
+// A plan with damaged pages still opens when its employees, groups, shifts and
+// permanent schedules can be read, so that what can be read is there; the quick
+// check names the damage at once, instead of leaving every later read to fail as
+// if nothing were stored.
+void checkIntegrity(QSqlDatabase &probe, const QVector<const RecordTable *> &own, const QString &path,
+                    PlanFileCheck &check)
+{
+    QSqlQuery integrity(probe);
+    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
+        if (isBusy(integrity.lastError()))
+            check.error = cannotOpenText(path, integrity.lastError().text());
+        else
+            check.damageReport.append(integrity.lastError().text());
+    } else {
+        QStringList lines;
+        while (integrity.next())
+            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
+        if (integrity.lastError().isValid()) {
+            if (isBusy(integrity.lastError()))
+                check.error = cannotOpenText(path, integrity.lastError().text());
+            lines.append(integrity.lastError().text());
+        }
+        if (lines != QStringList{QStringLiteral("ok")})
+            check.damageReport = lines;
+    }
+    integrity.finish();
+    if (!check.error.isEmpty())
+        return;
+    check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
+    // The quick check names pages; the tables are found by reading each of ours
+    // through its rows and through its index.
+    if (!check.damageReport.isEmpty()) {
+        for (const RecordTable *table : own) {
+            const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
+            if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
+                || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
+                check.damagedTables.append(table->name);
+        }
+    }
+    check.usable = true;
+}
+
+// The look at the file through probe, in passes: it opens, its objects can be listed,
+// it is empty or ours, and how intact it is.
+void inspectPlanFile(QSqlDatabase &probe, const QString &path, PlanFileCheck &check)
+{
+    if (!probe.open()) {
+        check.error = cannotOpenText(path, probe.lastError().text());
+        return;
+    }
+    QStringList tables;
+    bool anyObject = false;
+    QString error;
+    if (!readTableNames(probe, tables, anyObject, error)) {
+        check.error = cannotOpenText(path, error);
+        return;
+    }
+    if (!anyObject) {
+        check.empty = true;
+        check.usable = true;
+        return;
+    }
+    bool foreign = false;
+    const QVector<const RecordTable *> own = ownTables(probe, tables, foreign);
+    if (foreign || own.isEmpty()) {
+        check.error = QCoreApplication::translate("ScheduleDatabase",
+                                                  "%1 holds the data of another program and is not opened as a plan.")
+                          .arg(shownPath(path));
+        return;
+    }
+    checkIntegrity(probe, own, path, check);
+}
+
 // Opens the file on a connection of its own and tells whether it is a plan we may
 // use, and whether it is intact. SQLite opens any file lazily, so only a real read
 // proves it is a database at all.
@@ -95,99 +219,7 @@ PlanFileCheck checkPlanFile(const QString &path)
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(path);
-        auto cannotOpen = [&](const QString &reason) {
-            check.error =
-                QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
-        };
-        if (!probe.open()) {
-            cannotOpen(probe.lastError().text());
-        } else {
-            QStringList tables;
-            bool anyObject = false;
-            {
-                QSqlQuery query(probe);
-                if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
-                    cannotOpen(query.lastError().text());
-                } else {
-                    while (query.next()) {
-                        anyObject = true;
-                        if (query.value(0).toString() == QLatin1String("table"))
-                            tables.append(query.value(1).toString());
-                    }
-                    if (query.lastError().isValid())
-                        cannotOpen(query.lastError().text());
-                }
-            }
-            if (check.error.isEmpty() && !anyObject) {
-                check.empty = true;
-                check.usable = true;
-            } else if (check.error.isEmpty()) {
-                QVector<const RecordTable *> own;
-                bool foreign = false;
-                for (const RecordTable *table : RecordTables::all()) {
-                    bool present = false;
-                    for (const QString &t : std::as_const(tables))
-                        present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
-                    if (!present)
-                        continue;
-                    own.append(table);
-                    QSqlQuery columns(probe);
-                    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-                    columns.addBindValue(table->name);
-                    QStringList names;
-                    if (columns.exec()) {
-                        while (columns.next())
-                            names.append(columns.value(0).toString());
-                    }
-                    if (!hasOwnColumns(*table, names))
-                        foreign = true;
-                }
-                if (foreign || own.isEmpty()) {
-                    check.error = QCoreApplication::translate(
-                                      "ScheduleDatabase",
-                                      "%1 holds the data of another program and is not opened as a plan.")
-                                      .arg(shownPath(path));
-                } else {
-                    // A plan with damaged pages still opens when its employees, groups, shifts
-                    // and permanent schedules can be read, so that what can be read is there;
-                    // the quick check names the damage at once, instead of leaving every later
-                    // read to fail as if nothing were stored.
-                    QSqlQuery integrity(probe);
-                    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
-                        if (isBusy(integrity.lastError()))
-                            cannotOpen(integrity.lastError().text());
-                        else
-                            check.damageReport.append(integrity.lastError().text());
-                    } else {
-                        QStringList lines;
-                        while (integrity.next())
-                            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
-                        if (integrity.lastError().isValid()) {
-                            if (isBusy(integrity.lastError()))
-                                cannotOpen(integrity.lastError().text());
-                            lines.append(integrity.lastError().text());
-                        }
-                        if (lines != QStringList{QStringLiteral("ok")})
-                            check.damageReport = lines;
-                    }
-                    integrity.finish();
-                    if (check.error.isEmpty()) {
-                        check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
-                        // The quick check names pages; the tables are found by reading each
-                        // of ours through its rows and through its index.
-                        if (!check.damageReport.isEmpty()) {
-                            for (const RecordTable *table : std::as_const(own)) {
-                                const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
-                                if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
-                                    || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
-                                    check.damagedTables.append(table->name);
-                            }
-                        }
-                        check.usable = true;
-                    }
-                }
-            }
-        }
+        inspectPlanFile(probe, path, check);
         probe.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -35,7 +35,7 @@ QString tipEnough()
 InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
 {
     InfoMap row;
-    row.setValue(Keys::Date, date.toString(QStringLiteral("yyyy-MM-dd")));
+    row.setValue(Keys::Date, date.toString(Keys::DateFormat));
     row.setValue(Keys::GroupName, group);
     row.setValue(Keys::ShiftName, shift);
     return row;

@@ -93,7 +93,7 @@ InfoMap ScheduleEngine::findOrCreateScheduleInfo(const QString &dateText, const 
     if (index)
         *index = -1;
     InfoMap row;
-    row.setValue(Keys::InfoType, QStringLiteral("schedule"));
+    row.setValue(Keys::InfoType, InfoTypes::Schedule);
     row.setValue(Keys::Date, dateText);
     row.setValue(Keys::GroupName, group);
     row.setValue(Keys::ShiftName, shift);
@@ -139,7 +139,7 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
         const QString ids = v.getValue(Keys::StaffIds);
         if (!ids.contains(id))
             continue;
-        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), Keys::DateFormat);
         const int days = v.getIntValue(Keys::Days, 1);
         if (date < start || date > start.addDays(qint64(days) - 1))
             continue;
@@ -160,7 +160,7 @@ struct HolidaySpan
 
 HolidaySpan holidaySpan(const InfoMap &h)
 {
-    return {QDate::fromString(h.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd")), h.getIntValue(Keys::Days, 1),
+    return {QDate::fromString(h.getValue(Keys::Date), Keys::DateFormat), h.getIntValue(Keys::Days, 1),
             h.getIntValue(Keys::Repeat, 1)};
 }
 
@@ -242,7 +242,7 @@ void ScheduleEngine::buildVacationIndex()
     // test that comes first cannot reject such an id, so the parts alone decide.
     m_vacationIndex.clear();
     for (const InfoMap &v : m_vacations) {
-        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), Keys::DateFormat);
         if (!start.isValid())
             continue;
         const int days = v.getIntValue(Keys::Days, 1);

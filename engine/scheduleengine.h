@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ScheduleDatabase;
 struct CycleOptions;
@@ -28,10 +29,12 @@ using CheckMessages = QStringList;
 // and the places held per shift.
 struct EmployeeWorkRecord
 {
-    InfoMap staff;                               // the StaffRecord as loaded
-    QString id;                                  // staff "id"
-    QVector<int> dayMarks;                       // per date index: slot of the shift held, -1 = none
-    QVector<int> assigned;                       // per shift slot: places held (shift + "_ass")
+    InfoMap staff; // the StaffRecord as loaded
+    QString id;    // staff "id"
+    // Plain vectors: the picks change them thousands of times a run, and a vector that
+    // is never shared needs no check before each change.
+    std::vector<int> dayMarks;                   // per date index: slot of the shift held, -1 = none
+    std::vector<int> assigned;                   // per shift slot: places held (shift + "_ass")
     QVector<QPair<qint64, qint64>> vacationDays; // julian day ranges of the valid vacations naming the id
 };
 
@@ -83,6 +86,15 @@ class ScheduleEngine
 public:
     using CellTipCallback = std::function<void(int row, int column, const QString &text)>;
 
+    // The passes of a group's generation, in the order they run.
+    enum class GenerationPass {
+        LockedEmployees = 0,    // the employees locked to a date
+        DesignatedEmployee = 1, // a permanent schedule's designated employee, in customer mode only
+        AllEmployees = 2,       // everybody else
+    };
+    // How pickEmployee walks its candidates: in their own order, or through employeeOrder().
+    enum class PickMode { OwnOrder = 0, EmployeeOrder = 2 };
+
     explicit ScheduleEngine(ScheduleDatabase &store);
 
     void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
@@ -128,12 +140,13 @@ public:
     // empty date list, which changes nothing). The range is replaced in one transaction: on
     // failure the result carries "Save schedule information failed!" and the old rows stay.
     CommandResult autoCreateSchedule(const ViewState &view, const QVector<QDate> &dates, bool deleteExisting);
-    // One group's rows for its permanent schedules, appended to or replaced in result.
+    // One group's rows for its permanent schedules, appended to or replaced in result: the
+    // group's shift slots, work records, employee order and counters first, then the passes.
     void generateGroupSchedule(const QString &group, const InfoList &groupSchedules, const InfoList &existing,
                                QVector<ScheduleRowText> &result, const QVector<QDate> &dates, bool customerMode);
     // Id chosen for one place of the shift slot on the date at dateIndex, or "" (used by generateGroupSchedule).
     QString pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation, int dateIndex,
-                         int shiftSlot, int mode);
+                         int shiftSlot, PickMode mode);
     // Whether the employee may take one more place of the shift slot; sets over above the whole-number share.
     bool isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over, bool secondRound) const;
 
@@ -185,10 +198,59 @@ private:
     void buildVacationIndex();
     bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
     QVector<bool> holidayFlags(const QVector<QDate> &dates) const; // isHoliday of each date
+    // A schedule row's place: its date text, group and shift.
+    struct RowKey
+    {
+        QString date;
+        QString group;
+        QString shift;
+
+        bool operator==(const RowKey &other) const
+        {
+            return date == other.date && group == other.group && shift == other.shift;
+        }
+        friend size_t qHash(const RowKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.date, key.group, key.shift);
+        }
+    };
+    struct GenerationCell;
+    struct GroupRun;
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
+    // The generation of each run of one group's permanent schedules in the scope.
+    void generateScope(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                       QVector<ScheduleRowText> &result);
+    void keepRowsNotProduced(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                             QVector<ScheduleRowText> &result) const;
+    // The passes of generateGroupSchedule.
+    void makeShiftSlots(GroupRun &run);
+    void makeWorkRecords(GroupRun &run, const InfoList &staffs) const;
+    void drawEmployeeOrder(GroupRun &run);
+    void countDemandAndKeptStaff(GroupRun &run);
+    void setAverages(GroupRun &run);
+    void findEarlierRows(GroupRun &run, const QVector<ScheduleRowText> &result);
+    GenerationCell &cellAt(GroupRun &run, int d, int p, const QVector<ScheduleRowText> &result) const;
+    void runPass(GroupRun &run, GenerationPass pass, const QVector<ScheduleRowText> &result);
+    void fillPassCell(GroupRun &run, GenerationPass pass, int d, int p, QVector<EmployeeWorkRecord *> &candidates,
+                      const QVector<ScheduleRowText> &result);
+    void storeCells(GroupRun &run, QVector<ScheduleRowText> &result) const;
     void writeCounters();
+    // The check and repair in passes: the cycle's dates, holidays and employees first, then
+    // each permanent schedule of the scope over the cycle, each of its cells by the rules
+    // (a holiday needs nobody; every employee exists, is not on vacation and works one shift
+    // a day; the need is met). A pass answers true when the check has found enough to stop.
+    struct CheckWalk;
+    struct CheckCell;
     CheckMessages walkSchedule(const ViewState &view, bool repair, bool *stored, QString *readFailure);
+    void startWalk(CheckWalk &walk) const;
+    // The group's rows of the cycle, by date and shift (the first of each).
+    bool loadCycleRows(const QString &group, InfoList &rows, QHash<std::pair<QString, QString>, int> &index);
+    bool walkScheduleDates(CheckWalk &walk, const InfoMap &schedule, const InfoList &rows,
+                           const QHash<std::pair<QString, QString>, int> &rowIndex);
+    bool checkHolidayCell(CheckWalk &walk, CheckCell &cell) const;
+    bool checkCellEmployees(CheckWalk &walk, CheckCell &cell) const;
+    bool checkCellNeed(CheckWalk &walk, CheckCell &cell, int need) const;
     // The text a command ends with when the store could not read what it needs.
     QString readFailureText() const;
     void cellTip(int row, int column, const QString &text) const;
@@ -216,7 +278,7 @@ private:
     QVector<int> m_employeeOrder;
 
     // generation context of the group being generated
-    QVector<ShiftSlot> m_slots;
+    std::vector<ShiftSlot> m_slots;
     QHash<QString, QVector<QPair<qint64, qint64>>> m_vacationIndex;
     QHash<QString, InfoList> m_staffByGroup;
     QHash<QString, InfoList> m_locksByDate;
@@ -224,7 +286,7 @@ private:
     bool m_inRun = false;
     bool m_inRunFresh = false; // the run started with an empty result
     QSet<QString> m_groupsGenerated;
-    QHash<QString, int> m_existingIndex;
+    QHash<RowKey, int> m_existingIndex;
     QVector<bool> m_holidayOnDate;
     QVector<QString> m_dateTexts;
     QHash<QString, std::shared_ptr<DayStaffNum>> m_patterns;

@@ -51,10 +51,10 @@ RangeResult ScheduleEngine::copySchedule(const ViewState &view, const QDate &fro
     InfoList moved;
     moved.reserve(rows.size());
     for (InfoMap row : std::as_const(rows)) {
-        const QDate date = QDate::fromString(row.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate date = QDate::fromString(row.getValue(Keys::Date), Keys::DateFormat);
         if (!date.isValid())
             continue; // a stored date text that is no date cannot be moved
-        row.setValue(Keys::Date, date.addDays(offset).toString(QStringLiteral("yyyy-MM-dd")));
+        row.setValue(Keys::Date, date.addDays(offset).toString(Keys::DateFormat));
         moved.append(row);
     }
 
@@ -66,7 +66,7 @@ RangeResult ScheduleEngine::copySchedule(const ViewState &view, const QDate &fro
         result.message = previousCycle
                              ? QCoreApplication::translate("ScheduleEngine", "Copy schedule of previous week failed!")
                              : QCoreApplication::translate("ScheduleEngine", "Copy schedule from %1 failed!")
-                                   .arg(from.toString(QStringLiteral("yyyy-MM-dd")));
+                                   .arg(from.toString(Keys::DateFormat));
         return result;
     }
     result.outcome = RangeResult::Done;
