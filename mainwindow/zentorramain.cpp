@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -229,24 +230,34 @@ void ZentorraMain::reloadAfterSettings()
     employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
     const QString groupText = ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
     const QString personText = ui->cmb_person->currentIndex() > 0 ? chosenName(ui->cmb_person) : QString();
-
-    constructing = true;
-    fillGroupComboBox();
-    fillPersonComboBox();
+    refillChoosers(groupText, personText);
     updateWindowTitle();
-    if (!groupText.isEmpty()) {
-        const int index = ui->cmb_group->findData(groupText);
-        if (index >= 0)
-            ui->cmb_group->setCurrentIndex(index);
-    }
-    if (!personText.isEmpty()) {
-        const int index = ui->cmb_person->findData(personText);
-        if (index >= 0)
-            ui->cmb_person->setCurrentIndex(index);
-    }
-    constructing = false;
     on_refresh_schedule();
     ui->statusBar->setVisible(!employeeLockSchedule);
+}
+
+void ZentorraMain::refillChoosers(const QString &groupText, const QString &personText)
+{
+    // Each change of a chooser while it is refilled would rebuild the whole table;
+    // the caller rebuilds it once, from the choice the refill ends with.
+    {
+        const QSignalBlocker quietGroups(ui->cmb_group);
+        const QSignalBlocker quietPersons(ui->cmb_person);
+        fillGroupComboBox();
+        if (!groupText.isEmpty()) {
+            const int index = ui->cmb_group->findData(groupText);
+            if (index >= 0)
+                ui->cmb_group->setCurrentIndex(index);
+        }
+        fillPersonComboBox();
+        if (!personText.isEmpty()) {
+            const int index = ui->cmb_person->findData(personText);
+            if (index >= 0)
+                ui->cmb_person->setCurrentIndex(index);
+        }
+    }
+    showChosenNameTip(ui->cmb_group);
+    showChosenNameTip(ui->cmb_person);
 }
 
 QString ZentorraMain::selectedGroupText() const

@@ -138,5 +138,8 @@ private:
 
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
     void openSettings(Settings::Tab tab);
+    // Refills the group and employee choosers from the store, keeping the group and
+    // the employee named when they are still there.
+    void refillChoosers(const QString &groupText, const QString &personText);
     QString selectedGroupText() const;
 };

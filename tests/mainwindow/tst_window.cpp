@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -252,6 +253,37 @@ private slots:
         w.reloadAfterSettings();
         QCOMPARE(groups->currentText(), expectedGroup);
         QCOMPARE(child<QComboBox>(&w, "cmb_person")->currentText(), expectedPerson);
+        QVERIFY(!w.constructing);
+    }
+
+    void settingsCloseRebuildsTheTableOnce_data()
+    {
+        QTest::addColumn<int>("groupIndex");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("no group") << 0 << QStringLiteral("n2");
+        QTest::newRow("Alpha") << 1 << QStringLiteral("a1");
+    }
+
+    void settingsCloseRebuildsTheTableOnce()
+    {
+        // After the settings dialog the choosers are refilled with the choice kept, and the
+        // table is rebuilt as one refresh rebuilds it, not once per chooser change.
+        QFETCH(int, groupIndex);
+        QFETCH(QString, person);
+        ZentorraMain w(getDatabase());
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        auto *persons = child<QComboBox>(&w, "cmb_person");
+        groups->setCurrentIndex(groupIndex);
+        persons->setCurrentIndex(persons->findText(person));
+        QSignalSpy rebuilt(w.scheduleTable->model(), &QAbstractItemModel::dataChanged);
+        child<QToolButton>(w.toolBar, "btn_refreshSchedule")->click();
+        const int oneRefresh = int(rebuilt.count());
+        QVERIFY(oneRefresh > 0);
+        rebuilt.clear();
+        w.reloadAfterSettings();
+        QCOMPARE(int(rebuilt.count()), oneRefresh);
+        QCOMPARE(groups->currentIndex(), groupIndex);
+        QCOMPARE(persons->currentText(), person);
         QVERIFY(!w.constructing);
     }
 
