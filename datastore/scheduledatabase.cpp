@@ -219,6 +219,14 @@ void removeCreatedFile(const QString &path)
         QFile::remove(path + suffix);
 }
 
+// SQLite's own message, without what Qt adds about its step ("Unable to fetch
+// row"): the rows that go through QSqlQuery fail with the very text the direct
+// path to SQLite reports.
+QString sqliteMessage(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // A null QString would be bound as SQL NULL; stored texts are never NULL.
 QString storedText(const QString &text)
 {
@@ -348,7 +356,7 @@ public:
         }
         m_ok = m_query.prepare(sql);
         if (!m_ok)
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
     }
     ~RowWriter()
     {
@@ -402,7 +410,7 @@ public:
         if (!m_statement) {
             if (m_query.exec())
                 return true;
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
             return false;
         }
         const int result = sqlite3_step(m_statement);
@@ -833,19 +841,19 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     filter.bindValues(query);
     if (!query.exec()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                      query.value(3).toString()});
     if (query.lastError().isValid()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         rows.clear();
         return false;
     }

@@ -275,6 +275,7 @@ private slots:
     void bothWritePathsStoreTheSame_data();
     void bothWritePathsStoreTheSame();
     void bothReadPathsGiveTheSameScheduleRows();
+    void bothPathsFailAlike();
     void rowTextsReplaceIsAllOrNothing();
     void nestedTransactions();
     void namesThatAreNoPlanReadAsNone_data();
@@ -1230,6 +1231,47 @@ void TestScheduleDatabase::bothReadPathsGiveTheSameScheduleRows()
         QVERIFY(!read[true].isEmpty());
         QCOMPARE(described(read[false]), described(read[true]));
     }
+}
+
+void TestScheduleDatabase::bothPathsFailAlike()
+{
+    // A refused save or read says the same through QSqlQuery as straight from
+    // SQLite, and leaves the same rows.
+    if (!SqliteLink::qtSharesOurLibrary())
+        QSKIP("Qt's SQLite plugin carries its own SQLite here: there is no direct path to compare");
+    ScheduleDatabase &db = getDatabase();
+    const RecordFilter november = RecordFilter::dateRange(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-11-05", "Kitchen", "Early", "E005")}));
+    const auto restore = qScopeGuard([&] {
+        SqliteLink::setDirectPathAllowed(true);
+        db.deleteScheduleInfo(november);
+    });
+    const QStringList groupNames = names(db.groups);
+    const QStringList storedGroups = rawRows(m_plan, "SELECT * FROM t_groupinfo ORDER BY rowid");
+    const QStringList storedSchedule = rawRows(m_plan, "SELECT * FROM t_schedule ORDER BY rowid");
+
+    QStringList messages[2];
+    for (const bool direct : {true, false}) {
+        SqliteLink::setDirectPathAllowed(direct);
+        QString errorText;
+        QVERIFY(!db.saveGroupInfo({record({{"name", "Twice"}}), record({{"name", "Twice"}})}, &errorText));
+        messages[direct] << errorText;
+        QVERIFY(!db.replaceScheduleRows(
+            november, {{"2026-11-01", "Kitchen", "Late", "E001"}, {"2026-11-01", "Kitchen", "Late", "E002"}}));
+        messages[direct] << db.lastErrorText();
+        QVector<ScheduleRowText> rows;
+        QVERIFY(!db.getScheduleRows(rows, RecordFilter::byGroup("Kitchen").equals("nosuchcolumn", "x")));
+        QVERIFY(rows.isEmpty());
+        messages[direct] << db.lastErrorText();
+        QCOMPARE(names(db.groups), groupNames);
+        QCOMPARE(rawRows(m_plan, "SELECT * FROM t_groupinfo ORDER BY rowid"), storedGroups);
+        QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule ORDER BY rowid"), storedSchedule);
+    }
+    QCOMPARE(messages[false], messages[true]);
+    QCOMPARE(messages[true],
+             (QStringList{"UNIQUE constraint failed: t_groupinfo.name",
+                          "UNIQUE constraint failed: t_schedule.date, t_schedule.groupname, t_schedule.shiftname",
+                          "no such column: nosuchcolumn"}));
 }
 
 void TestScheduleDatabase::rowTextsReplaceIsAllOrNothing()
