@@ -95,9 +95,4 @@ void setDirectPathAllowed(bool allowed)
 {
     g_directAllowed.store(allowed, std::memory_order_relaxed);
 }
-
-bool directPathAllowed()
-{
-    return g_directAllowed.load(std::memory_order_relaxed);
-}
 } // namespace SqliteLink

@@ -34,5 +34,4 @@ bool opensThroughOurLibrary(const std::function<quintptr()> &open);
 // For tests: false sends every read and write through QSqlQuery, as on a Qt whose
 // plugin carries its own SQLite. Allowed by default.
 void setDirectPathAllowed(bool allowed);
-bool directPathAllowed();
 } // namespace SqliteLink
