@@ -5,12 +5,12 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/recordtables.h"
+#include "datastore/sqlitelink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -251,6 +251,14 @@ void removeCreatedFile(const QString &path)
         QFile::remove(path + suffix);
 }
 
+// SQLite's own message, without what Qt adds about its step ("Unable to fetch
+// row"): the rows that go through QSqlQuery fail with the very text the direct
+// path to SQLite reports.
+QString sqliteMessage(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // A null QString would be bound as SQL NULL; stored texts are never NULL.
 QString storedText(const QString &text)
 {
@@ -277,15 +285,6 @@ void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &tab
         }
     }
     list.append(record);
-}
-
-// The SQLite connection under the Qt driver, or nullptr with another driver.
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3 *const *>(handle.constData());
-    return nullptr;
 }
 
 // The column of the current row as QSqlQuery::value(column).toString() gives it
@@ -370,8 +369,8 @@ bool toStoredUtf8(const QString &text, QByteArray &out)
 // One INSERT compiled once and run per row. Whole tables and schedule periods
 // are written row by row, so the statement goes straight to SQLite on the
 // store's own connection (inside its transaction); QSqlQuery's per-value
-// bookkeeping would double the cost of a large save. Other drivers take the
-// QSqlQuery path.
+// bookkeeping would double the cost of a large save. Where Qt's plugin does not
+// run on our SQLite library, or with another driver, rows go through QSqlQuery.
 class RowWriter
 {
 public:
@@ -380,7 +379,7 @@ public:
         , m_texts(columnCount)
         , m_utf8(columnCount)
     {
-        m_handle = sqliteHandle(db);
+        m_handle = SqliteLink::directHandle(db);
         if (m_handle) {
             m_ok = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
             if (!m_ok)
@@ -389,7 +388,7 @@ public:
         }
         m_ok = m_query.prepare(sql);
         if (!m_ok)
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
     }
     ~RowWriter()
     {
@@ -443,7 +442,7 @@ public:
         if (!m_statement) {
             if (m_query.exec())
                 return true;
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
             return false;
         }
         const int result = sqlite3_step(m_statement);
@@ -467,14 +466,11 @@ private:
 // the table stores them. Most checks before a save find the table as the dialog
 // last read or wrote it, in the same order: comparing the stored texts in place
 // then costs far less than building a record of each row. False whenever it
-// cannot tell (another driver, a value of another type, an error), so that the
-// caller reads the rows and compares them in full.
+// cannot tell (no direct path to SQLite, a value of another type, an error), so
+// that the caller reads the rows and compares them in full.
 bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const InfoList &expected)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = SqliteLink::directHandle(db);
     sqlite3_stmt *statement = nullptr;
     if (!connection
         || sqlite3_prepare_v2(connection, table.selectStatement().toUtf8().constData(), -1, &statement, nullptr)
@@ -873,7 +869,7 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     bool textsOnly = true;
     for (const RecordFilter::Term &term : filter.terms())
         textsOnly = textsOnly && term.value.metaType().id() == QMetaType::QString;
-    if (sqlite3 *handle = textsOnly ? sqliteHandle(db) : nullptr) {
+    if (sqlite3 *handle = textsOnly ? SqliteLink::directHandle(db) : nullptr) {
         sqlite3_stmt *statement = nullptr;
         int result = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
         for (int i = 0; result == SQLITE_OK && i < filter.terms().size(); ++i) {
@@ -897,19 +893,19 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     filter.bindValues(query);
     if (!query.exec()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                      query.value(3).toString()});
     if (query.lastError().isValid()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         rows.clear();
         return false;
     }
