@@ -244,3 +244,12 @@ QRectF pageMargins(const QVariant &stored, const QRectF &)
 }
 
 } // namespace SettingReading
+
+CycleOptions CycleOptions::stored()
+{
+    CycleOptions options;
+    options.showFromWeek = SettingKeys::ShowFromWeek.value();
+    options.cycleDays = SettingKeys::CycleDays.value();
+    options.workWeek = SettingKeys::WorkWeek.value();
+    return options;
+}

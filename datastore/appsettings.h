@@ -162,3 +162,14 @@ inline const Setting<QString> UpdatePublicKey{nullptr, "update public key", QStr
 // The temporary files of writes for the user that have not ended yet (PendingFile).
 inline const Setting<QStringList> UnfinishedFiles{nullptr, "unfinished files", QStringList()};
 } // namespace SettingKeys
+
+// The options the shown cycle of dates is made from, as the Options tab writes them.
+struct CycleOptions
+{
+    int showFromWeek = 0; // -1: from the current date; 0 .. 6: from the last Monday .. Sunday
+    int cycleDays = 7;
+    QString workWeek = SettingReading::defaultWorkWeek();
+
+    // The three as config.ini holds them now, each by its key's reading.
+    static CycleOptions stored();
+};

@@ -78,6 +78,130 @@ bool isBusy(const QSqlError &error)
     return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
+QString cannotOpenText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
+}
+
+// The names of the file's tables and whether it holds any object at all; false,
+// with the reason, when the list cannot be read.
+bool readTableNames(QSqlDatabase &probe, QStringList &tables, bool &anyObject, QString &error)
+{
+    QSqlQuery query(probe);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        anyObject = true;
+        if (query.value(0).toString() == QLatin1String("table"))
+            tables.append(query.value(1).toString());
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Our tables among the file's tables; foreign is set when one of them has columns that are not ours.
+QVector<const RecordTable *> ownTables(QSqlDatabase &probe, const QStringList &tables, bool &foreign)
+{
+    QVector<const RecordTable *> own;
+    for (const RecordTable *table : RecordTables::all()) {
+        bool present = false;
+        for (const QString &t : tables)
+            present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
+        if (!present)
+            continue;
+        own.append(table);
+        QSqlQuery columns(probe);
+        columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.addBindValue(table->name);
+        QStringList names;
+        if (columns.exec()) {
+            while (columns.next())
+                names.append(columns.value(0).toString());
+        }
+        if (!hasOwnColumns(*table, names))
+            foreign = true;
+    }
+    return own;
+}
+
+// A plan with damaged pages still opens when its employees, groups, shifts and
+// permanent schedules can be read, so that what can be read is there; the quick
+// check names the damage at once, instead of leaving every later read to fail as
+// if nothing were stored.
+void checkIntegrity(QSqlDatabase &probe, const QVector<const RecordTable *> &own, const QString &path,
+                    PlanFileCheck &check)
+{
+    QSqlQuery integrity(probe);
+    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
+        if (isBusy(integrity.lastError()))
+            check.error = cannotOpenText(path, integrity.lastError().text());
+        else
+            check.damageReport.append(integrity.lastError().text());
+    } else {
+        QStringList lines;
+        while (integrity.next())
+            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
+        if (integrity.lastError().isValid()) {
+            if (isBusy(integrity.lastError()))
+                check.error = cannotOpenText(path, integrity.lastError().text());
+            lines.append(integrity.lastError().text());
+        }
+        if (lines != QStringList{QStringLiteral("ok")})
+            check.damageReport = lines;
+    }
+    integrity.finish();
+    if (!check.error.isEmpty())
+        return;
+    check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
+    // The quick check names pages; the tables are found by reading each of ours
+    // through its rows and through its index.
+    if (!check.damageReport.isEmpty()) {
+        for (const RecordTable *table : own) {
+            const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
+            if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
+                || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
+                check.damagedTables.append(table->name);
+        }
+    }
+    check.usable = true;
+}
+
+// The look at the file through probe, in passes: it opens, its objects can be listed,
+// it is empty or ours, and how intact it is.
+void inspectPlanFile(QSqlDatabase &probe, const QString &path, PlanFileCheck &check)
+{
+    if (!probe.open()) {
+        check.error = cannotOpenText(path, probe.lastError().text());
+        return;
+    }
+    QStringList tables;
+    bool anyObject = false;
+    QString error;
+    if (!readTableNames(probe, tables, anyObject, error)) {
+        check.error = cannotOpenText(path, error);
+        return;
+    }
+    if (!anyObject) {
+        check.empty = true;
+        check.usable = true;
+        return;
+    }
+    bool foreign = false;
+    const QVector<const RecordTable *> own = ownTables(probe, tables, foreign);
+    if (foreign || own.isEmpty()) {
+        check.error = QCoreApplication::translate("ScheduleDatabase",
+                                                  "%1 holds the data of another program and is not opened as a plan.")
+                          .arg(shownPath(path));
+        return;
+    }
+    checkIntegrity(probe, own, path, check);
+}
+
 // Opens the file on a connection of its own and tells whether it is a plan we may
 // use, and whether it is intact. SQLite opens any file lazily, so only a real read
 // proves it is a database at all.
@@ -95,99 +219,7 @@ PlanFileCheck checkPlanFile(const QString &path)
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(path);
-        auto cannotOpen = [&](const QString &reason) {
-            check.error =
-                QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
-        };
-        if (!probe.open()) {
-            cannotOpen(probe.lastError().text());
-        } else {
-            QStringList tables;
-            bool anyObject = false;
-            {
-                QSqlQuery query(probe);
-                if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
-                    cannotOpen(query.lastError().text());
-                } else {
-                    while (query.next()) {
-                        anyObject = true;
-                        if (query.value(0).toString() == QLatin1String("table"))
-                            tables.append(query.value(1).toString());
-                    }
-                    if (query.lastError().isValid())
-                        cannotOpen(query.lastError().text());
-                }
-            }
-            if (check.error.isEmpty() && !anyObject) {
-                check.empty = true;
-                check.usable = true;
-            } else if (check.error.isEmpty()) {
-                QVector<const RecordTable *> own;
-                bool foreign = false;
-                for (const RecordTable *table : RecordTables::all()) {
-                    bool present = false;
-                    for (const QString &t : std::as_const(tables))
-                        present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
-                    if (!present)
-                        continue;
-                    own.append(table);
-                    QSqlQuery columns(probe);
-                    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-                    columns.addBindValue(table->name);
-                    QStringList names;
-                    if (columns.exec()) {
-                        while (columns.next())
-                            names.append(columns.value(0).toString());
-                    }
-                    if (!hasOwnColumns(*table, names))
-                        foreign = true;
-                }
-                if (foreign || own.isEmpty()) {
-                    check.error = QCoreApplication::translate(
-                                      "ScheduleDatabase",
-                                      "%1 holds the data of another program and is not opened as a plan.")
-                                      .arg(shownPath(path));
-                } else {
-                    // A plan with damaged pages still opens when its employees, groups, shifts
-                    // and permanent schedules can be read, so that what can be read is there;
-                    // the quick check names the damage at once, instead of leaving every later
-                    // read to fail as if nothing were stored.
-                    QSqlQuery integrity(probe);
-                    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
-                        if (isBusy(integrity.lastError()))
-                            cannotOpen(integrity.lastError().text());
-                        else
-                            check.damageReport.append(integrity.lastError().text());
-                    } else {
-                        QStringList lines;
-                        while (integrity.next())
-                            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
-                        if (integrity.lastError().isValid()) {
-                            if (isBusy(integrity.lastError()))
-                                cannotOpen(integrity.lastError().text());
-                            lines.append(integrity.lastError().text());
-                        }
-                        if (lines != QStringList{QStringLiteral("ok")})
-                            check.damageReport = lines;
-                    }
-                    integrity.finish();
-                    if (check.error.isEmpty()) {
-                        check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
-                        // The quick check names pages; the tables are found by reading each
-                        // of ours through its rows and through its index.
-                        if (!check.damageReport.isEmpty()) {
-                            for (const RecordTable *table : std::as_const(own)) {
-                                const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
-                                if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
-                                    || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
-                                    check.damagedTables.append(table->name);
-                            }
-                        }
-                        check.usable = true;
-                    }
-                }
-            }
-        }
+        inspectPlanFile(probe, path, check);
         probe.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -494,9 +526,29 @@ bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const In
 }
 } // namespace
 
-ScheduleDatabase::ScheduleDatabase() = default;
+namespace {
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("kv_plan_%1").arg(++counter);
+}
+} // namespace
 
-ScheduleDatabase::~ScheduleDatabase() = default;
+ScheduleDatabase::ScheduleDatabase()
+    : m_connectionName(newConnectionName())
+{
+}
+
+ScheduleDatabase::~ScheduleDatabase()
+{
+    close();
+    db = QSqlDatabase();
+    // Qt's list of connections goes before a store made at the first call of
+    // getDatabase(): that store's connection ends with the process. Any other
+    // store ends while the application still runs and takes its name along.
+    if (QCoreApplication::instance())
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
 
 ScheduleDatabase &getDatabase()
 {
@@ -532,10 +584,10 @@ bool ScheduleDatabase::openDatabase(QString &path)
 
     const QString previous = db.isValid() ? db.databaseName() : QString();
     if (!db.isValid()) {
-        if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
-            db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        if (QSqlDatabase::contains(m_connectionName))
+            db = QSqlDatabase::database(m_connectionName, false);
         else
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     }
     if (m_transactionDepth > 0)
         db.rollback();
@@ -905,92 +957,6 @@ inline void readSoon(const void *address)
     Q_UNUSED(address);
 #endif
 }
-
-// The rank of each distinct text among the others, in the order QString
-// compares them: equal texts share a rank.
-class TextRanks
-{
-public:
-    int idOf(const QString &text)
-    {
-        // Neighbouring rows mostly share the very same few texts: they are
-        // known by where their characters are before they are looked up.
-        for (const Recent &recent : m_recent) {
-            if (recent.data == text.constData() && recent.size == text.size() && recent.id >= 0)
-                return recent.id;
-        }
-        auto found = m_ids.constFind(text);
-        if (found == m_ids.constEnd()) {
-            found = m_ids.insert(text, int(m_texts.size()));
-            m_texts.append(text);
-        }
-        m_recent[m_nextRecent] = {text.constData(), text.size(), found.value()};
-        m_nextRecent = (m_nextRecent + 1) % RecentCount;
-        return found.value();
-    }
-    // Rank by id, once every text has its id.
-    QVector<int> ranks() const
-    {
-        QVector<int> order(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [this](int a, int b) { return m_texts.at(a) < m_texts.at(b); });
-        QVector<int> rank(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            rank[order.at(i)] = i;
-        return rank;
-    }
-
-private:
-    struct Recent
-    {
-        const QChar *data = nullptr;
-        qsizetype size = 0;
-        int id = -1;
-    };
-    static constexpr int RecentCount = 8;
-    QHash<QString, int> m_ids;
-    QVector<QString> m_texts;
-    Recent m_recent[RecentCount];
-    int m_nextRecent = 0;
-};
-
-// Reorders order stably by the rank of each row.
-void sortByRank(QVector<qsizetype> &order, const QVector<int> &idOfRow, const QVector<int> &rankOfId)
-{
-    QVector<qsizetype> start(rankOfId.size() + 1, 0);
-    for (const qsizetype row : std::as_const(order))
-        ++start[rankOfId.at(idOfRow.at(row)) + 1];
-    for (qsizetype i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    QVector<qsizetype> sorted(order.size());
-    for (const qsizetype row : std::as_const(order))
-        sorted[start[rankOfId.at(idOfRow.at(row))]++] = row;
-    order.swap(sorted);
-}
-
-// The positions of the rows in the order of the schedule table's key (date,
-// group, shift; rows with the same key in the order given). A period has few
-// distinct dates, groups and shifts, so each text is compared with the others
-// once and the rows are put in order by the ranks of their texts, shift first,
-// then group, then date, each pass keeping the order of the one before.
-QVector<qsizetype> keyOrder(const QVector<ScheduleRowText> &rows)
-{
-    TextRanks dates, groups, shifts;
-    QVector<int> dateOf(rows.size()), groupOf(rows.size()), shiftOf(rows.size());
-    QVector<qsizetype> order(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const ScheduleRowText &row = rows.at(i);
-        dateOf[i] = dates.idOf(row.date);
-        groupOf[i] = groups.idOf(row.groupName);
-        shiftOf[i] = shifts.idOf(row.shiftName);
-        order[i] = i;
-    }
-    sortByRank(order, shiftOf, shifts.ranks());
-    sortByRank(order, groupOf, groups.ranks());
-    sortByRank(order, dateOf, dates.ranks());
-    return order;
-}
 } // namespace
 
 bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list)
@@ -1015,23 +981,30 @@ bool ScheduleDatabase::writeScheduleRows(const QVector<ScheduleRowText> &rows)
 {
     // The same row as a record holding just these four texts.
     const RecordTable &table = RecordTables::table(RecordKind::Schedule);
+    const auto fieldOf = [](const QString &key) -> const QString ScheduleRowText::* {
+        if (key == Keys::Date)
+            return &ScheduleRowText::date;
+        if (key == Keys::GroupName)
+            return &ScheduleRowText::groupName;
+        if (key == Keys::ShiftName)
+            return &ScheduleRowText::shiftName;
+        if (key == Keys::Staffs)
+            return &ScheduleRowText::staffs;
+        return nullptr;
+    };
     QVector<const QString ScheduleRowText::*> fields;
-    for (const RecordColumn &column : table.columns) {
-        const QString ScheduleRowText::*field = nullptr;
-        if (column.key == Keys::Date)
-            field = &ScheduleRowText::date;
-        else if (column.key == Keys::GroupName)
-            field = &ScheduleRowText::groupName;
-        else if (column.key == Keys::ShiftName)
-            field = &ScheduleRowText::shiftName;
-        else if (column.key == Keys::Staffs)
-            field = &ScheduleRowText::staffs;
-        fields.append(field);
-    }
+    for (const RecordColumn &column : table.columns)
+        fields.append(fieldOf(column.key));
+    QVector<const QString ScheduleRowText::*> keyFields;
+    for (const QString &key : table.primaryKey)
+        keyFields.append(fieldOf(key));
     // Written in the order of the key, each insert lands beside the one before
     // in the key's index; rows given group by group would be scattered over it
     // and each cost a page read once the table outgrows the cache.
-    const QVector<qsizetype> order = keyOrder(rows);
+    const QVector<qsizetype> order = RecordOrder::storedKey(RecordKind::Schedule)
+                                         .positions(rows.size(), [&](qsizetype r, int key) -> const QString & {
+                                             return rows.at(r).*keyFields.at(key);
+                                         });
     const auto rowAt = [&](qsizetype r) -> const ScheduleRowText & { return rows.at(order.at(r)); };
     // The rows are taken out of their order, so the memory of the rows to come
     // is asked for early, while SQLite works on the row before.

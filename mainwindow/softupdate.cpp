@@ -19,8 +19,9 @@ namespace {
 constexpr qint64 smallestProgram = 10000;
 } // namespace
 
-SoftUpdate::SoftUpdate(QWidget *parent)
+SoftUpdate::SoftUpdate(ScheduleDatabase &store, QWidget *parent)
     : QDialog(parent)
+    , store(store)
     , ui(new Ui::SoftUpdate)
 {
     ui->setupUi(this);
@@ -160,7 +161,7 @@ void SoftUpdate::startUpdateProgram()
     }
     // The update program runs from the folder after this process has gone.
     folder->keep();
-    getDatabase().close();
+    store.close();
     PlatformShell::endProcess(0);
     // Reached only when a test stands in for the end of the process.
     accept();

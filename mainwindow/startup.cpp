@@ -70,7 +70,7 @@ std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow()
         if (path.isEmpty())
             return nullptr;
     }
-    return std::make_unique<ZentorraMain>(nullptr);
+    return std::make_unique<ZentorraMain>(store, nullptr);
 }
 
 int runApplication(QApplication &app)

@@ -176,39 +176,7 @@ InfoList shiftsWithHours(const InfoList &shifts)
 
 void sortScheduleRows(InfoList &rows, const InfoList &shifts)
 {
-    // The start time of each shift is looked up once, not at every comparison.
-    QHash<QString, QString> startOf;
-    for (const InfoMap &shift : shifts) {
-        const QString name = shift.getValue(Keys::Name);
-        if (!startOf.contains(name))
-            startOf.insert(name, shift.getValue(Keys::StartTime));
-    }
-    struct SortEntry
-    {
-        QString date;
-        QString group;
-        QString start;
-        int index;
-    };
-    QVector<SortEntry> entries;
-    entries.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const InfoMap &row = rows.at(i);
-        entries.append(
-            {row.getValue(Keys::Date), row.getValue(Keys::GroupName), startOf.value(row.getValue(Keys::ShiftName)), i});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry &a, const SortEntry &b) {
-        if (const int c = QString::compare(a.date, b.date, Qt::CaseSensitive))
-            return c < 0;
-        if (const int c = QString::compare(a.group, b.group, Qt::CaseSensitive))
-            return c < 0;
-        return QString::compare(a.start, b.start, Qt::CaseSensitive) < 0;
-    });
-    InfoList sorted;
-    sorted.reserve(rows.size());
-    for (const SortEntry &entry : entries)
-        sorted.append(rows.at(entry.index));
-    rows = sorted;
+    RecordOrder::of(RecordKind::Schedule, false, shifts).stableSort(rows);
 }
 
 SlotRows slotRows(const QString &group, const QDate &from, const InfoList &permanentSchedules, const InfoList &shifts)

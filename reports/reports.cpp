@@ -105,9 +105,10 @@ bool isCompletePdf(const QString &path)
 }
 } // namespace
 
-Reports::Reports(QWidget *parent, bool customerMode)
+Reports::Reports(ScheduleDatabase &store, QWidget *parent, bool customerMode)
     : QDialog(parent)
     , customerMode(customerMode)
+    , store(store)
     , ui(new Ui::Reports)
 {
     ui->setupUi(this);
@@ -125,7 +126,7 @@ Reports::Reports(QWidget *parent, bool customerMode)
 
     ui->cmb_group->addItem(tr("<All>"));
     ui->cmb_group->addItem(tr("<None>"));
-    for (const InfoMap &group : getDatabase().groups)
+    for (const InfoMap &group : store.groups)
         ui->cmb_group->addItem(group.getValue(Keys::Name));
 
     const QDate first = defaultFirstDate(today(), SettingKeys::ShowFromWeek.value());
@@ -138,13 +139,13 @@ Reports::~Reports() = default;
 void Reports::on_cmb_group_currentIndexChanged(int index)
 {
     ui->cmb_person->clear();
-    const InfoList &groups = getDatabase().groups;
+    const InfoList &groups = store.groups;
     QString group;
     if (index > 1 && index - 2 < groups.size())
         group = groups.at(index - 2).getValue(Keys::Name);
     else if (index > 1)
         group = ui->cmb_group->itemText(index);
-    for (const InfoMap &staff : getDatabase().staffs) {
+    for (const InfoMap &staff : store.staffs) {
         if (index > 0 && staff.getValue(Keys::GroupName) != group)
             continue;
         ui->cmb_person->addItem(staff.getValue(Keys::Id));
@@ -323,8 +324,8 @@ ReportPageSetup Reports::pageSetup() const
     setup.use24h = use24h;
     setup.workWeek = workWeek;
     setup.person = ui->cmb_person->currentText();
-    setup.shifts = getDatabase().shifts;
-    setup.permanentSchedules = getDatabase().permanentSchedules;
+    setup.shifts = store.shifts;
+    setup.permanentSchedules = store.permanentSchedules;
     setup.locale = interfaceLocale();
     return setup;
 }
@@ -341,7 +342,7 @@ Reports::Rendering Reports::render(QPrinter *printer)
         return Rendering::Nothing;
     // Everything is read before the first page, so a failed query leaves no
     // blank or half report that looks like a real one.
-    ReportData::Gathering gathering = ReportData::gather(choice, getDatabase());
+    ReportData::Gathering gathering = ReportData::gather(choice, store);
     if (!gathering.ok) {
         Prompt::warn(this, tr("Print failed"));
         return Rendering::Failed;

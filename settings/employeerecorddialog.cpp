@@ -10,9 +10,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-EmployeeRecordDialog::EmployeeRecordDialog(QWidget *parent, bool singleSelect)
+EmployeeRecordDialog::EmployeeRecordDialog(ScheduleDatabase &store, QWidget *parent, bool singleSelect)
     : QDialog(parent)
     , m_singleSelect(singleSelect)
+    , m_employees(store)
 {
 }
 

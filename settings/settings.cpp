@@ -213,8 +213,9 @@ QVector<TableDelegate::Column> editorColumns(const QVector<TableColumn> &columns
 
 } // namespace
 
-Settings::Settings(QWidget *parent)
+Settings::Settings(ScheduleDatabase &store, QWidget *parent)
     : QDialog(parent)
+    , store(store)
     , ui(new Ui::Settings)
 {
     ui->setupUi(this);
@@ -259,9 +260,9 @@ void Settings::setupTables()
     for (int column = 0; column < 4; ++column)
         permanentScheduleTable->setColumnWidth(column, widths[column]);
     // The groups table keeps Qt's own editors; each of the others gets editors by its columns.
-    staffTable->setItemDelegate(new TableDelegate(this, editorColumns(staffColumns())));
-    shiftTable->setItemDelegate(new TableDelegate(this, editorColumns(shiftColumns())));
-    permanentScheduleTable->setItemDelegate(new TableDelegate(this, editorColumns(permanentScheduleColumns())));
+    staffTable->setItemDelegate(new TableDelegate(this, store, editorColumns(staffColumns())));
+    shiftTable->setItemDelegate(new TableDelegate(this, store, editorColumns(shiftColumns())));
+    permanentScheduleTable->setItemDelegate(new TableDelegate(this, store, editorColumns(permanentScheduleColumns())));
 }
 
 // ---- Options ----
@@ -354,7 +355,7 @@ QVector<RecordKind> Settings::unsavedKinds()
         if (table.sameRows(shown, storedRows.value(kind).rows))
             continue;
         InfoList stored;
-        if (!getDatabase().load(kind, stored) || !table.sameRows(shown, stored))
+        if (!store.load(kind, stored) || !table.sameRows(shown, stored))
             kinds << kind;
     }
     return kinds;
@@ -415,7 +416,7 @@ void Settings::readStoredRows()
         read.kind = kind;
         reads.append(read);
     }
-    getDatabase().loadAllTogether(reads);
+    store.loadAllTogether(reads);
     QStringList reasons;
     QVector<QStringList> unread;
     for (const ScheduleDatabase::TableRead &read : std::as_const(reads)) {
@@ -428,7 +429,7 @@ void Settings::readStoredRows()
         // has nothing to show. Neither can be saved before it has been read.
         const RecordTable &table = RecordTables::table(read.kind);
         if (table.cache)
-            showRows(read.kind, getDatabase().*table.cache);
+            showRows(read.kind, store.*table.cache);
         storedRows.insert(read.kind, StoredRows{shownRows(read.kind), false});
         int at = int(reasons.indexOf(read.errorText));
         if (at < 0) {
@@ -479,10 +480,10 @@ void Settings::showRows(RecordKind kind, const InfoList &rows)
 bool Settings::rereadRows(RecordKind kind)
 {
     InfoList rows;
-    if (!getDatabase().loadAll(kind, rows)) {
+    if (!store.loadAll(kind, rows)) {
         // What is shown may be older than the plan now: it is not saved over it.
         storedRows[kind].read = false;
-        warnUnread({kindName(kind)}, getDatabase().lastErrorText());
+        warnUnread({kindName(kind)}, store.lastErrorText());
         return false;
     }
     showRows(kind, rows);
@@ -531,7 +532,7 @@ bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason)
     for (;;) {
         InfoList current;
         QString error;
-        switch (getDatabase().saveIfUnchanged(kind, list, expected, &current, &error)) {
+        switch (store.saveIfUnchanged(kind, list, expected, &current, &error)) {
         case ScheduleDatabase::CheckedSave::Saved:
             storedRows.insert(kind, StoredRows{list, true});
             return true;
@@ -611,18 +612,18 @@ void Settings::fillPermanentScheduleTable(const InfoList &list)
 
 void Settings::loadGroupTable()
 {
-    fillGroupTable(getDatabase().groups);
+    fillGroupTable(store.groups);
 }
 
 void Settings::loadStaffTable()
 {
-    fillStaffTable(getDatabase().staffs);
+    fillStaffTable(store.staffs);
 }
 
 void Settings::loadShiftTable(bool fromCache)
 {
     if (fromCache) {
-        fillShiftTable(getDatabase().shifts);
+        fillShiftTable(store.shifts);
         return;
     }
     rereadRows(RecordKind::Shift);
@@ -630,45 +631,15 @@ void Settings::loadShiftTable(bool fromCache)
 
 void Settings::loadPermanentScheduleTable()
 {
-    permanentSchedules = getDatabase().permanentSchedules;
+    permanentSchedules = store.permanentSchedules;
     fillPermanentScheduleTable(permanentSchedules);
 }
 
 namespace {
-// Whether the records are in their kind's order. The kind's sort keys are
-// looked up once rather than for every comparison; an order that needs other
-// records (a shift's start time) is left to infoLessThan.
-bool inOrder(const InfoList &list, const QString &infotype, bool customers)
+void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, RecordKind kind, bool customers,
+               const InfoList &shifts, InfoList &list)
 {
-    const RecordTable *table = RecordTables::byInfoType(infotype);
-    if (!table)
-        return true;
-    const QVector<SortKey> &order = customers && !table->customerOrder.isEmpty() ? table->customerOrder : table->order;
-    if (std::any_of(order.begin(), order.end(), [](const SortKey &key) { return key.shiftStart; }))
-        return std::is_sorted(list.begin(), list.end(), infoLessThan);
-    QStringList previous;
-    QStringList current;
-    for (int i = 0; i < list.size(); ++i) {
-        current.clear();
-        for (const SortKey &key : order)
-            current << list.at(i).getValue(key.key);
-        if (i > 0) {
-            for (int k = 0; k < current.size(); ++k) {
-                const int c = QString::compare(current.at(k), previous.at(k), Qt::CaseSensitive);
-                if (c < 0)
-                    return false;
-                if (c > 0)
-                    break;
-            }
-        }
-        std::swap(previous, current);
-    }
-    return true;
-}
-
-void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, const QString &infotype, bool customers,
-               InfoList &list)
-{
+    const QString &infotype = RecordTables::table(kind).infotype;
     list.reserve(list.size() + table->rowCount());
     const QString none = noneText();
     // Every row has the same keys: a copy of one record that holds them all
@@ -687,24 +658,25 @@ void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, c
         list.append(record);
     }
     // Rows read back after a load are in order already; checking costs far less than sorting.
-    if (!inOrder(list, infotype, customers))
-        std::sort(list.begin(), list.end(), infoLessThan);
+    const RecordOrder order = RecordOrder::of(kind, customers, shifts);
+    if (!order.isSorted(list))
+        order.sort(list);
 }
 } // namespace
 
 void Settings::readGroupTable(InfoList &list) const
 {
-    readTable(ui->groupTable, groupColumns(), InfoTypes::Group, false, list);
+    readTable(ui->groupTable, groupColumns(), RecordKind::Group, false, store.shifts, list);
 }
 
 void Settings::readStaffTable(InfoList &list) const
 {
-    readTable(staffTable, staffColumns(), InfoTypes::Staff, false, list);
+    readTable(staffTable, staffColumns(), RecordKind::Staff, false, store.shifts, list);
 }
 
 void Settings::readShiftTable(InfoList &list) const
 {
-    readTable(shiftTable, shiftColumns(), InfoTypes::Shift, customerMode(), list);
+    readTable(shiftTable, shiftColumns(), RecordKind::Shift, customerMode(), store.shifts, list);
 }
 
 InfoList Settings::permanentScheduleRows() const
@@ -724,7 +696,7 @@ void Settings::readPermanentScheduleTable(InfoList &list)
     permanentSchedules = permanentScheduleRows();
     list = permanentSchedules;
     if (!customerMode())
-        std::sort(list.begin(), list.end(), infoLessThan);
+        RecordOrder::of(RecordKind::PermanentSchedule, false, store.shifts).sort(list);
 }
 
 namespace {

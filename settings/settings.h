@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QListWidget;
+class ScheduleDatabase;
 class QListWidgetItem;
 class QTableWidget;
 
@@ -21,15 +22,15 @@ class Settings;
 
 // All master data and the schedule options in one dialog: groups, employees,
 // shifts and permanent schedules in tables, holidays, vacations and employee
-// locks in check-box lists, and the Options tab. Tables and lists are stored
-// only by their own Save buttons; the options by saveOptions, which the caller
-// runs whenever the dialog ends.
+// locks in check-box lists, and the Options tab. Tables and lists are read from
+// and stored into the store the dialog is given, only by their own Save buttons;
+// the options by saveOptions, which the caller runs whenever the dialog ends.
 class Settings : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Settings(QWidget *parent = nullptr);
+    explicit Settings(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~Settings() override;
 
     // The tabs, by their index.
@@ -214,5 +215,6 @@ private:
     };
     QMap<RecordKind, StoredRows> storedRows;
 
+    ScheduleDatabase &store;
     std::unique_ptr<Ui::Settings> ui;
 };

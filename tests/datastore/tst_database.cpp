@@ -289,6 +289,8 @@ private slots:
     void damagedMasterDataIsRefused();
     void cachesNeverKeepThePreviousPlan();
     void newPlanThatCannotBeMadeLeavesNoFile();
+    void twoStoresKeepApart_data();
+    void twoStoresKeepApart();
 };
 
 void TestScheduleDatabase::initTestCase()
@@ -1586,6 +1588,99 @@ void TestScheduleDatabase::newPlanThatCannotBeMadeLeavesNoFile()
     QCOMPARE(getDatabase().databaseName(), m_plan);
     QCOMPARE(getDatabase().groups, groups);
     QCOMPARE(SettingKeys::LastDb.value(), m_plan);
+}
+
+void TestScheduleDatabase::twoStoresKeepApart_data()
+{
+    // What the first store does, and the first plan's April rows and employees after it;
+    // each leaves the second store's plan as it was.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::addColumn<QStringList>("firstStaffs"); // empty: as before
+    const QString kept = QStringLiteral("2026-04-01|Kitchen|Early|E001");
+    QTest::newRow("save groups") << "save groups" << QStringList{kept} << QStringList();
+    QTest::newRow("checked save of employees")
+        << "checked save of employees" << QStringList{kept} << QStringList{"new"};
+    QTest::newRow("insert rows") << "insert rows" << QStringList{kept, "2026-04-02|Kitchen|Early|E002"}
+                                 << QStringList();
+    QTest::newRow("update rows") << "update rows" << QStringList{"2026-04-01|Kitchen|Early|E003"} << QStringList();
+    QTest::newRow("delete rows") << "delete rows" << QStringList() << QStringList();
+    QTest::newRow("replace rows") << "replace rows" << QStringList{"2026-04-03|Bar|Late|E004"} << QStringList();
+    QTest::newRow("replace row texts") << "replace row texts" << QStringList{"2026-04-03|Bar|Late|E005"}
+                                       << QStringList();
+    QTest::newRow("rolled back insert") << "rolled back insert" << QStringList{kept} << QStringList();
+}
+
+void TestScheduleDatabase::twoStoresKeepApart()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, firstRows);
+    QFETCH(QStringList, firstStaffs);
+    ScheduleDatabase &first = getDatabase();
+    const RecordFilter april = RecordFilter::dateRange(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    QVERIFY(first.deleteScheduleInfo(april));
+    QVERIFY(first.insertScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "E001")}));
+    const QString firstPath = first.databaseName();
+    const InfoList firstGroups = first.groups;
+    const InfoList firstStaffsBefore = first.staffs;
+    {
+        PromptRecorder quiet;
+        ScheduleDatabase second;
+        QString secondPath = kvNewDatabasePath(QStringLiteral("second"));
+        QVERIFY(second.openDatabase(secondPath));
+        QVERIFY(second.saveGroupInfo({record({{"infotype", "group"}, {"name", "Elsewhere"}})}));
+        QVERIFY(second.insertScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "X999")}));
+        // Opening the second plan moved nothing of the first.
+        QCOMPARE(first.databaseName(), firstPath);
+        QCOMPARE(first.groups, firstGroups);
+        QVERIFY(first.connectionName() != second.connectionName());
+        const QByteArray secondBytes = fileBytes(secondPath);
+        const InfoList secondGroups = second.groups;
+        const InfoList secondStaffs = second.staffs;
+
+        bool done = false;
+        if (operation == QLatin1String("save groups")) {
+            done = first.saveGroupInfo({record({{"infotype", "group"}, {"name", "Here"}})});
+        } else if (operation == QLatin1String("checked save of employees")) {
+            done = first.saveIfUnchanged(RecordKind::Staff, {record({{"infotype", "staff"}, {"id", "new"}})},
+                                         first.staffs)
+                   == ScheduleDatabase::CheckedSave::Saved;
+        } else if (operation == QLatin1String("insert rows")) {
+            done = first.insertScheduleInfo({scheduleRow("2026-04-02", "Kitchen", "Early", "E002")});
+        } else if (operation == QLatin1String("update rows")) {
+            done = first.updateScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "E003")});
+        } else if (operation == QLatin1String("delete rows")) {
+            done = first.deleteScheduleInfo(april);
+        } else if (operation == QLatin1String("replace rows")) {
+            done = first.replaceScheduleInfo(april, {scheduleRow("2026-04-03", "Bar", "Late", "E004")});
+        } else if (operation == QLatin1String("replace row texts")) {
+            done = first.replaceScheduleRows(april, {{"2026-04-03", "Bar", "Late", "E005"}});
+        } else if (operation == QLatin1String("rolled back insert")) {
+            QVERIFY(first.beginTransaction());
+            QVERIFY(first.insertScheduleInfo({scheduleRow("2026-04-04", "Bar", "Late", "E006")}));
+            first.rollbackTransaction();
+            done = true;
+        }
+        QVERIFY(done);
+        QCOMPARE(rawRows(firstPath, "SELECT date, groupname, shiftname, staffs FROM t_schedule "
+                                    "WHERE date>='2026-04-01' AND date<='2026-04-30' ORDER BY date"),
+                 firstRows);
+        if (!firstStaffs.isEmpty())
+            QCOMPARE(rawRows(firstPath, "SELECT id FROM t_staffinfo"), firstStaffs);
+        QCOMPARE(fileBytes(secondPath), secondBytes);
+        QCOMPARE(second.groups, secondGroups);
+        QCOMPARE(second.staffs, secondStaffs);
+        QCOMPARE(second.databaseName(), secondPath);
+        InfoList rows;
+        QVERIFY(second.getScheduleInfo(rows, april));
+        QCOMPARE(names(rows, "staffs"), QStringList{"X999"});
+    }
+    // The second store went with its connection; the first works on.
+    QCOMPARE(first.databaseName(), firstPath);
+    QVERIFY(first.deleteScheduleInfo(april));
+    QVERIFY(first.saveGroupInfo(firstGroups));
+    QVERIFY(first.saveStaffInfo(firstStaffsBefore));
+    QCOMPARE(rawRows(firstPath, "SELECT COUNT(*) FROM t_schedule WHERE date>='2026-04-01'"), QStringList{"0"});
 }
 
 QTEST_MAIN(TestScheduleDatabase)

@@ -142,6 +142,8 @@ private slots:
     void newerVersion();
     void sortShifts();
     void sortSchedulesByShiftStart();
+    void recordOrder_data();
+    void recordOrder();
     void abbreviations();
 
     void settingDefaults_data();
@@ -518,7 +520,7 @@ void TestRecords::shiftHours()
     QFETCH(int, seconds);
     setToday(QDate(2026, 3, 10));
     getDatabase().shifts = {shift("S", "s", start.toUtf8().constData(), end.toUtf8().constData())};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     QCOMPARE(getDatabase().shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 }
@@ -538,7 +540,7 @@ void TestRecords::shiftHoursOnClockChange()
     tzset();
     setToday(day);
     getDatabase().shifts = {shift("N", "n", "22:00", "06:00")};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     qputenv("TZ", "UTC");
     tzset();
@@ -607,18 +609,19 @@ void TestRecords::sortShifts()
 {
     InfoList list{shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
                   shift("Late", "L", "14:00", "22:00")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("name")), QStringLiteral("Early"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("name")), QStringLiteral("Late"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("name")), QStringLiteral("Night"));
 
     for (InfoMap &entry : list)
         entry.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("abbreviation")), QStringLiteral("E"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("abbreviation")), QStringLiteral("L"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("abbreviation")), QStringLiteral("N"));
-    QVERIFY(!infoLessThan(list.at(0), list.at(0)));
+    // No record sorts before itself.
+    QVERIFY(RecordOrder::of(list, getDatabase().shifts).isSorted({list.at(0), list.at(0)}));
 }
 
 void TestRecords::sortSchedulesByShiftStart()
@@ -629,7 +632,7 @@ void TestRecords::sortSchedulesByShiftStart()
     };
     InfoList list{row("2026-03-02", "Night"), row("2026-03-02", "Early"), row("2026-03-02", "Gone"),
                   row("2026-03-01", "Night")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QStringList order;
     for (const InfoMap &entry : list)
         order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ')
@@ -637,7 +640,107 @@ void TestRecords::sortSchedulesByShiftStart()
     QCOMPARE(order, (QStringList{"2026-03-01 Night", "2026-03-02 Gone", "2026-03-02 Early", "2026-03-02 Night"}));
 
     const InfoMap other = record({{"infotype", "vacation"}, {"date", "1"}});
-    QVERIFY(!infoLessThan(other, record({{"infotype", "vacation"}, {"date", "2"}})));
+    // Vacations have no order: the first does not sort before the second.
+    const InfoList vacations{record({{"infotype", "vacation"}, {"date", "2"}}), other};
+    QVERIFY(RecordOrder::of(vacations, getDatabase().shifts).isSorted(vacations));
+}
+
+void TestRecords::recordOrder_data()
+{
+    QTest::addColumn<InfoList>("records");
+    QTest::addColumn<QStringList>("expected"); // the records' "label" in sorted order
+    const auto labelled = [](const char *label, std::initializer_list<std::pair<const char *, const char *>> values) {
+        InfoMap map = record(values);
+        map.setValue(QStringLiteral("label"), QString::fromLatin1(label));
+        return map;
+    };
+    const auto scheduleRow = [&](const char *label, const char *date, const char *group, const char *shiftName) {
+        return labelled(label,
+                        {{"infotype", "schedule"}, {"date", date}, {"groupname", group}, {"shiftname", shiftName}});
+    };
+    const auto permanent = [&](const char *label, const char *group, const char *shiftName) {
+        return labelled(label, {{"infotype", "permanentschedule"}, {"groupname", group}, {"shiftname", shiftName}});
+    };
+    const auto shiftRecord = [&](const char *label, const char *abbreviation, const char *start, bool customer) {
+        InfoMap map = labelled(
+            label, {{"infotype", "shift"}, {"name", label}, {"abbreviation", abbreviation}, {"starttm", start}});
+        if (customer)
+            map.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
+        return map;
+    };
+
+    QTest::newRow("groups by name, ordinal") << InfoList{labelled("b", {{"infotype", "group"}, {"name", "b"}}),
+                                                         labelled("a", {{"infotype", "group"}, {"name", "a"}}),
+                                                         labelled("B", {{"infotype", "group"}, {"name", "B"}}),
+                                                         labelled("none", {{"infotype", "group"}, {"name", ""}})}
+                                             << QStringList{"none", "B", "a", "b"};
+    QTest::newRow("employees by group, then id")
+        << InfoList{labelled("G2 a", {{"infotype", "staff"}, {"groupname", "G2"}, {"id", "a"}}),
+                    labelled("G1 b", {{"infotype", "staff"}, {"groupname", "G1"}, {"id", "b"}}),
+                    labelled("G1 a", {{"infotype", "staff"}, {"groupname", "G1"}, {"id", "a"}}),
+                    labelled("- z", {{"infotype", "staff"}, {"id", "z"}})}
+        << QStringList{"- z", "G1 a", "G1 b", "G2 a"};
+    QTest::newRow("shifts by start time")
+        << InfoList{shiftRecord("Night", "N", "22:00", false), shiftRecord("Early", "E", "06:00", false),
+                    shiftRecord("Late", "L", "14:00", false), shiftRecord("Open", "O", "", false)}
+        << QStringList{"Open", "Early", "Late", "Night"};
+    QTest::newRow("shifts of equal start keep their order")
+        << InfoList{shiftRecord("x", "X", "14:00", false), shiftRecord("y", "Y", "14:00", false),
+                    shiftRecord("w", "W", "06:00", false)}
+        << QStringList{"w", "x", "y"};
+    QTest::newRow("customers by their id")
+        << InfoList{shiftRecord("Night", "N", "06:00", true), shiftRecord("Early", "E", "22:00", true),
+                    shiftRecord("Late", "L", "14:00", true)}
+        << QStringList{"Early", "Late", "Night"};
+    QTest::newRow("permanent schedules by group, then the start of their shift")
+        << InfoList{permanent("G Night", "G", "Night"), permanent("G Early", "G", "Early"),
+                    permanent("A Late", "A", "Late"), permanent("G Gone", "G", "Gone")}
+        << QStringList{"A Late", "G Gone", "G Early", "G Night"};
+    QTest::newRow("schedule rows by date, group, then the start of their shift") << InfoList{
+        scheduleRow("2 G Night", "2026-03-02", "G", "Night"), scheduleRow("2 G Early", "2026-03-02", "G", "Early"),
+        scheduleRow("2 G Gone", "2026-03-02", "G", "Gone"),   scheduleRow("1 G Night", "2026-03-01", "G", "Night"),
+        scheduleRow("2 A Night", "2026-03-02", "A", "Night"), scheduleRow("2 G Twin", "2026-03-02", "G", "Twin"),
+        scheduleRow("2 G Late", "2026-03-02", "G", "Late")} << QStringList{"1 G Night", "2 A Night", "2 G Gone",
+                                                                           "2 G Early", "2 G Twin",  "2 G Late",
+                                                                           "2 G Night"};
+    QTest::newRow("a shift named twice starts when its first record says")
+        << InfoList{scheduleRow("Again", "2026-03-02", "G", "Again"), scheduleRow("Night", "2026-03-02", "G", "Night")}
+        << QStringList{"Night", "Again"};
+    QTest::newRow("holidays in no order")
+        << InfoList{labelled("b", {{"infotype", "holiday"}, {"name", "b"}, {"date", "2026-02-01"}}),
+                    labelled("a", {{"infotype", "holiday"}, {"name", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"b", "a"};
+    QTest::newRow("vacations in no order")
+        << InfoList{labelled("2", {{"infotype", "vacation"}, {"staffids", "b"}, {"date", "2026-02-01"}}),
+                    labelled("1", {{"infotype", "vacation"}, {"staffids", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"2", "1"};
+    QTest::newRow("locks in no order")
+        << InfoList{labelled("2", {{"infotype", "lock"}, {"staffids", "b"}, {"date", "2026-02-01"}}),
+                    labelled("1", {{"infotype", "lock"}, {"staffids", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"2", "1"};
+}
+
+void TestRecords::recordOrder()
+{
+    QFETCH(InfoList, records);
+    QFETCH(QStringList, expected);
+    // "Twin" starts with "Late"; "Again" starts at 23:00, as its first record says.
+    getDatabase().shifts = {shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
+                            shift("Late", "L", "14:00", "22:00"),  shift("Twin", "T", "14:00", "20:00"),
+                            shift("Again", "A", "23:00", "01:00"), shift("Again", "A", "01:00", "02:00")};
+    const auto labelsOf = [](const InfoList &list) {
+        QStringList labels;
+        for (const InfoMap &entry : list)
+            labels << entry.getValue(QStringLiteral("label"));
+        return labels;
+    };
+    const RecordOrder order = RecordOrder::of(records, getDatabase().shifts);
+    InfoList stable = records;
+    order.sort(records);
+    QCOMPARE(labelsOf(records), expected);
+    QVERIFY(order.isSorted(records));
+    order.stableSort(stable);
+    QCOMPARE(labelsOf(stable), expected);
 }
 
 void TestRecords::abbreviations()
@@ -646,16 +749,16 @@ void TestRecords::abbreviations()
     getDatabase().groups = {record({{"name", "Kitchen"}, {"abbreviation", "K1"}}),
                             record({{"name", "Kitchen"}, {"abbreviation", "K2"}}),
                             record({{"name", "Bar"}, {"abbreviation", ""}})};
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Early")), QStringLiteral("E"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Late")), QStringLiteral("Late"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("early")), QStringLiteral("early"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Kitchen")), QStringLiteral("K2"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Bar")), QStringLiteral("Bar"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Early")), QStringLiteral("E"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Late")), QStringLiteral("Late"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("early")), QStringLiteral("early"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Kitchen")), QStringLiteral("K2"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Bar")), QStringLiteral("Bar"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
     InfoMap out = record({{"name", "untouched"}});
-    QVERIFY(!getShiftInfoByName(QStringLiteral("Gone"), out));
+    QVERIFY(!getShiftInfoByName(getDatabase(), QStringLiteral("Gone"), out));
     QCOMPARE(out.getValue(QStringLiteral("name")), QStringLiteral("untouched"));
-    QVERIFY(getShiftInfoByName(QStringLiteral("Late"), out));
+    QVERIFY(getShiftInfoByName(getDatabase(), QStringLiteral("Late"), out));
     QCOMPARE(out.getValue(QStringLiteral("starttm")), QStringLiteral("14:00"));
 }
 

@@ -285,7 +285,7 @@ void TestReportData::shiftLengthInEitherForm()
     Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Omega"), QStringLiteral("Flex"),
                       QStringLiteral("o1"));
 
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     QCOMPARE(store.shifts.size(), 1);
     QCOMPARE(store.shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 
@@ -529,7 +529,21 @@ void TestReportData::sortedAsRecordOrder()
     QVERIFY(rows.size() > 5);
     std::reverse(rows.begin(), rows.end());
     InfoList expected = rows;
-    std::stable_sort(expected.begin(), expected.end(), infoLessThan);
+    // By date, group and the start time of the first shift of the row's name.
+    const auto startOf = [](const QString &shiftName) {
+        for (const InfoMap &shift : getDatabase().shifts) {
+            if (shift.getValue(QStringLiteral("name")) == shiftName)
+                return shift.getValue(QStringLiteral("starttm"));
+        }
+        return QString();
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](const InfoMap &a, const InfoMap &b) {
+        const auto key = [&](const InfoMap &row) {
+            return QStringList{row.getValue(QStringLiteral("date")), row.getValue(QStringLiteral("groupname")),
+                               startOf(row.getValue(QStringLiteral("shiftname")))};
+        };
+        return key(a) < key(b);
+    });
     sortScheduleRows(rows, getDatabase().shifts);
     QCOMPARE(rows, expected);
 }
