@@ -5,16 +5,7 @@
 
 #include <QSettings>
 
-#include <cstring>
-
 namespace {
-bool sameKey(const SettingKey &a, const SettingKey &b)
-{
-    const bool sameGroup = (a.group == nullptr && b.group == nullptr)
-                           || (a.group != nullptr && b.group != nullptr && std::strcmp(a.group, b.group) == 0);
-    return sameGroup && std::strcmp(a.key, b.key) == 0;
-}
-
 QString keyText(const SettingKey &key)
 {
     return QString::fromLatin1(key.key);
@@ -24,104 +15,86 @@ QString keyText(const SettingKey &key)
 class SettingsFile
 {
 public:
-    explicit SettingsFile(const SettingKey &key)
+    SettingsFile()
         : m_settings(getDataPath(ConfigFile), QSettings::IniFormat)
-        , m_grouped(key.group != nullptr)
     {
-        if (m_grouped)
-            m_settings.beginGroup(QString::fromLatin1(key.group));
     }
-    ~SettingsFile()
+    QVariant value(const SettingKey &key, const QVariant &defaultValue)
     {
-        if (m_grouped)
-            m_settings.endGroup();
+        const Grouped grouped(m_settings, key);
+        return m_settings.value(keyText(key), defaultValue);
     }
-    QSettings &operator*() { return m_settings; }
-    QSettings *operator->() { return &m_settings; }
+    bool contains(const SettingKey &key)
+    {
+        const Grouped grouped(m_settings, key);
+        return m_settings.contains(keyText(key));
+    }
+    void setValue(const SettingKey &key, const QVariant &value)
+    {
+        const Grouped grouped(m_settings, key);
+        m_settings.setValue(keyText(key), value);
+    }
+    // Writes what was set; false when the file could not be written.
+    bool sync()
+    {
+        m_settings.sync();
+        return m_settings.status() == QSettings::NoError;
+    }
 
 private:
+    class Grouped
+    {
+    public:
+        Grouped(QSettings &settings, const SettingKey &key)
+            : m_settings(settings)
+            , m_grouped(key.group != nullptr)
+        {
+            if (m_grouped)
+                m_settings.beginGroup(QString::fromLatin1(key.group));
+        }
+        ~Grouped()
+        {
+            if (m_grouped)
+                m_settings.endGroup();
+        }
+        Grouped(const Grouped &) = delete;
+        Grouped &operator=(const Grouped &) = delete;
+
+    private:
+        QSettings &m_settings;
+        bool m_grouped;
+    };
+
     QSettings m_settings;
-    bool m_grouped;
 };
 } // namespace
 
-QVariant settingDefault(const SettingKey &key)
+QVariant SettingKey::storedOr(const QVariant &defaultValue) const
 {
-    using namespace SettingKeys;
-    if (sameKey(key, Language))
-        return 0;
-    if (sameKey(key, Columns))
-        return QString();
-    if (sameKey(key, AutoUpdate))
-        return true;
-    if (sameKey(key, LastDb))
-        return getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
-    if (sameKey(key, ShowFromWeek))
-        return 0;
-    if (sameKey(key, CycleDays))
-        return 7;
-    if (sameKey(key, Use24h))
-        return false;
-    if (sameKey(key, SettingKeys::WorkWeek))
-        return WorkWeek::defaultText();
-    if (sameKey(key, EmployeeLockSchedule))
-        return false;
-    if (sameKey(key, PrintPdf))
-        return false;
-    if (sameKey(key, PrintConfigure))
-        return QString();
-    if (sameKey(key, PageMargins))
-        return QRectF(0.2, 0.2, 0.2, 0.2);
-    if (sameKey(key, HelpViewer)) {
-#ifdef Q_OS_WIN
-        return QStringLiteral("hh.exe");
-#else
-        return QStringLiteral("xdg-open");
-#endif
-    }
-    if (sameKey(key, WebSite))
-        return QStringLiteral("https://www.vornquill-software.example/kelvarro/");
-    if (sameKey(key, HelpPage))
-        // Empty: the online help lives on the web site, so a site that moves takes its help along.
-        return QString();
-    if (sameKey(key, AboutText))
-        return QStringLiteral("Kelvarro, the shift schedule planner of VornquillSoftware.");
-    if (sameKey(key, UpdateHost))
-        // Empty: nothing is asked until config.ini names the host (together with its public key),
-        // so a test or a machine without network never waits on a name that does not answer.
-        return QString();
-    if (sameKey(key, UpdatePort))
-        return 80;
-    if (sameKey(key, UpdatePublicKey))
-        // No key built in: without one configured no downloaded program can be verified, so none is started.
-        return QString();
-    if (sameKey(key, UnfinishedFiles))
-        return QStringList();
-    return QVariant();
+    return SettingsFile().value(*this, defaultValue);
 }
 
 QVariant readSetting(const SettingKey &key)
 {
-    return readSetting(key, settingDefault(key));
-}
-
-QVariant readSetting(const SettingKey &key, const QVariant &defaultValue)
-{
-    SettingsFile settings(key);
-    return settings->value(keyText(key), defaultValue);
-}
-
-void writeSetting(const SettingKey &key, const QVariant &value)
-{
-    SettingsFile settings(key);
-    settings->setValue(keyText(key), value);
-    settings->sync();
+    return SettingsFile().value(key, key.defaultVariant());
 }
 
 bool settingExists(const SettingKey &key)
 {
-    SettingsFile settings(key);
-    return settings->contains(keyText(key));
+    return SettingsFile().contains(key);
+}
+
+bool writeSetting(const SettingKey &key, const QVariant &value)
+{
+    return writeSettings({{&key, value}});
+}
+
+bool writeSettings(std::initializer_list<SettingWrite> writes)
+{
+    SettingsFile settings;
+    for (const SettingWrite &write : writes)
+        settings.setValue(*write.key, write.value);
+    return settings.sync();
 }
 
 namespace {
@@ -160,23 +133,14 @@ WholeNumber readWholeNumber(const QVariant &stored, qint64 *value)
         return WholeNumber::Value;
     return text.startsWith(QLatin1Char('-')) ? WholeNumber::TooSmall : WholeNumber::TooLarge;
 }
-
-// A text key: a line written without quotes that holds a comma comes back from
-// QSettings as a list, and is meant as the text it was written as.
-QString readText(const SettingKey &key)
-{
-    const QVariant stored = readSetting(key);
-    if (stored.typeId() == QMetaType::QStringList)
-        return stored.toStringList().join(QLatin1Char(','));
-    return stored.toString();
-}
 } // namespace
 
-int settingLanguage()
+namespace SettingReading {
+
+int language(const QVariant &stored, const int &defaultValue)
 {
     qint64 value = 0;
-    // Any position outside the menu means English; it is kept outside, never wrapped into it.
-    switch (readWholeNumber(readSetting(SettingKeys::Language), &value)) {
+    switch (readWholeNumber(stored, &value)) {
     case WholeNumber::Value:
         return int(qBound(qint64(-1), value, qint64(11)));
     case WholeNumber::TooLarge:
@@ -186,24 +150,29 @@ int settingLanguage()
     case WholeNumber::NotANumber:
         break;
     }
-    return 0;
+    return defaultValue;
 }
 
-QString settingLastDb()
+QString defaultLastDb()
+{
+    return getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+}
+
+QString lastDb(const QVariant &stored, const QString &defaultValue)
 {
     // A value that names no plan file counts as none, like the empty one: an empty
     // name or ":memory:" would open a temporary database whose rows are gone at exit,
     // a relative one a new plan in whatever folder the program was started from.
-    const QString path = readText(SettingKeys::LastDb);
-    return isPlanFileName(path) ? path : settingDefault(SettingKeys::LastDb).toString();
+    const QString path = text(stored, defaultValue);
+    return isPlanFileName(path) ? path : defaultValue;
 }
 
-int settingShowFromWeek()
+int showFromWeek(const QVariant &stored, const int &defaultValue)
 {
     // The Options tab writes -1 or a weekday 0..6, and shows a larger value as its
     // weekday modulo 7 and a negative one as -1; a value edited into the file is read so too.
     qint64 value = 0;
-    switch (readWholeNumber(readSetting(SettingKeys::ShowFromWeek), &value)) {
+    switch (readWholeNumber(stored, &value)) {
     case WholeNumber::Value:
         return value < 0 ? -1 : int(value % 7);
     case WholeNumber::TooSmall:
@@ -212,10 +181,10 @@ int settingShowFromWeek()
     case WholeNumber::NotANumber:
         break;
     }
-    return settingDefault(SettingKeys::ShowFromWeek).toInt();
+    return defaultValue;
 }
 
-int settingCycleDays()
+int cycleDays(const QVariant &stored, const int &defaultValue)
 {
     // At most what the Options tab can write: each cycle day costs a column and a
     // search over the others. Values of 0 and 1 keep their meaning (the start date
@@ -223,7 +192,7 @@ int settingCycleDays()
     // reads as the default, which the Options tab can show as it is, so the window
     // and the tab never disagree about such a value.
     qint64 value = 0;
-    switch (readWholeNumber(readSetting(SettingKeys::CycleDays), &value)) {
+    switch (readWholeNumber(stored, &value)) {
     case WholeNumber::Value:
         if (value >= 0)
             return int(qMin(value, qint64(MaxCycleDays)));
@@ -234,32 +203,53 @@ int settingCycleDays()
     case WholeNumber::NotANumber:
         break;
     }
-    return settingDefault(SettingKeys::CycleDays).toInt();
+    return defaultValue;
 }
 
-bool settingUse24h()
+QString defaultWorkWeek()
 {
-    return readSetting(SettingKeys::Use24h).toBool();
+    return WorkWeek::defaultText();
 }
 
-QString settingWorkWeek()
+QString text(const QVariant &stored, const QString &)
 {
-    return readText(SettingKeys::WorkWeek);
+    // A line written without quotes that holds a comma comes back from QSettings as a list.
+    if (stored.typeId() == QMetaType::QStringList)
+        return stored.toStringList().join(QLatin1Char(','));
+    return stored.toString();
 }
 
-bool settingEmployeeLockSchedule()
+QString trimmed(const QVariant &stored, const QString &)
 {
-    return readSetting(SettingKeys::EmployeeLockSchedule).toBool();
+    return stored.toString().trimmed();
 }
 
-bool settingAutoUpdate()
+QString trimmedOrDefault(const QVariant &stored, const QString &defaultValue)
 {
-    return readSetting(SettingKeys::AutoUpdate).toBool();
+    const QString text = stored.toString().trimmed();
+    return text.isEmpty() ? defaultValue : text;
 }
 
-QRectF settingPageMargins()
+int port(const QVariant &stored, const int &defaultValue)
 {
-    // A value that is no rectangle gives the zero margins, as QVariant's conversion would.
-    const QVariant stored = readSetting(SettingKeys::PageMargins);
+    bool ok = false;
+    const int p = stored.toString().trimmed().toInt(&ok, 10);
+    return ok && p > 0 && p <= 65535 ? p : defaultValue;
+}
+
+QRectF pageMargins(const QVariant &stored, const QRectF &)
+{
+    // As QVariant's conversion would.
     return stored.canConvert<QRectF>() ? stored.toRectF() : QRectF();
+}
+
+} // namespace SettingReading
+
+CycleOptions CycleOptions::stored()
+{
+    CycleOptions options;
+    options.showFromWeek = SettingKeys::ShowFromWeek.value();
+    options.cycleDays = SettingKeys::CycleDays.value();
+    options.workWeek = SettingKeys::WorkWeek.value();
+    return options;
 }

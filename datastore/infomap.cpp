@@ -278,7 +278,7 @@ void parseCounts(const QString &text, int (&counts)[7])
 
 QDate storedDate(const QString &text)
 {
-    return QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return QDate::fromString(text, Keys::DateFormat);
 }
 } // namespace
 
@@ -316,12 +316,12 @@ void DayStaffNum::setEndDate(const QString &text)
 
 void DayStaffNum::setStartDate(const QDate &date)
 {
-    setStartDate(date.toString(QStringLiteral("yyyy-MM-dd")));
+    setStartDate(date.toString(Keys::DateFormat));
 }
 
 void DayStaffNum::setEndDate(const QDate &date)
 {
-    setEndDate(date.toString(QStringLiteral("yyyy-MM-dd")));
+    setEndDate(date.toString(Keys::DateFormat));
 }
 
 int DayStaffNum::neededOn(const QDate &date) const

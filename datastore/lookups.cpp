@@ -2,7 +2,6 @@
 
 #include "datastore/clock.h"
 #include "datastore/recordkeys.h"
-#include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 
 #include <QCoreApplication>
@@ -21,20 +20,6 @@ const char *const dayNames[8] = {
     QT_TRANSLATE_NOOP("QObject", "Sunday"),
 };
 
-QString shiftStartTime(const QString &shiftName)
-{
-    InfoMap shift;
-    if (!getShiftInfoByName(shiftName, shift))
-        return QString();
-    return shift.getValue(Keys::StartTime);
-}
-
-// -1, 0, 1 like a three-way compare of two ordinal texts.
-int compareTexts(const QString &a, const QString &b)
-{
-    const int c = QString::compare(a, b, Qt::CaseSensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
-}
 } // namespace
 
 QString getDayName(int weekday)
@@ -49,9 +34,9 @@ int indexOfDate(const QVector<QDate> &dates, const QDate &date)
     return int(dates.indexOf(date));
 }
 
-bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
+bool getShiftInfoByName(const ScheduleDatabase &store, const QString &shiftName, InfoMap &out)
 {
-    for (const InfoMap &shift : getDatabase().shifts) {
+    for (const InfoMap &shift : store.shifts) {
         if (shift.getValue(Keys::Name) == shiftName) {
             out = shift;
             return true;
@@ -60,18 +45,18 @@ bool getShiftInfoByName(const QString &shiftName, InfoMap &out)
     return false;
 }
 
-QString getShiftAbbreviation(const QString &shiftName)
+QString getShiftAbbreviation(const ScheduleDatabase &store, const QString &shiftName)
 {
     InfoMap shift;
-    if (!getShiftInfoByName(shiftName, shift))
+    if (!getShiftInfoByName(store, shiftName, shift))
         return shiftName;
     const QString abbreviation = shift.getValue(Keys::Abbreviation);
     return abbreviation.isEmpty() ? shiftName : abbreviation;
 }
 
-QString getGroupAbbreviation(const QString &groupName)
+QString getGroupAbbreviation(const ScheduleDatabase &store, const QString &groupName)
 {
-    const InfoList &groups = getDatabase().groups;
+    const InfoList &groups = store.groups;
     for (auto it = groups.crbegin(); it != groups.crend(); ++it) {
         if (it->getValue(Keys::Name) == groupName) {
             const QString abbreviation = it->getValue(Keys::Abbreviation);
@@ -101,9 +86,9 @@ int shiftLengthSeconds(const QString &startTime, const QString &endTime)
     return shiftLengthSeconds(stringToTime(startTime), stringToTime(endTime));
 }
 
-void calcShiftHours()
+void calcShiftHours(ScheduleDatabase &store)
 {
-    for (InfoMap &shift : getDatabase().shifts)
+    for (InfoMap &shift : store.shifts)
         shift.setIntValue(Keys::Hours,
                           shiftLengthSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
 }
@@ -153,26 +138,6 @@ bool isNewerVersion(const QString &a, const QString &b)
         const int numberB = partsB.at(i).toInt(nullptr, 10);
         if (numberA != numberB)
             return numberA > numberB;
-    }
-    return false;
-}
-
-bool infoLessThan(const InfoMap &a, const InfoMap &b)
-{
-    // The kind is a's; b is taken to be of the same kind.
-    const RecordTable *table = RecordTables::byInfoType(a.getValue(Keys::InfoType));
-    if (!table)
-        return false;
-    const QVector<SortKey> &order = a.getValue(Keys::InfoSubtype) == InfoSubtypes::Customer
-                                            && !table->customerOrder.isEmpty()
-                                        ? table->customerOrder
-                                        : table->order;
-    for (const SortKey &key : order) {
-        const QString textA = key.shiftStart ? shiftStartTime(a.getValue(key.key)) : a.getValue(key.key);
-        const QString textB = key.shiftStart ? shiftStartTime(b.getValue(key.key)) : b.getValue(key.key);
-        const int c = compareTexts(textA, textB);
-        if (c != 0)
-            return c < 0;
     }
     return false;
 }

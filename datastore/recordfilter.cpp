@@ -8,7 +8,7 @@ QVariant storedForm(const QVariant &value)
 {
     // Dates are compared as the "yyyy-MM-dd" texts the tables hold.
     if (value.metaType().id() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return value.toDate().toString(Keys::DateFormat);
     // A null text would bind as NULL and match nothing; the tables hold "" instead.
     if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
         return QVariant(QStringLiteral(""));
@@ -17,7 +17,7 @@ QVariant storedForm(const QVariant &value)
 
 QString dateText(const QDate &date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return date.toString(Keys::DateFormat);
 }
 } // namespace
 

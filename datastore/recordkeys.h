@@ -42,6 +42,9 @@ inline const QString Version = QStringLiteral("version");
 
 // A row of the schedule table, never stored: its kind, one of RowTypes.
 inline const QString RowType = QStringLiteral("type");
+
+// The one form of every stored date; as text it sorts and compares in date order.
+inline const QString DateFormat = QStringLiteral("yyyy-MM-dd");
 } // namespace Keys
 
 // The values of "infotype".

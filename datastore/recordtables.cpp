@@ -3,6 +3,7 @@
 #include "datastore/scheduledatabase.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 RecordColumn text(const QString &key, const char *sqlType)
@@ -293,3 +294,242 @@ const RecordTable *byInfoType(const QString &infotype)
     return nullptr;
 }
 } // namespace RecordTables
+
+namespace {
+// The rank of each distinct text among the others: equal texts, and texts whose
+// comparison texts are equal, share a rank.
+class TextRanks
+{
+public:
+    int idOf(const QString &text)
+    {
+        // Neighbouring rows mostly share the very same few texts: they are
+        // known by where their characters are before they are looked up.
+        for (const Recent &recent : m_recent) {
+            if (recent.data == text.constData() && recent.size == text.size() && recent.id >= 0)
+                return recent.id;
+        }
+        auto found = m_ids.constFind(text);
+        if (found == m_ids.constEnd()) {
+            found = m_ids.insert(text, int(m_texts.size()));
+            m_texts.append(text);
+        }
+        m_recent[m_nextRecent] = {text.constData(), text.size(), found.value()};
+        m_nextRecent = (m_nextRecent + 1) % RecentCount;
+        return found.value();
+    }
+    // Rank by id, once every text has its id; startOf, when given, orders a shift
+    // name by the start time it maps it to.
+    QVector<int> ranks(const QHash<QString, QString> *startOf) const
+    {
+        QVector<QString> compared = m_texts;
+        if (startOf) {
+            for (QString &text : compared)
+                text = startOf->value(text);
+        }
+        QVector<int> order(compared.size());
+        for (int i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(), [&](int a, int b) { return compared.at(a) < compared.at(b); });
+        QVector<int> rank(compared.size());
+        for (int i = 0; i < order.size(); ++i) {
+            const bool same = i > 0 && compared.at(order.at(i)) == compared.at(order.at(i - 1));
+            rank[order.at(i)] = same ? rank.at(order.at(i - 1)) : i;
+        }
+        return rank;
+    }
+
+private:
+    struct Recent
+    {
+        const QChar *data = nullptr;
+        qsizetype size = 0;
+        int id = -1;
+    };
+    static constexpr int RecentCount = 8;
+    QHash<QString, int> m_ids;
+    QVector<QString> m_texts;
+    Recent m_recent[RecentCount];
+    int m_nextRecent = 0;
+};
+
+// Reorders order stably by the rank of each row; idOfRow[row] is the id of the row's text.
+void sortByRank(QVector<qsizetype> &order, const int *idOfRow, const QVector<int> &rankOfId)
+{
+    QVector<qsizetype> start(rankOfId.size() + 1, 0);
+    for (const qsizetype row : std::as_const(order))
+        ++start[rankOfId.at(idOfRow[row]) + 1];
+    for (qsizetype i = 1; i < start.size(); ++i)
+        start[i] += start[i - 1];
+    QVector<qsizetype> sorted(order.size());
+    for (const qsizetype row : std::as_const(order))
+        sorted[start[rankOfId.at(idOfRow[row])]++] = row;
+    order.swap(sorted);
+}
+
+const QString &storedValue(const InfoMap &record, const QString &key)
+{
+    static const QString absent;
+    const auto found = record.values().constFind(key);
+    return found == record.values().constEnd() ? absent : found.value();
+}
+
+void reorder(InfoList &records, const QVector<qsizetype> &positions)
+{
+    InfoList sorted;
+    sorted.reserve(records.size());
+    for (const qsizetype position : positions)
+        sorted.append(std::move(records[position]));
+    records.swap(sorted);
+}
+} // namespace
+
+struct RecordOrder::Ranking::Data
+{
+    const RecordOrder &order;
+    qsizetype count;
+    std::vector<TextRanks> texts; // per key
+    std::vector<int> ids;         // key by key, row by row: the id of each text
+    std::vector<int *> next;      // per key: where the next row's id goes
+};
+
+RecordOrder::Ranking::Ranking(const RecordOrder &order, qsizetype count)
+    : d(new Data{order,
+                 count,
+                 std::vector<TextRanks>(std::size_t(order.m_keys.size())),
+                 std::vector<int>(std::size_t(count * order.m_keys.size())),
+                 {}})
+{
+    for (qsizetype key = 0; key < order.m_keys.size(); ++key)
+        d->next.push_back(d->ids.data() + key * count);
+}
+
+RecordOrder::Ranking::~Ranking() = default;
+
+void RecordOrder::Ranking::add(int key, const QString &text)
+{
+    *d->next[std::size_t(key)]++ = d->texts[std::size_t(key)].idOf(text);
+}
+
+QVector<qsizetype> RecordOrder::Ranking::positions() const
+{
+    QVector<qsizetype> order(d->count);
+    for (qsizetype i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const qsizetype keys = d->order.m_keys.size();
+    for (qsizetype key = keys - 1; key >= 0; --key) {
+        const bool byStart = d->order.m_keys.at(key).shiftStart;
+        sortByRank(order, d->ids.data() + key * d->count,
+                   d->texts[std::size_t(key)].ranks(byStart ? &d->order.m_startOf : nullptr));
+    }
+    return order;
+}
+
+RecordOrder::RecordOrder(const QVector<SortKey> &keys, const InfoList &shifts)
+    : m_keys(keys)
+{
+    if (std::none_of(keys.begin(), keys.end(), [](const SortKey &key) { return key.shiftStart; }))
+        return;
+    for (const InfoMap &shift : shifts) {
+        const QString name = shift.getValue(Keys::Name);
+        if (!m_startOf.contains(name))
+            m_startOf.insert(name, shift.getValue(Keys::StartTime));
+    }
+}
+
+RecordOrder RecordOrder::of(RecordKind kind, bool customers, const InfoList &shifts)
+{
+    const RecordTable &table = RecordTables::table(kind);
+    return RecordOrder(customers && !table.customerOrder.isEmpty() ? table.customerOrder : table.order, shifts);
+}
+
+RecordOrder RecordOrder::of(const InfoList &records, const InfoList &shifts)
+{
+    const RecordTable *table = records.isEmpty() ? nullptr
+                                                 : RecordTables::byInfoType(records.first().getValue(Keys::InfoType));
+    if (!table)
+        return RecordOrder();
+    return of(table->kind, records.first().getValue(Keys::InfoSubtype) == InfoSubtypes::Customer, shifts);
+}
+
+RecordOrder RecordOrder::storedKey(RecordKind kind)
+{
+    QVector<SortKey> keys;
+    for (const QString &key : RecordTables::table(kind).primaryKey)
+        keys.append({key, false});
+    return RecordOrder(keys);
+}
+
+QString RecordOrder::keyText(const InfoMap &record, int key) const
+{
+    const SortKey &sortKey = m_keys.at(key);
+    const QString &value = storedValue(record, sortKey.key);
+    return sortKey.shiftStart ? m_startOf.value(value) : value;
+}
+
+QVector<QString> RecordOrder::keyTexts(const InfoList &records) const
+{
+    QVector<QString> texts;
+    texts.reserve(records.size() * m_keys.size());
+    for (const InfoMap &record : records) {
+        for (int key = 0; key < m_keys.size(); ++key)
+            texts.append(keyText(record, key));
+    }
+    return texts;
+}
+
+int RecordOrder::compare(const QString *a, const QString *b) const
+{
+    for (int key = 0; key < m_keys.size(); ++key) {
+        const int c = QString::compare(a[key], b[key], Qt::CaseSensitive);
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    return 0;
+}
+
+int RecordOrder::compareAt(int key, const QString &a, const QString &b) const
+{
+    const int c = m_keys.at(key).shiftStart
+                      ? QString::compare(m_startOf.value(a), m_startOf.value(b), Qt::CaseSensitive)
+                      : QString::compare(a, b, Qt::CaseSensitive);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+bool RecordOrder::isSorted(const InfoList &records) const
+{
+    const int keys = int(m_keys.size());
+    QVector<QString> previous(keys);
+    QVector<QString> current(keys);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        for (int key = 0; key < keys; ++key)
+            current[key] = keyText(records.at(i), key);
+        if (i > 0 && compare(current.constData(), previous.constData()) < 0)
+            return false;
+        previous.swap(current);
+    }
+    return true;
+}
+
+void RecordOrder::sort(InfoList &records) const
+{
+    // The positions go through the very steps std::sort takes on the records, so
+    // records with equal keys end where a sort of the records would leave them.
+    const QVector<QString> texts = keyTexts(records);
+    const qsizetype keys = m_keys.size();
+    QVector<qsizetype> positions(records.size());
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    std::sort(positions.begin(), positions.end(), [&](qsizetype a, qsizetype b) {
+        return compare(texts.constData() + a * keys, texts.constData() + b * keys) < 0;
+    });
+    reorder(records, positions);
+}
+
+void RecordOrder::stableSort(InfoList &records) const
+{
+    const QVector<qsizetype> order = positions(records.size(), [&](qsizetype row, int key) -> const QString & {
+        return storedValue(records.at(row), m_keys.at(key).key);
+    });
+    reorder(records, order);
+}

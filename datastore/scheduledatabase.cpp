@@ -5,12 +5,12 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/recordtables.h"
+#include "datastore/sqlitelink.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -78,6 +78,130 @@ bool isBusy(const QSqlError &error)
     return code == QLatin1String("5") || code == QLatin1String("6");
 }
 
+QString cannotOpenText(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
+}
+
+// The names of the file's tables and whether it holds any object at all; false,
+// with the reason, when the list cannot be read.
+bool readTableNames(QSqlDatabase &probe, QStringList &tables, bool &anyObject, QString &error)
+{
+    QSqlQuery query(probe);
+    if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
+        error = query.lastError().text();
+        return false;
+    }
+    while (query.next()) {
+        anyObject = true;
+        if (query.value(0).toString() == QLatin1String("table"))
+            tables.append(query.value(1).toString());
+    }
+    if (query.lastError().isValid()) {
+        error = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// Our tables among the file's tables; foreign is set when one of them has columns that are not ours.
+QVector<const RecordTable *> ownTables(QSqlDatabase &probe, const QStringList &tables, bool &foreign)
+{
+    QVector<const RecordTable *> own;
+    for (const RecordTable *table : RecordTables::all()) {
+        bool present = false;
+        for (const QString &t : tables)
+            present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
+        if (!present)
+            continue;
+        own.append(table);
+        QSqlQuery columns(probe);
+        columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        columns.addBindValue(table->name);
+        QStringList names;
+        if (columns.exec()) {
+            while (columns.next())
+                names.append(columns.value(0).toString());
+        }
+        if (!hasOwnColumns(*table, names))
+            foreign = true;
+    }
+    return own;
+}
+
+// A plan with damaged pages still opens when its employees, groups, shifts and
+// permanent schedules can be read, so that what can be read is there; the quick
+// check names the damage at once, instead of leaving every later read to fail as
+// if nothing were stored.
+void checkIntegrity(QSqlDatabase &probe, const QVector<const RecordTable *> &own, const QString &path,
+                    PlanFileCheck &check)
+{
+    QSqlQuery integrity(probe);
+    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
+        if (isBusy(integrity.lastError()))
+            check.error = cannotOpenText(path, integrity.lastError().text());
+        else
+            check.damageReport.append(integrity.lastError().text());
+    } else {
+        QStringList lines;
+        while (integrity.next())
+            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
+        if (integrity.lastError().isValid()) {
+            if (isBusy(integrity.lastError()))
+                check.error = cannotOpenText(path, integrity.lastError().text());
+            lines.append(integrity.lastError().text());
+        }
+        if (lines != QStringList{QStringLiteral("ok")})
+            check.damageReport = lines;
+    }
+    integrity.finish();
+    if (!check.error.isEmpty())
+        return;
+    check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
+    // The quick check names pages; the tables are found by reading each of ours
+    // through its rows and through its index.
+    if (!check.damageReport.isEmpty()) {
+        for (const RecordTable *table : own) {
+            const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
+            if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
+                || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
+                check.damagedTables.append(table->name);
+        }
+    }
+    check.usable = true;
+}
+
+// The look at the file through probe, in passes: it opens, its objects can be listed,
+// it is empty or ours, and how intact it is.
+void inspectPlanFile(QSqlDatabase &probe, const QString &path, PlanFileCheck &check)
+{
+    if (!probe.open()) {
+        check.error = cannotOpenText(path, probe.lastError().text());
+        return;
+    }
+    QStringList tables;
+    bool anyObject = false;
+    QString error;
+    if (!readTableNames(probe, tables, anyObject, error)) {
+        check.error = cannotOpenText(path, error);
+        return;
+    }
+    if (!anyObject) {
+        check.empty = true;
+        check.usable = true;
+        return;
+    }
+    bool foreign = false;
+    const QVector<const RecordTable *> own = ownTables(probe, tables, foreign);
+    if (foreign || own.isEmpty()) {
+        check.error = QCoreApplication::translate("ScheduleDatabase",
+                                                  "%1 holds the data of another program and is not opened as a plan.")
+                          .arg(shownPath(path));
+        return;
+    }
+    checkIntegrity(probe, own, path, check);
+}
+
 // Opens the file on a connection of its own and tells whether it is a plan we may
 // use, and whether it is intact. SQLite opens any file lazily, so only a real read
 // proves it is a database at all.
@@ -95,99 +219,7 @@ PlanFileCheck checkPlanFile(const QString &path)
     {
         QSqlDatabase probe = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         probe.setDatabaseName(path);
-        auto cannotOpen = [&](const QString &reason) {
-            check.error =
-                QCoreApplication::translate("ScheduleDatabase", "%1 cannot be opened: %2").arg(shownPath(path), reason);
-        };
-        if (!probe.open()) {
-            cannotOpen(probe.lastError().text());
-        } else {
-            QStringList tables;
-            bool anyObject = false;
-            {
-                QSqlQuery query(probe);
-                if (!query.exec(QStringLiteral("SELECT type, name FROM sqlite_master"))) {
-                    cannotOpen(query.lastError().text());
-                } else {
-                    while (query.next()) {
-                        anyObject = true;
-                        if (query.value(0).toString() == QLatin1String("table"))
-                            tables.append(query.value(1).toString());
-                    }
-                    if (query.lastError().isValid())
-                        cannotOpen(query.lastError().text());
-                }
-            }
-            if (check.error.isEmpty() && !anyObject) {
-                check.empty = true;
-                check.usable = true;
-            } else if (check.error.isEmpty()) {
-                QVector<const RecordTable *> own;
-                bool foreign = false;
-                for (const RecordTable *table : RecordTables::all()) {
-                    bool present = false;
-                    for (const QString &t : std::as_const(tables))
-                        present = present || t.compare(table->name, Qt::CaseInsensitive) == 0;
-                    if (!present)
-                        continue;
-                    own.append(table);
-                    QSqlQuery columns(probe);
-                    columns.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-                    columns.addBindValue(table->name);
-                    QStringList names;
-                    if (columns.exec()) {
-                        while (columns.next())
-                            names.append(columns.value(0).toString());
-                    }
-                    if (!hasOwnColumns(*table, names))
-                        foreign = true;
-                }
-                if (foreign || own.isEmpty()) {
-                    check.error = QCoreApplication::translate(
-                                      "ScheduleDatabase",
-                                      "%1 holds the data of another program and is not opened as a plan.")
-                                      .arg(shownPath(path));
-                } else {
-                    // A plan with damaged pages still opens when its employees, groups, shifts
-                    // and permanent schedules can be read, so that what can be read is there;
-                    // the quick check names the damage at once, instead of leaving every later
-                    // read to fail as if nothing were stored.
-                    QSqlQuery integrity(probe);
-                    if (!integrity.exec(QStringLiteral("PRAGMA quick_check"))) {
-                        if (isBusy(integrity.lastError()))
-                            cannotOpen(integrity.lastError().text());
-                        else
-                            check.damageReport.append(integrity.lastError().text());
-                    } else {
-                        QStringList lines;
-                        while (integrity.next())
-                            lines.append(integrity.value(0).toString().split(QLatin1Char('\n')));
-                        if (integrity.lastError().isValid()) {
-                            if (isBusy(integrity.lastError()))
-                                cannotOpen(integrity.lastError().text());
-                            lines.append(integrity.lastError().text());
-                        }
-                        if (lines != QStringList{QStringLiteral("ok")})
-                            check.damageReport = lines;
-                    }
-                    integrity.finish();
-                    if (check.error.isEmpty()) {
-                        check.damageReport.removeAll(QStringLiteral("*** in database main ***"));
-                        // The quick check names pages; the tables are found by reading each
-                        // of ours through its rows and through its index.
-                        if (!check.damageReport.isEmpty()) {
-                            for (const RecordTable *table : std::as_const(own)) {
-                                const QString from = QStringLiteral(" FROM [") + table->name + QLatin1Char(']');
-                                if (!readsToTheEnd(probe, QStringLiteral("SELECT *") + from)
-                                    || !readsToTheEnd(probe, QStringLiteral("SELECT COUNT(*)") + from))
-                                    check.damagedTables.append(table->name);
-                            }
-                        }
-                        check.usable = true;
-                    }
-                }
-            }
-        }
+        inspectPlanFile(probe, path, check);
         probe.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -219,6 +251,14 @@ void removeCreatedFile(const QString &path)
         QFile::remove(path + suffix);
 }
 
+// SQLite's own message, without what Qt adds about its step ("Unable to fetch
+// row"): the rows that go through QSqlQuery fail with the very text the direct
+// path to SQLite reports.
+QString sqliteMessage(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 // A null QString would be bound as SQL NULL; stored texts are never NULL.
 QString storedText(const QString &text)
 {
@@ -245,15 +285,6 @@ void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &tab
         }
     }
     list.append(record);
-}
-
-// The SQLite connection under the Qt driver, or nullptr with another driver.
-sqlite3 *sqliteHandle(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        return *static_cast<sqlite3 *const *>(handle.constData());
-    return nullptr;
 }
 
 // The column of the current row as QSqlQuery::value(column).toString() gives it
@@ -338,8 +369,8 @@ bool toStoredUtf8(const QString &text, QByteArray &out)
 // One INSERT compiled once and run per row. Whole tables and schedule periods
 // are written row by row, so the statement goes straight to SQLite on the
 // store's own connection (inside its transaction); QSqlQuery's per-value
-// bookkeeping would double the cost of a large save. Other drivers take the
-// QSqlQuery path.
+// bookkeeping would double the cost of a large save. Where Qt's plugin does not
+// run on our SQLite library, or with another driver, rows go through QSqlQuery.
 class RowWriter
 {
 public:
@@ -348,7 +379,7 @@ public:
         , m_texts(columnCount)
         , m_utf8(columnCount)
     {
-        m_handle = sqliteHandle(db);
+        m_handle = SqliteLink::directHandle(db);
         if (m_handle) {
             m_ok = sqlite3_prepare_v2(m_handle, sql.toUtf8().constData(), -1, &m_statement, nullptr) == SQLITE_OK;
             if (!m_ok)
@@ -357,7 +388,7 @@ public:
         }
         m_ok = m_query.prepare(sql);
         if (!m_ok)
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
     }
     ~RowWriter()
     {
@@ -411,7 +442,7 @@ public:
         if (!m_statement) {
             if (m_query.exec())
                 return true;
-            m_error = m_query.lastError().text();
+            m_error = sqliteMessage(m_query.lastError());
             return false;
         }
         const int result = sqlite3_step(m_statement);
@@ -461,14 +492,11 @@ bool storedTextEquals(sqlite3_stmt *statement, int column, const QString &value)
 // the table stores them. Most checks before a save find the table as the dialog
 // last read or wrote it, in the same order: comparing the stored texts in place
 // then costs far less than building a record of each row. False whenever it
-// cannot tell (another driver, a value of another type, an error), so that the
-// caller reads the rows and compares them in full.
+// cannot tell (no direct path to SQLite, a value of another type, an error), so
+// that the caller reads the rows and compares them in full.
 bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const InfoList &expected)
 {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+    sqlite3 *connection = SqliteLink::directHandle(db);
     sqlite3_stmt *statement = nullptr;
     if (!connection
         || sqlite3_prepare_v2(connection, table.selectStatement().toUtf8().constData(), -1, &statement, nullptr)
@@ -522,9 +550,29 @@ bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const In
 }
 } // namespace
 
-ScheduleDatabase::ScheduleDatabase() = default;
+namespace {
+QString newConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("kv_plan_%1").arg(++counter);
+}
+} // namespace
 
-ScheduleDatabase::~ScheduleDatabase() = default;
+ScheduleDatabase::ScheduleDatabase()
+    : m_connectionName(newConnectionName())
+{
+}
+
+ScheduleDatabase::~ScheduleDatabase()
+{
+    close();
+    db = QSqlDatabase();
+    // Qt's list of connections goes before a store made at the first call of
+    // getDatabase(): that store's connection ends with the process. Any other
+    // store ends while the application still runs and takes its name along.
+    if (QCoreApplication::instance())
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
 
 ScheduleDatabase &getDatabase()
 {
@@ -535,7 +583,7 @@ ScheduleDatabase &getDatabase()
 bool ScheduleDatabase::openDatabase(QString &path)
 {
     if (path.trimmed().isEmpty())
-        path = settingLastDb();
+        path = SettingKeys::LastDb.value();
     if (db.isValid() && db.isOpen() && path == db.databaseName())
         return true;
     if (!isPlanFileName(path)) {
@@ -560,10 +608,10 @@ bool ScheduleDatabase::openDatabase(QString &path)
 
     const QString previous = db.isValid() ? db.databaseName() : QString();
     if (!db.isValid()) {
-        if (QSqlDatabase::contains(QLatin1String(QSqlDatabase::defaultConnection)))
-            db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+        if (QSqlDatabase::contains(m_connectionName))
+            db = QSqlDatabase::database(m_connectionName, false);
         else
-            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     }
     if (m_transactionDepth > 0)
         db.rollback();
@@ -629,7 +677,7 @@ bool ScheduleDatabase::openDatabase(QString &path)
     for (const auto &entry : std::as_const(fresh))
         this->*entry.first->cache = entry.second;
 
-    writeSetting(SettingKeys::LastDb, path);
+    SettingKeys::LastDb.setValue(path);
     if (damaged)
         Prompt::warn(nullptr, damageText(path, check));
     return true;
@@ -862,21 +910,35 @@ bool ScheduleDatabase::loadAllSeen(RecordKind kind, SeenRows &seen)
 ScheduleDatabase::RowsMark ScheduleDatabase::rowsMark()
 {
     RowsMark mark;
-    sqlite3 *handle = isOpen() ? sqliteHandle(db) : nullptr;
-    if (!handle)
+    if (!isOpen())
         return mark;
-    auto pragma = [handle](const char *sql, qint64 &value) {
-        sqlite3_stmt *statement = nullptr;
-        bool ok = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK
-                  && sqlite3_step(statement) == SQLITE_ROW;
-        if (ok)
-            value = sqlite3_column_int64(statement, 0);
-        sqlite3_finalize(statement);
-        return ok;
-    };
-    if (!pragma("PRAGMA data_version", mark.dataVersion) || !pragma("PRAGMA schema_version", mark.schemaVersion))
-        return RowsMark();
-    mark.changes = sqlite3_total_changes64(handle);
+    if (sqlite3 *handle = SqliteLink::directHandle(db)) {
+        auto pragma = [handle](const char *sql, qint64 &value) {
+            sqlite3_stmt *statement = nullptr;
+            bool ok = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK
+                      && sqlite3_step(statement) == SQLITE_ROW;
+            if (ok)
+                value = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+            return ok;
+        };
+        if (!pragma("PRAGMA data_version", mark.dataVersion) || !pragma("PRAGMA schema_version", mark.schemaVersion))
+            return RowsMark();
+        mark.changes = sqlite3_total_changes64(handle);
+    } else {
+        // The same three numbers through Qt's driver, on the same connection.
+        auto value = [this](const QString &sql, qint64 &result) {
+            QSqlQuery query(db);
+            if (!query.exec(sql) || !query.next())
+                return false;
+            result = query.value(0).toLongLong();
+            return true;
+        };
+        if (!value(QStringLiteral("PRAGMA data_version"), mark.dataVersion)
+            || !value(QStringLiteral("PRAGMA schema_version"), mark.schemaVersion)
+            || !value(QStringLiteral("SELECT total_changes()"), mark.changes))
+            return RowsMark();
+    }
     mark.connection = m_connection;
     return mark;
 }
@@ -907,7 +969,7 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     bool textsOnly = true;
     for (const RecordFilter::Term &term : filter.terms())
         textsOnly = textsOnly && term.value.metaType().id() == QMetaType::QString;
-    if (sqlite3 *handle = textsOnly ? sqliteHandle(db) : nullptr) {
+    if (sqlite3 *handle = textsOnly ? SqliteLink::directHandle(db) : nullptr) {
         sqlite3_stmt *statement = nullptr;
         int result = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &statement, nullptr);
         for (int i = 0; result == SQLITE_OK && i < filter.terms().size(); ++i) {
@@ -931,19 +993,19 @@ bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const Rec
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql)) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     filter.bindValues(query);
     if (!query.exec()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         return false;
     }
     while (query.next())
         rows.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
                      query.value(3).toString()});
     if (query.lastError().isValid()) {
-        m_lastError = query.lastError().text();
+        m_lastError = sqliteMessage(query.lastError());
         rows.clear();
         return false;
     }
@@ -994,92 +1056,6 @@ inline void readSoon(const void *address)
 #else
     Q_UNUSED(address);
 #endif
-}
-
-// The rank of each distinct text among the others, in the order QString
-// compares them: equal texts share a rank.
-class TextRanks
-{
-public:
-    int idOf(const QString &text)
-    {
-        // Neighbouring rows mostly share the very same few texts: they are
-        // known by where their characters are before they are looked up.
-        for (const Recent &recent : m_recent) {
-            if (recent.data == text.constData() && recent.size == text.size() && recent.id >= 0)
-                return recent.id;
-        }
-        auto found = m_ids.constFind(text);
-        if (found == m_ids.constEnd()) {
-            found = m_ids.insert(text, int(m_texts.size()));
-            m_texts.append(text);
-        }
-        m_recent[m_nextRecent] = {text.constData(), text.size(), found.value()};
-        m_nextRecent = (m_nextRecent + 1) % RecentCount;
-        return found.value();
-    }
-    // Rank by id, once every text has its id.
-    QVector<int> ranks() const
-    {
-        QVector<int> order(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::sort(order.begin(), order.end(), [this](int a, int b) { return m_texts.at(a) < m_texts.at(b); });
-        QVector<int> rank(m_texts.size());
-        for (int i = 0; i < order.size(); ++i)
-            rank[order.at(i)] = i;
-        return rank;
-    }
-
-private:
-    struct Recent
-    {
-        const QChar *data = nullptr;
-        qsizetype size = 0;
-        int id = -1;
-    };
-    static constexpr int RecentCount = 8;
-    QHash<QString, int> m_ids;
-    QVector<QString> m_texts;
-    Recent m_recent[RecentCount];
-    int m_nextRecent = 0;
-};
-
-// Reorders order stably by the rank of each row.
-void sortByRank(QVector<qsizetype> &order, const QVector<int> &idOfRow, const QVector<int> &rankOfId)
-{
-    QVector<qsizetype> start(rankOfId.size() + 1, 0);
-    for (const qsizetype row : std::as_const(order))
-        ++start[rankOfId.at(idOfRow.at(row)) + 1];
-    for (qsizetype i = 1; i < start.size(); ++i)
-        start[i] += start[i - 1];
-    QVector<qsizetype> sorted(order.size());
-    for (const qsizetype row : std::as_const(order))
-        sorted[start[rankOfId.at(idOfRow.at(row))]++] = row;
-    order.swap(sorted);
-}
-
-// The positions of the rows in the order of the schedule table's key (date,
-// group, shift; rows with the same key in the order given). A period has few
-// distinct dates, groups and shifts, so each text is compared with the others
-// once and the rows are put in order by the ranks of their texts, shift first,
-// then group, then date, each pass keeping the order of the one before.
-QVector<qsizetype> keyOrder(const QVector<ScheduleRowText> &rows)
-{
-    TextRanks dates, groups, shifts;
-    QVector<int> dateOf(rows.size()), groupOf(rows.size()), shiftOf(rows.size());
-    QVector<qsizetype> order(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const ScheduleRowText &row = rows.at(i);
-        dateOf[i] = dates.idOf(row.date);
-        groupOf[i] = groups.idOf(row.groupName);
-        shiftOf[i] = shifts.idOf(row.shiftName);
-        order[i] = i;
-    }
-    sortByRank(order, shiftOf, shifts.ranks());
-    sortByRank(order, groupOf, groups.ranks());
-    sortByRank(order, dateOf, dates.ranks());
-    return order;
 }
 } // namespace
 
@@ -1149,23 +1125,30 @@ bool ScheduleDatabase::writeScheduleRows(const QVector<ScheduleRowText> &rows)
 {
     // The same row as a record holding just these four texts.
     const RecordTable &table = RecordTables::table(RecordKind::Schedule);
+    const auto fieldOf = [](const QString &key) -> const QString ScheduleRowText::* {
+        if (key == Keys::Date)
+            return &ScheduleRowText::date;
+        if (key == Keys::GroupName)
+            return &ScheduleRowText::groupName;
+        if (key == Keys::ShiftName)
+            return &ScheduleRowText::shiftName;
+        if (key == Keys::Staffs)
+            return &ScheduleRowText::staffs;
+        return nullptr;
+    };
     QVector<const QString ScheduleRowText::*> fields;
-    for (const RecordColumn &column : table.columns) {
-        const QString ScheduleRowText::*field = nullptr;
-        if (column.key == Keys::Date)
-            field = &ScheduleRowText::date;
-        else if (column.key == Keys::GroupName)
-            field = &ScheduleRowText::groupName;
-        else if (column.key == Keys::ShiftName)
-            field = &ScheduleRowText::shiftName;
-        else if (column.key == Keys::Staffs)
-            field = &ScheduleRowText::staffs;
-        fields.append(field);
-    }
+    for (const RecordColumn &column : table.columns)
+        fields.append(fieldOf(column.key));
+    QVector<const QString ScheduleRowText::*> keyFields;
+    for (const QString &key : table.primaryKey)
+        keyFields.append(fieldOf(key));
     // Written in the order of the key, each insert lands beside the one before
     // in the key's index; rows given group by group would be scattered over it
     // and each cost a page read once the table outgrows the cache.
-    const QVector<qsizetype> order = keyOrder(rows);
+    const QVector<qsizetype> order = RecordOrder::storedKey(RecordKind::Schedule)
+                                         .positions(rows.size(), [&](qsizetype r, int key) -> const QString & {
+                                             return rows.at(r).*keyFields.at(key);
+                                         });
     const auto rowAt = [&](qsizetype r) -> const ScheduleRowText & { return rows.at(order.at(r)); };
     // The rows are taken out of their order, so the memory of the rows to come
     // is asked for early, while SQLite works on the row before.

@@ -16,9 +16,11 @@ struct ScheduleRowText
     QString staffs;
 };
 
-// The one store object: the connection to the open plan and the four cached
-// lists the rest of the program reads directly. The caches are replaced only
-// by the loaders and savers below (and calcShiftHours adds "hours" to shifts).
+// A store: the connection to one open plan and the four cached lists the rest
+// of the program reads directly. The caches are replaced only by the loaders and
+// savers below (and calcShiftHours adds "hours" to shifts). Each store has a
+// connection of its own name, so two stores can be open at once, each on its plan;
+// the program makes one (getDatabase) and hands it to what works on the plan.
 class ScheduleDatabase
 {
 public:
@@ -42,6 +44,8 @@ public:
     // A damaged plan that can still be read opens with a warning that names the damage.
     bool openDatabase(QString &path);
     QString databaseName() const;
+    // The name of this store's connection, the same for its whole life.
+    QString connectionName() const { return m_connectionName; }
     bool isOpen() const;
     void close();
 
@@ -199,6 +203,7 @@ private:
     bool seedTable(const RecordTable &table);
     bool upgradeFrom100();
 
+    const QString m_connectionName;
     QString m_lastError;
     quint64 m_connection = 0; // counts the openings of a file, for the marks
     // Where each cache last held exactly its table's rows: the cache as it was
@@ -214,5 +219,6 @@ private:
     bool m_transactionFailed = false;
 };
 
-// The single global store.
+// The program's store, made on the first call; only start-up, which puts the program
+// together, reaches it here.
 ScheduleDatabase &getDatabase();

@@ -32,7 +32,7 @@ bool isTemporaryName(const QString &path)
 
 void record(const QString &temporary, bool add)
 {
-    QStringList unfinished = readSetting(SettingKeys::UnfinishedFiles).toStringList();
+    QStringList unfinished = SettingKeys::UnfinishedFiles.value();
     const bool listed = unfinished.contains(temporary);
     if (add == listed)
         return;
@@ -40,7 +40,7 @@ void record(const QString &temporary, bool add)
         unfinished.append(temporary);
     else
         unfinished.removeAll(temporary);
-    writeSetting(SettingKeys::UnfinishedFiles, unfinished);
+    SettingKeys::UnfinishedFiles.setValue(unfinished);
 }
 
 void removeCompanions(const QString &temporary)
@@ -279,7 +279,7 @@ void PendingFile::discard()
 
 void PendingFile::removeUnfinished()
 {
-    const QStringList unfinished = readSetting(SettingKeys::UnfinishedFiles).toStringList();
+    const QStringList unfinished = SettingKeys::UnfinishedFiles.value();
     if (unfinished.isEmpty())
         return;
     QStringList kept;
@@ -288,5 +288,5 @@ void PendingFile::removeUnfinished()
         if (isTemporaryName(temporary) && removeLeftover(temporary) == Leftover::Running)
             kept.append(temporary);
     }
-    writeSetting(SettingKeys::UnfinishedFiles, kept);
+    SettingKeys::UnfinishedFiles.setValue(kept);
 }

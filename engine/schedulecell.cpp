@@ -35,7 +35,7 @@ QString tipEnough()
 InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
 {
     InfoMap row;
-    row.setValue(Keys::Date, date.toString(QStringLiteral("yyyy-MM-dd")));
+    row.setValue(Keys::Date, date.toString(Keys::DateFormat));
     row.setValue(Keys::GroupName, group);
     row.setValue(Keys::ShiftName, shift);
     return row;
@@ -84,35 +84,36 @@ QStringList allIds(const InfoList &rows)
 // a row was stored under (the generation stores them under the permanent schedules'
 // groups, a shift row edit under none): the table shows them all, so an edit looks at
 // them all, and no employee is ever stored twice for one date and shift.
-RecordFilter ScheduleEngine::cellRows(const QDate &date, const QString &group, const QString &shift) const
+RecordFilter ScheduleEngine::cellRows(const ViewState &view, const QDate &date, const QString &group,
+                                      const QString &shift)
 {
-    if (m_employeeLockSchedule)
+    if (view.customerMode)
         return RecordFilter::dateRange(date, date).equals(Keys::ShiftName, shift);
     return RecordFilter::cell(date, group, shift);
 }
 
-bool ScheduleEngine::updateCellSchedule(int row, int column, const QString &value, bool save,
+bool ScheduleEngine::updateCellSchedule(const ViewState &view, int row, int column, const QString &value, bool save,
                                         const QString &storedValue)
 {
     if (storedValue == value)
         return true;
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_cycleDates.size())
+    if (row < 0 || row >= view.rows.size() || column < 0 || column >= m_cycleDates.size())
         return false;
 
     const QStringList oldList = StaffSelection::cellValues(storedValue);
     const QStringList newList = StaffSelection::cellValues(value);
-    const InfoMap &tableRow = m_rows.at(row);
+    const InfoMap &tableRow = view.rows.at(row);
     const QString group = tableRow.getValue(Keys::GroupName);
     const QDate date = m_cycleDates.at(column);
 
-    if (m_viewType == ViewType::ByPerson) {
+    if (view.type == ViewType::ByPerson) {
         const QString id = tableRow.getValue(Keys::Id);
-        return save ? saveEmployeeCell(row, column, group, id, date, newList)
-                    : validateEmployeeCell(row, column, group, id, date, newList);
+        return save ? saveEmployeeCell(view, row, column, group, id, date, newList)
+                    : validateEmployeeCell(view, row, column, group, id, date, newList);
     }
     const QString shift = tableRow.getValue(Keys::ShiftName);
-    return save ? saveShiftCell(row, column, group, shift, date, oldList, newList)
-                : validateShiftCell(row, column, group, shift, date, oldList, newList);
+    return save ? saveShiftCell(view, row, column, group, shift, date, oldList, newList)
+                : validateShiftCell(view, row, column, group, shift, date, oldList, newList);
 }
 
 // The tip for a cell that would hold staffCount ids of the permanent schedule on
@@ -129,19 +130,19 @@ void ScheduleEngine::tipOnNeed(int row, int column, const QDate &date, const Inf
         cellTip(row, column, need == 0 ? tipNoNeed() : tipEnough());
 }
 
-bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &group, const QString &id,
-                                          const QDate &date, const QStringList &newList)
+bool ScheduleEngine::validateEmployeeCell(const ViewState &view, int row, int column, const QString &group,
+                                          const QString &id, const QDate &date, const QStringList &newList)
 {
     if (newList.isEmpty())
         return true;
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     QStringList staff;
     InfoMap schedule;
     for (const QString &shift : newList) {
         InfoList found;
-        if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
+        if (!db.getScheduleInfo(found, cellRows(view, date, group, shift)))
             return true;
-        staff = m_employeeLockSchedule ? allIds(found) : found.isEmpty() ? QStringList() : storedIds(found.first());
+        staff = view.customerMode ? allIds(found) : found.isEmpty() ? QStringList() : storedIds(found.first());
         if (indexOfNoCase(staff, id) >= 0)
             return true;
         staff.append(id);
@@ -158,12 +159,12 @@ bool ScheduleEngine::validateEmployeeCell(int row, int column, const QString &gr
     return true;
 }
 
-bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
-                                      const QStringList &newList)
+bool ScheduleEngine::saveEmployeeCell(const ViewState &view, int row, int column, const QString &group,
+                                      const QString &id, const QDate &date, const QStringList &newList)
 {
     // Moving an employee between shifts is one change: the removals from the
     // old shifts and the additions to the new ones are stored together or not at all.
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     if (!db.beginTransaction()) {
         cellTip(row, column, tipSaveFailed());
         return false;
@@ -186,8 +187,8 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
     // changed the day would otherwise leave the employee on a second shift.
     {
         InfoList found;
-        const RecordFilter day = m_employeeLockSchedule ? RecordFilter::dateRange(date, date)
-                                                        : RecordFilter::dateInGroup(date, group);
+        const RecordFilter day = view.customerMode ? RecordFilter::dateRange(date, date)
+                                                   : RecordFilter::dateInGroup(date, group);
         if (!db.getScheduleInfo(found, day))
             return fail(tipGetFailed());
         InfoList collected;
@@ -206,7 +207,7 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
 
     for (const QString &shift : newList) {
         InfoList found;
-        if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
+        if (!db.getScheduleInfo(found, cellRows(view, date, group, shift)))
             return fail(tipGetFailed());
         if (anyHolds(found, id))
             return finish();
@@ -222,18 +223,17 @@ bool ScheduleEngine::saveEmployeeCell(int row, int column, const QString &group,
     return finish();
 }
 
-bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group, const QString &shift,
-                                       const QDate &date, const QStringList &oldList, const QStringList &newList)
+bool ScheduleEngine::validateShiftCell(const ViewState &view, int row, int column, const QString &group,
+                                       const QString &shift, const QDate &date, const QStringList &oldList,
+                                       const QStringList &newList)
 {
     if (newList.isEmpty())
         return true;
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     InfoList found;
-    if (!db.getScheduleInfo(found, cellRows(date, group, shift)))
+    if (!db.getScheduleInfo(found, cellRows(view, date, group, shift)))
         return true;
-    QStringList staff = m_employeeLockSchedule ? allIds(found)
-                        : found.isEmpty()      ? QStringList()
-                                               : storedIds(found.first());
+    QStringList staff = view.customerMode ? allIds(found) : found.isEmpty() ? QStringList() : storedIds(found.first());
     for (const QString &id : oldList) {
         const int at = indexOfNoCase(staff, id);
         if (at >= 0)
@@ -257,12 +257,13 @@ bool ScheduleEngine::validateShiftCell(int row, int column, const QString &group
     return true;
 }
 
-bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
-                                   const QStringList &oldList, const QStringList &newList)
+bool ScheduleEngine::saveShiftCell(const ViewState &view, int row, int column, const QString &group,
+                                   const QString &shift, const QDate &date, const QStringList &oldList,
+                                   const QStringList &newList)
 {
-    if (m_employeeLockSchedule)
-        return saveCustomerShiftCell(row, column, shift, date, oldList, newList);
-    ScheduleDatabase &db = getDatabase();
+    if (view.customerMode)
+        return saveCustomerShiftCell(view, row, column, shift, date, oldList, newList);
+    ScheduleDatabase &db = m_store;
     InfoList found;
     if (!db.getScheduleInfo(found, RecordFilter::cell(date, group, shift))) {
         cellTip(row, column, tipGetFailed());
@@ -293,8 +294,8 @@ bool ScheduleEngine::saveShiftCell(int row, int column, const QString &group, co
     return true;
 }
 
-bool ScheduleEngine::saveCustomerShiftCell(int row, int column, const QString &shift, const QDate &date,
-                                           const QStringList &oldList, const QStringList &newList)
+bool ScheduleEngine::saveCustomerShiftCell(const ViewState &view, int row, int column, const QString &shift,
+                                           const QDate &date, const QStringList &oldList, const QStringList &newList)
 {
     QStringList removed;
     for (const QString &id : oldList) {
@@ -307,7 +308,7 @@ bool ScheduleEngine::saveCustomerShiftCell(int row, int column, const QString &s
             added.append(id);
     }
 
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     if (!db.beginTransaction()) {
         cellTip(row, column, tipSaveFailed());
         return false;
@@ -319,7 +320,7 @@ bool ScheduleEngine::saveCustomerShiftCell(int row, int column, const QString &s
     };
 
     InfoList found;
-    if (!db.getScheduleInfo(found, cellRows(date, QString(), shift)))
+    if (!db.getScheduleInfo(found, cellRows(view, date, QString(), shift)))
         return fail(tipGetFailed());
     for (const QString &id : std::as_const(added)) {
         if (anyHolds(found, id))

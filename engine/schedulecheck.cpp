@@ -9,21 +9,53 @@
 namespace {
 const int kCheckLimit = 10;
 
-QString pairKey(const QString &a, const QString &b)
-{
-    return a + QChar(0x1f) + b;
-}
+// Two texts that name one thing together: a group and an employee id, a date and a shift.
+using TextPair = std::pair<QString, QString>;
 } // namespace
 
-QString ScheduleEngine::readFailureText()
+// What one check or repair of the cycle walks over and has found so far.
+struct ScheduleEngine::CheckWalk
 {
-    return QCoreApplication::translate("ScheduleEngine", "The plan could not be read: %1")
-        .arg(getDatabase().lastErrorText());
+    bool repair = false;
+    CheckMessages messages;
+    QVector<QString> dateTexts; // of the cycle dates
+    QVector<bool> holiday;      // per cycle date
+    // The employees of the staff cache by group and id, and those met on the walk,
+    // each with the cycle dates on which it was already met.
+    QHash<TextPair, int> cacheIndex;
+    QHash<TextPair, int> localIndex;
+    QVector<QVector<bool>> dayMarks;
+    InfoList changed; // the rows a repair mends
+    QString noneText;
+
+    // Adds a problem; true when the check has found as many as it reports.
+    bool add(const QString &text)
+    {
+        messages.append(text);
+        return !repair && messages.size() >= kCheckLimit;
+    }
+};
+
+// One permanent schedule's row on one date of the cycle, as the walk reads and mends it.
+struct ScheduleEngine::CheckCell
+{
+    int dateIndex = 0;
+    QString group;
+    QString groupText; // the group as messages name it
+    QString shift;
+    InfoMap row; // the stored row; empty when there is none
+    QStringList staff;
+    bool changed = false;
+};
+
+QString ScheduleEngine::readFailureText() const
+{
+    return QCoreApplication::translate("ScheduleEngine", "The plan could not be read: %1").arg(m_store.lastErrorText());
 }
 
-CheckMessages ScheduleEngine::checkSchedule(bool repair)
+CheckMessages ScheduleEngine::checkSchedule(const ViewState &view, bool repair)
 {
-    const RepairResult result = repair ? repairSchedule() : checkCycle();
+    const RepairResult result = repair ? repairSchedule(view) : checkCycle(view);
     if (!repair && !result.ok())
         return CheckMessages{result.message};
     CheckMessages messages = result.problems;
@@ -32,11 +64,11 @@ CheckMessages ScheduleEngine::checkSchedule(bool repair)
     return messages;
 }
 
-RepairResult ScheduleEngine::checkCycle()
+RepairResult ScheduleEngine::checkCycle(const ViewState &view)
 {
     RepairResult result;
     QString readFailure;
-    result.problems = walkSchedule(false, nullptr, &readFailure);
+    result.problems = walkSchedule(view, false, nullptr, &readFailure);
     if (!readFailure.isEmpty()) {
         result.outcome = CommandResult::Failed;
         result.message = readFailure;
@@ -45,12 +77,12 @@ RepairResult ScheduleEngine::checkCycle()
     return result;
 }
 
-RepairResult ScheduleEngine::repairSchedule()
+RepairResult ScheduleEngine::repairSchedule(const ViewState &view)
 {
     RepairResult result;
     bool stored = true;
     QString readFailure;
-    result.problems = walkSchedule(true, &stored, &readFailure);
+    result.problems = walkSchedule(view, true, &stored, &readFailure);
     if (!readFailure.isEmpty()) {
         // Mending what was only partly read could take employees out for reasons that
         // do not hold: nothing is stored.
@@ -67,185 +99,197 @@ RepairResult ScheduleEngine::repairSchedule()
     return result;
 }
 
-CheckMessages ScheduleEngine::walkSchedule(bool repair, bool *stored, QString *readFailure)
+CheckMessages ScheduleEngine::walkSchedule(const ViewState &view, bool repair, bool *stored, QString *readFailure)
 {
-    CheckMessages messages;
+    CheckWalk walk;
+    walk.repair = repair;
     if (m_cycleDates.isEmpty())
-        return messages;
-
-    ScheduleDatabase &db = getDatabase();
+        return walk.messages;
     // Without the holidays or vacations every rule that needs them would pass.
     if (!loadHolidays() || !loadVacations()) {
         *readFailure = readFailureText();
-        return messages;
+        return walk.messages;
     }
+    startWalk(walk);
 
-    const int dateCount = int(m_cycleDates.size());
-    QVector<QString> dateTexts(dateCount);
-    QVector<bool> holiday(dateCount);
-    for (int k = 0; k < dateCount; ++k) {
-        dateTexts[k] = m_cycleDates.at(k).toString(QStringLiteral("yyyy-MM-dd"));
-        holiday[k] = isHoliday(m_cycleDates.at(k));
-    }
-
-    // The local staff list of the walk, keyed by group and id; each entry
-    // carries the dates on which the employee was already met.
-    QHash<QString, int> cacheIndex;
-    const InfoList &cache = db.staffs;
-    for (int i = 0; i < cache.size(); ++i) {
-        const QString key = pairKey(cache.at(i).getValue(Keys::GroupName), cache.at(i).getValue(Keys::Id));
-        if (!cacheIndex.contains(key))
-            cacheIndex.insert(key, i);
-    }
-    QHash<QString, int> localIndex;
-    QVector<QVector<bool>> dayMarks;
-
-    const QString noneText = QCoreApplication::translate("ScheduleEngine", "<None>");
-    const bool filter = groupFilterActive();
-    InfoList changed;
+    const bool filter = view.groupFilterActive();
     InfoList rows;
-    QHash<QString, int> rowIndex;
+    QHash<TextPair, int> rowIndex;
     QString loadedGroup;
     bool loaded = false;
-
-    auto add = [&](const QString &text) {
-        messages.append(text);
-        return !repair && messages.size() >= kCheckLimit;
-    };
-
-    for (const InfoMap &schedule : db.permanentSchedules) {
+    for (const InfoMap &schedule : m_store.permanentSchedules) {
         const QString group = schedule.getValue(Keys::GroupName);
-        if (filter && group != m_selectedGroup)
+        if (filter && group != view.group)
             continue;
         if (!loaded || group != loadedGroup) {
-            rows.clear();
-            rowIndex.clear();
-            if (!db.getScheduleInfo(rows,
-                                    RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(), group))) {
-                // Rows that could not be read are not rows that are missing.
+            // Rows that could not be read are not rows that are missing.
+            if (!loadCycleRows(group, rows, rowIndex)) {
                 *readFailure = readFailureText();
-                return messages;
-            }
-            for (int i = 0; i < rows.size(); ++i) {
-                const InfoMap &row = rows.at(i);
-                if (row.getValue(Keys::GroupName) != group)
-                    continue;
-                const QString key = pairKey(row.getValue(Keys::Date), row.getValue(Keys::ShiftName));
-                if (!rowIndex.contains(key))
-                    rowIndex.insert(key, i);
+                return walk.messages;
             }
             loadedGroup = group;
             loaded = true;
         }
-        if (rows.isEmpty())
-            continue;
-
-        const QString shift = schedule.getValue(Keys::ShiftName);
-        const QString groupText = group.isEmpty() ? noneText : group;
-        const QString dayStaffNum = schedule.getValue(Keys::DayStaffNum);
-
-        for (int k = 0; k < dateCount; ++k) {
-            const QDate &date = m_cycleDates.at(k);
-            const QString &dateText = dateTexts.at(k);
-            const int r = rowIndex.value(pairKey(dateText, shift), -1);
-            InfoMap row = r >= 0 ? rows.at(r) : InfoMap();
-            QStringList staff = StaffSelection::ids(row.getValue(Keys::Staffs));
-            bool staffChanged = false;
-
-            if (holiday.at(k)) {
-                if (!staff.isEmpty()) {
-                    if (repair) {
-                        staff.clear();
-                        staffChanged = true;
-                    } else if (add(QCoreApplication::translate(
-                                       "ScheduleEngine",
-                                       "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
-                                       "Do not require employees,don't assign employees work for that day")
-                                       .arg(dateText, groupText, shift))) {
-                        return messages;
-                    }
-                }
-            } else {
-                const int need = neededOn(dayStaffNum, date);
-                for (int i = 0; i < staff.size();) {
-                    const QString id = staff.at(i);
-                    const QString key = pairKey(group, id);
-                    int local = localIndex.value(key, -1);
-                    if (local < 0 && cacheIndex.contains(key)) {
-                        local = int(dayMarks.size());
-                        localIndex.insert(key, local);
-                        dayMarks.append(QVector<bool>(dateCount, false));
-                    }
-                    QString problem;
-                    if (local < 0) {
-                        problem = QCoreApplication::translate(
-                            "ScheduleEngine",
-                            "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn't exist,don't assign the employee");
-                    } else if (onVacation(m_vacationIndex.value(id), date)) {
-                        problem = QCoreApplication::translate(
-                            "ScheduleEngine",
-                            "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can't be assigned");
-                    } else if (dayMarks.at(local).at(k)) {
-                        problem = QCoreApplication::translate(
-                            "ScheduleEngine",
-                            "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can't be assigned to more than one shift");
-                    } else {
-                        dayMarks[local][k] = true;
-                    }
-                    if (!problem.isEmpty()) {
-                        if (repair) {
-                            staff.removeAt(i);
-                            staffChanged = true;
-                            continue;
-                        }
-                        if (add(problem.arg(dateText, groupText, shift, id)))
-                            return messages;
-                    }
-                    ++i;
-                }
-
-                const int count = int(staff.size());
-                if (need == 0) {
-                    if (!staff.isEmpty()) {
-                        if (repair) {
-                            staff.clear();
-                            staffChanged = true;
-                        } else if (add(QCoreApplication::translate("ScheduleEngine",
-                                                                   "Date:[%1]Group:[%2]Shift:[%3]. Do not require "
-                                                                   "employees,don't assign employees work for that day")
-                                           .arg(dateText, groupText, shift))) {
-                            return messages;
-                        }
-                    }
-                } else if (need > 0 && count != need) {
-                    if (repair && count > need) {
-                        while (staff.size() > need)
-                            staff.removeLast();
-                        staffChanged = true;
-                    } else {
-                        const QString tail = count < need
-                                                 ? QCoreApplication::translate("ScheduleEngine", "less than need")
-                                                 : QCoreApplication::translate("ScheduleEngine", "more than need");
-                        const QString text =
-                            QCoreApplication::translate("ScheduleEngine",
-                                                        "Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 "
-                                                        "employees were assigned work for that day,")
-                                .arg(dateText, groupText, shift, QString::number(need), QString::number(count))
-                            + tail;
-                        if (add(text))
-                            return messages;
-                    }
-                }
-            }
-
-            if (repair && staffChanged && row.getValue(Keys::InfoType) == QLatin1String("schedule")) {
-                row.setValue(Keys::Staffs, StaffSelection::join(staff));
-                changed.append(row);
-            }
-        }
+        if (!rows.isEmpty() && walkScheduleDates(walk, schedule, rows, rowIndex))
+            return walk.messages;
     }
 
-    if (repair && !db.updateScheduleInfo(changed) && stored)
+    if (repair && !m_store.updateScheduleInfo(walk.changed) && stored)
         *stored = false;
-    return messages;
+    return walk.messages;
+}
+
+void ScheduleEngine::startWalk(CheckWalk &walk) const
+{
+    const int dateCount = int(m_cycleDates.size());
+    walk.dateTexts.resize(dateCount);
+    walk.holiday.resize(dateCount);
+    for (int k = 0; k < dateCount; ++k) {
+        walk.dateTexts[k] = m_cycleDates.at(k).toString(Keys::DateFormat);
+        walk.holiday[k] = isHoliday(m_cycleDates.at(k));
+    }
+    const InfoList &cache = m_store.staffs;
+    for (int i = 0; i < cache.size(); ++i) {
+        const TextPair key(cache.at(i).getValue(Keys::GroupName), cache.at(i).getValue(Keys::Id));
+        if (!walk.cacheIndex.contains(key))
+            walk.cacheIndex.insert(key, i);
+    }
+    walk.noneText = QCoreApplication::translate("ScheduleEngine", "<None>");
+}
+
+bool ScheduleEngine::loadCycleRows(const QString &group, InfoList &rows, QHash<std::pair<QString, QString>, int> &index)
+{
+    rows.clear();
+    index.clear();
+    if (!m_store.getScheduleInfo(rows,
+                                 RecordFilter::dateRangeInGroup(m_cycleDates.first(), m_cycleDates.last(), group)))
+        return false;
+    for (int i = 0; i < rows.size(); ++i) {
+        const InfoMap &row = rows.at(i);
+        if (row.getValue(Keys::GroupName) != group)
+            continue;
+        const TextPair key(row.getValue(Keys::Date), row.getValue(Keys::ShiftName));
+        if (!index.contains(key))
+            index.insert(key, i);
+    }
+    return true;
+}
+
+bool ScheduleEngine::walkScheduleDates(CheckWalk &walk, const InfoMap &schedule, const InfoList &rows,
+                                       const QHash<std::pair<QString, QString>, int> &rowIndex)
+{
+    CheckCell cell;
+    cell.group = schedule.getValue(Keys::GroupName);
+    cell.groupText = cell.group.isEmpty() ? walk.noneText : cell.group;
+    cell.shift = schedule.getValue(Keys::ShiftName);
+    const QString dayStaffNum = schedule.getValue(Keys::DayStaffNum);
+    for (int k = 0; k < m_cycleDates.size(); ++k) {
+        const int r = rowIndex.value(TextPair(walk.dateTexts.at(k), cell.shift), -1);
+        cell.dateIndex = k;
+        cell.row = r >= 0 ? rows.at(r) : InfoMap();
+        cell.staff = StaffSelection::ids(cell.row.getValue(Keys::Staffs));
+        cell.changed = false;
+        const bool stop = walk.holiday.at(k)
+                              ? checkHolidayCell(walk, cell)
+                              : checkCellEmployees(walk, cell)
+                                    || checkCellNeed(walk, cell, neededOn(dayStaffNum, m_cycleDates.at(k)));
+        if (stop)
+            return true;
+        if (walk.repair && cell.changed && cell.row.getValue(Keys::InfoType) == InfoTypes::Schedule) {
+            cell.row.setValue(Keys::Staffs, StaffSelection::join(cell.staff));
+            walk.changed.append(cell.row);
+        }
+    }
+    return false;
+}
+
+bool ScheduleEngine::checkHolidayCell(CheckWalk &walk, CheckCell &cell) const
+{
+    if (cell.staff.isEmpty())
+        return false;
+    if (walk.repair) {
+        cell.staff.clear();
+        cell.changed = true;
+        return false;
+    }
+    return walk.add(QCoreApplication::translate("ScheduleEngine",
+                                                "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
+                                                "Do not require employees,don't assign employees work for that day")
+                        .arg(walk.dateTexts.at(cell.dateIndex), cell.groupText, cell.shift));
+}
+
+bool ScheduleEngine::checkCellEmployees(CheckWalk &walk, CheckCell &cell) const
+{
+    const int k = cell.dateIndex;
+    for (int i = 0; i < cell.staff.size();) {
+        const QString id = cell.staff.at(i);
+        const TextPair key(cell.group, id);
+        int local = walk.localIndex.value(key, -1);
+        if (local < 0 && walk.cacheIndex.contains(key)) {
+            local = int(walk.dayMarks.size());
+            walk.localIndex.insert(key, local);
+            walk.dayMarks.append(QVector<bool>(m_cycleDates.size(), false));
+        }
+        QString problem;
+        if (local < 0) {
+            problem = QCoreApplication::translate(
+                "ScheduleEngine",
+                "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] doesn't exist,don't assign the employee");
+        } else if (onVacation(m_vacationIndex.value(id), m_cycleDates.at(k))) {
+            problem = QCoreApplication::translate(
+                "ScheduleEngine",
+                "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] is during the vacations, can't be assigned");
+        } else if (walk.dayMarks.at(local).at(k)) {
+            problem = QCoreApplication::translate(
+                "ScheduleEngine",
+                "Date:[%1]Group:[%2]Shift:[%3],Employee [%4] can't be assigned to more than one shift");
+        } else {
+            walk.dayMarks[local][k] = true;
+        }
+        if (!problem.isEmpty()) {
+            if (walk.repair) {
+                cell.staff.removeAt(i);
+                cell.changed = true;
+                continue;
+            }
+            if (walk.add(problem.arg(walk.dateTexts.at(k), cell.groupText, cell.shift, id)))
+                return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+bool ScheduleEngine::checkCellNeed(CheckWalk &walk, CheckCell &cell, int need) const
+{
+    const QString &dateText = walk.dateTexts.at(cell.dateIndex);
+    const int count = int(cell.staff.size());
+    if (need == 0) {
+        if (cell.staff.isEmpty())
+            return false;
+        if (walk.repair) {
+            cell.staff.clear();
+            cell.changed = true;
+            return false;
+        }
+        return walk.add(QCoreApplication::translate("ScheduleEngine",
+                                                    "Date:[%1]Group:[%2]Shift:[%3]. Do not require "
+                                                    "employees,don't assign employees work for that day")
+                            .arg(dateText, cell.groupText, cell.shift));
+    }
+    if (need < 0 || count == need)
+        return false;
+    if (walk.repair && count > need) {
+        while (cell.staff.size() > need)
+            cell.staff.removeLast();
+        cell.changed = true;
+        return false;
+    }
+    const QString tail = count < need ? QCoreApplication::translate("ScheduleEngine", "less than need")
+                                      : QCoreApplication::translate("ScheduleEngine", "more than need");
+    return walk.add(QCoreApplication::translate("ScheduleEngine",
+                                                "Date:[%1]Group:[%2]Shift:[%3],Need %4 employees work, %5 "
+                                                "employees were assigned work for that day,")
+                        .arg(dateText, cell.groupText, cell.shift, QString::number(need), QString::number(count))
+                    + tail);
 }

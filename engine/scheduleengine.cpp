@@ -13,44 +13,9 @@ quint32 g_randomState = 1;
 
 } // namespace
 
-ScheduleEngine::ScheduleEngine()
-    : m_currentDate(today())
+ScheduleEngine::ScheduleEngine(ScheduleDatabase &store)
+    : m_store(store)
 {
-}
-
-void ScheduleEngine::setCurrentDate(const QDate &date)
-{
-    m_currentDate = date;
-}
-
-void ScheduleEngine::setViewType(ViewType viewType)
-{
-    m_viewType = viewType;
-}
-
-void ScheduleEngine::setViewScope(ViewScope scope)
-{
-    m_viewScope = scope;
-}
-
-void ScheduleEngine::setSelectedGroup(const QString &group)
-{
-    m_selectedGroup = group;
-}
-
-void ScheduleEngine::setSelectedPerson(const QString &id)
-{
-    m_selectedPerson = id;
-}
-
-void ScheduleEngine::setRows(const InfoList &rows)
-{
-    m_rows = rows;
-}
-
-void ScheduleEngine::setEmployeeLockSchedule(bool on)
-{
-    m_employeeLockSchedule = on;
 }
 
 void ScheduleEngine::setShowCellTip(const CellTipCallback &callback)
@@ -74,12 +39,12 @@ void ScheduleEngine::resetRandom()
     g_randomState = 1;
 }
 
-void ScheduleEngine::updateCycleDates()
+void ScheduleEngine::updateCycleDates(const QDate &currentDate, const CycleOptions &options)
 {
-    const int showFrom = settingShowFromWeek();
-    const int cycleDays = settingCycleDays();
-    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
-    const QDate current = m_currentDate.isValid() ? m_currentDate : today();
+    const int showFrom = options.showFromWeek;
+    const int cycleDays = options.cycleDays;
+    const WorkWeek workWeek = WorkWeek::parse(options.workWeek);
+    const QDate current = currentDate.isValid() ? currentDate : today();
 
     QDate start = current;
     if (showFrom != -1) {
@@ -128,7 +93,7 @@ InfoMap ScheduleEngine::findOrCreateScheduleInfo(const QString &dateText, const 
     if (index)
         *index = -1;
     InfoMap row;
-    row.setValue(Keys::InfoType, QStringLiteral("schedule"));
+    row.setValue(Keys::InfoType, InfoTypes::Schedule);
     row.setValue(Keys::Date, dateText);
     row.setValue(Keys::GroupName, group);
     row.setValue(Keys::ShiftName, shift);
@@ -153,13 +118,13 @@ int ScheduleEngine::indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list
     return -1;
 }
 
-int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const QString &id)
+int ScheduleEngine::findOrAddStaff(InfoList &local, const QString &group, const QString &id) const
 {
     for (int i = 0; i < local.size(); ++i) {
         if (local.at(i).getValue(Keys::GroupName) == group && local.at(i).getValue(Keys::Id) == id)
             return i;
     }
-    for (const InfoMap &staff : getDatabase().staffs) {
+    for (const InfoMap &staff : m_store.staffs) {
         if (staff.getValue(Keys::GroupName) == group && staff.getValue(Keys::Id) == id) {
             local.append(staff);
             return int(local.size()) - 1;
@@ -174,7 +139,7 @@ bool ScheduleEngine::isStaffOnVacation(const QDate &date, const QString &id) con
         const QString ids = v.getValue(Keys::StaffIds);
         if (!ids.contains(id))
             continue;
-        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), Keys::DateFormat);
         const int days = v.getIntValue(Keys::Days, 1);
         if (date < start || date > start.addDays(qint64(days) - 1))
             continue;
@@ -195,7 +160,7 @@ struct HolidaySpan
 
 HolidaySpan holidaySpan(const InfoMap &h)
 {
-    return {QDate::fromString(h.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd")), h.getIntValue(Keys::Days, 1),
+    return {QDate::fromString(h.getValue(Keys::Date), Keys::DateFormat), h.getIntValue(Keys::Days, 1),
             h.getIntValue(Keys::Repeat, 1)};
 }
 
@@ -260,13 +225,13 @@ int ScheduleEngine::neededOn(const QString &dayStaffNum, const QDate &date)
 bool ScheduleEngine::loadHolidays()
 {
     m_holidays.clear();
-    return getDatabase().getHolidayInfo(m_holidays, RecordFilter::valid());
+    return m_store.getHolidayInfo(m_holidays, RecordFilter::valid());
 }
 
 bool ScheduleEngine::loadVacations()
 {
     m_vacations.clear();
-    const bool ok = getDatabase().getVacationInfo(m_vacations, RecordFilter::valid());
+    const bool ok = m_store.getVacationInfo(m_vacations, RecordFilter::valid());
     buildVacationIndex();
     return ok;
 }
@@ -277,7 +242,7 @@ void ScheduleEngine::buildVacationIndex()
     // test that comes first cannot reject such an id, so the parts alone decide.
     m_vacationIndex.clear();
     for (const InfoMap &v : m_vacations) {
-        const QDate start = QDate::fromString(v.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate start = QDate::fromString(v.getValue(Keys::Date), Keys::DateFormat);
         if (!start.isValid())
             continue;
         const int days = v.getIntValue(Keys::Days, 1);
@@ -301,10 +266,10 @@ bool ScheduleEngine::onVacation(const QVector<QPair<qint64, qint64>> &days, cons
     return false;
 }
 
-RecordFilter ScheduleEngine::rangeFilter(const QDate &first, const QDate &last) const
+RecordFilter ScheduleEngine::rangeFilter(const ViewState &view, const QDate &first, const QDate &last)
 {
-    if (groupFilterActive())
-        return RecordFilter::dateRangeInGroup(first, last, m_selectedGroup);
+    if (view.groupFilterActive())
+        return RecordFilter::dateRangeInGroup(first, last, view.group);
     return RecordFilter::dateRange(first, last);
 }
 

@@ -13,7 +13,10 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class ScheduleDatabase;
+struct CycleOptions;
 struct ScheduleRowText;
 
 // The displayed cycle: ascending dates, at least one once updateCycleDates ran.
@@ -26,10 +29,12 @@ using CheckMessages = QStringList;
 // and the places held per shift.
 struct EmployeeWorkRecord
 {
-    InfoMap staff;                               // the StaffRecord as loaded
-    QString id;                                  // staff "id"
-    QVector<int> dayMarks;                       // per date index: slot of the shift held, -1 = none
-    QVector<int> assigned;                       // per shift slot: places held (shift + "_ass")
+    InfoMap staff; // the StaffRecord as loaded
+    QString id;    // staff "id"
+    // Plain vectors: the picks change them thousands of times a run, and a vector that
+    // is never shared needs no check before each change.
+    std::vector<int> dayMarks;                   // per date index: slot of the shift held, -1 = none
+    std::vector<int> assigned;                   // per shift slot: places held (shift + "_ass")
     QVector<QPair<qint64, qint64>> vacationDays; // julian day ranges of the valid vacations naming the id
 };
 
@@ -56,9 +61,10 @@ struct RepairResult : CommandResult
 
 // The scheduling engine: the cycle of displayed dates, the staffing rules,
 // automatic generation, check and repair, manual cell assignment, clearing
-// and copying. It keeps the working state of these operations and takes what
-// it needs from the main window through the setters below; it shows no window
-// of its own.
+// and copying, on the store it is given. It keeps the working state of these
+// operations; what the window shows (view, scope, group, rows, customer mode)
+// comes with each command as a ViewState, and the options of the cycle with
+// updateCycleDates. It reads no settings and shows no window of its own.
 //
 // The engine shows nothing: it returns every text, and the caller asks and tells.
 //  - before autoCreateSchedule: "Delete existing schedule?" (Yes/No/Cancel); on a
@@ -80,23 +86,17 @@ class ScheduleEngine
 public:
     using CellTipCallback = std::function<void(int row, int column, const QString &text)>;
 
-    ScheduleEngine();
+    // The passes of a group's generation, in the order they run.
+    enum class GenerationPass {
+        LockedEmployees = 0,    // the employees locked to a date
+        DesignatedEmployee = 1, // a permanent schedule's designated employee, in customer mode only
+        AllEmployees = 2,       // everybody else
+    };
+    // How pickEmployee walks its candidates: in their own order, or through employeeOrder().
+    enum class PickMode { OwnOrder = 0, EmployeeOrder = 2 };
 
-    // ---- inputs from the window ----
-    void setCurrentDate(const QDate &date); // date of date_current; default today()
-    QDate currentDate() const { return m_currentDate; }
-    void setViewType(ViewType viewType);
-    ViewType viewType() const { return m_viewType; }
-    void setViewScope(ViewScope scope);
-    ViewScope viewScope() const { return m_viewScope; }
-    void setSelectedGroup(const QString &group); // cmb_group: "" for "<None>" or no item
-    QString selectedGroup() const { return m_selectedGroup; }
-    void setSelectedPerson(const QString &id); // cmb_person's text
-    QString selectedPerson() const { return m_selectedPerson; }
-    void setRows(const InfoList &rows); // one ScheduleRow per table row
-    const InfoList &rows() const { return m_rows; }
-    void setEmployeeLockSchedule(bool on); // customer mode
-    bool employeeLockSchedule() const { return m_employeeLockSchedule; }
+    explicit ScheduleEngine(ScheduleDatabase &store);
+
     void setShowCellTip(const CellTipCallback &callback); // the window's showCellTip(row, column, text)
 
     // ---- working state ----
@@ -112,8 +112,8 @@ public:
     static void resetRandom(); // back to the start state (tests)
 
     // ---- rules and cycle ----
-    // Recomputes cycleDates from the current date and the options.
-    void updateCycleDates();
+    // Recomputes cycleDates from the current date (today() when it is not valid) and the options.
+    void updateCycleDates(const QDate &currentDate, const CycleOptions &options);
     // First matching ScheduleRecord copy, else empty.
     static InfoMap findScheduleInfo(const InfoList &rows, const QString &group, const QString &shift,
                                     const QString &dateText);
@@ -124,29 +124,29 @@ public:
     static int indexOfInfoById(const InfoList &list, const QString &id);
     // Same over work records.
     static int indexOfInfoPtrById(const QVector<EmployeeWorkRecord *> &list, const QString &id);
-    // Position in local, copying from the staff cache; -1 unknown.
-    static int findOrAddStaff(InfoList &local, const QString &group, const QString &id);
+    // Position in local, copying from the store's staff cache; -1 unknown.
+    int findOrAddStaff(InfoList &local, const QString &group, const QString &id) const;
     bool isStaffOnVacation(const QDate &date, const QString &id) const; // over vacations()
     bool isHoliday(const QDate &date) const;                            // over holidays()
     // Employees needed; dayIndex 0 Monday .. 6 Sunday.
     static int getDayStaffNum(const QString &dayStaffNum, const QDate &date, int dayIndex);
     bool loadHolidays();  // holidays := the valid holidays
     bool loadVacations(); // vacations := the valid vacations
-    // Scope restricts to selectedGroup().
-    bool groupFilterActive() const { return m_viewScope == ViewScope::OneGroup || m_viewScope == ViewScope::OnePerson; }
-    RecordFilter rangeFilter(const QDate &first, const QDate &last) const; // date range plus the group filter
+    // The date range, and the view's group when its scope keeps to one.
+    static RecordFilter rangeFilter(const ViewState &view, const QDate &first, const QDate &last);
 
     // ---- automatic generation ----
     // Generates and stores the dates' schedule for the scope; true when stored (also for an
     // empty date list, which changes nothing). The range is replaced in one transaction: on
     // failure the result carries "Save schedule information failed!" and the old rows stay.
-    CommandResult autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting);
-    // One group's rows for its permanent schedules, appended to or replaced in result.
+    CommandResult autoCreateSchedule(const ViewState &view, const QVector<QDate> &dates, bool deleteExisting);
+    // One group's rows for its permanent schedules, appended to or replaced in result: the
+    // group's shift slots, work records, employee order and counters first, then the passes.
     void generateGroupSchedule(const QString &group, const InfoList &groupSchedules, const InfoList &existing,
-                               QVector<ScheduleRowText> &result, const QVector<QDate> &dates);
+                               QVector<ScheduleRowText> &result, const QVector<QDate> &dates, bool customerMode);
     // Id chosen for one place of the shift slot on the date at dateIndex, or "" (used by generateGroupSchedule).
     QString pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation, int dateIndex,
-                         int shiftSlot, int mode);
+                         int shiftSlot, PickMode mode);
     // Whether the employee may take one more place of the shift slot; sets over above the whole-number share.
     bool isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over, bool secondRound) const;
 
@@ -155,26 +155,28 @@ public:
     // stored ends its messages with "Save schedule failed when repair it!". When what
     // the check needs cannot be read, the one message is "The plan could not be read: %1"
     // with the store's reason: a cycle that could not be read is never reported correct.
-    CheckMessages checkSchedule(bool repair);
+    CheckMessages checkSchedule(const ViewState &view, bool repair);
     // The check as a result: Done with the problems found (none: the cycle is correct),
     // or Failed with the read failure as its message.
-    RepairResult checkCycle();
+    RepairResult checkCycle(const ViewState &view);
     // Mends the cycle: the rows that break a rule lose the employees at fault, in one store.
     // Nothing is shown; the caller warns with the result's message. A read that fails
     // ends it with Failed and nothing stored.
-    RepairResult repairSchedule();
+    RepairResult repairSchedule(const ViewState &view);
 
     // ---- manual cell assignment ----
-    // Validates (save false) or stores (save true) the new "\n"-joined value of a table cell;
-    // storedValue is the cell's current Qt::UserRole text. Problems go to showCellTip.
-    bool updateCellSchedule(int row, int column, const QString &value, bool save, const QString &storedValue);
+    // Validates (save false) or stores (save true) the new "\n"-joined value of a table cell
+    // (of view.rows and cycleDates); storedValue is the cell's current Qt::UserRole text,
+    // view.type the kind of its row. Problems go to showCellTip.
+    bool updateCellSchedule(const ViewState &view, int row, int column, const QString &value, bool save,
+                            const QString &storedValue);
 
     // ---- clearing and copying ----
-    RangeResult clearSchedule(const QDate &from, const QDate &to);               // deletes from..to for the scope
-    static bool copyRangesOverlap(const QDate &from, const QDate &to, int days); // the two ranges share a day
+    RangeResult clearSchedule(const ViewState &view, const QDate &from, const QDate &to); // from..to for the scope
+    static bool copyRangesOverlap(const QDate &from, const QDate &to, int days);          // the two ranges share a day
     // Copies from..from+days-1 onto to..to+days-1 for the scope in one transaction. Overlap: nothing.
     // confirmEmptySource is asked when the source has no row; false ends with Declined.
-    RangeResult copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle,
+    RangeResult copySchedule(const ViewState &view, const QDate &from, const QDate &to, int days, bool previousCycle,
                              const std::function<bool()> &confirmEmptySource = {});
 
 private:
@@ -196,34 +198,77 @@ private:
     void buildVacationIndex();
     bool onVacation(const QVector<QPair<qint64, qint64>> &days, const QDate &date) const;
     QVector<bool> holidayFlags(const QVector<QDate> &dates) const; // isHoliday of each date
+    // A schedule row's place: its date text, group and shift.
+    struct RowKey
+    {
+        QString date;
+        QString group;
+        QString shift;
+
+        bool operator==(const RowKey &other) const
+        {
+            return date == other.date && group == other.group && shift == other.shift;
+        }
+        friend size_t qHash(const RowKey &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.date, key.group, key.shift);
+        }
+    };
+    struct GenerationCell;
+    struct GroupRun;
     void prepareRun(const QVector<QDate> &dates, const InfoList &existing);
     void endRun();
+    // The generation of each run of one group's permanent schedules in the scope.
+    void generateScope(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                       QVector<ScheduleRowText> &result);
+    void keepRowsNotProduced(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                             QVector<ScheduleRowText> &result) const;
+    // The passes of generateGroupSchedule.
+    void makeShiftSlots(GroupRun &run);
+    void makeWorkRecords(GroupRun &run, const InfoList &staffs) const;
+    void drawEmployeeOrder(GroupRun &run);
+    void countDemandAndKeptStaff(GroupRun &run);
+    void setAverages(GroupRun &run);
+    void findEarlierRows(GroupRun &run, const QVector<ScheduleRowText> &result);
+    GenerationCell &cellAt(GroupRun &run, int d, int p, const QVector<ScheduleRowText> &result) const;
+    void runPass(GroupRun &run, GenerationPass pass, const QVector<ScheduleRowText> &result);
+    void fillPassCell(GroupRun &run, GenerationPass pass, int d, int p, QVector<EmployeeWorkRecord *> &candidates,
+                      const QVector<ScheduleRowText> &result);
+    void storeCells(GroupRun &run, QVector<ScheduleRowText> &result) const;
     void writeCounters();
-    CheckMessages walkSchedule(bool repair, bool *stored, QString *readFailure);
+    // The check and repair in passes: the cycle's dates, holidays and employees first, then
+    // each permanent schedule of the scope over the cycle, each of its cells by the rules
+    // (a holiday needs nobody; every employee exists, is not on vacation and works one shift
+    // a day; the need is met). A pass answers true when the check has found enough to stop.
+    struct CheckWalk;
+    struct CheckCell;
+    CheckMessages walkSchedule(const ViewState &view, bool repair, bool *stored, QString *readFailure);
+    void startWalk(CheckWalk &walk) const;
+    // The group's rows of the cycle, by date and shift (the first of each).
+    bool loadCycleRows(const QString &group, InfoList &rows, QHash<std::pair<QString, QString>, int> &index);
+    bool walkScheduleDates(CheckWalk &walk, const InfoMap &schedule, const InfoList &rows,
+                           const QHash<std::pair<QString, QString>, int> &rowIndex);
+    bool checkHolidayCell(CheckWalk &walk, CheckCell &cell) const;
+    bool checkCellEmployees(CheckWalk &walk, CheckCell &cell) const;
+    bool checkCellNeed(CheckWalk &walk, CheckCell &cell, int need) const;
     // The text a command ends with when the store could not read what it needs.
-    static QString readFailureText();
+    QString readFailureText() const;
     void cellTip(int row, int column, const QString &text) const;
     void tipOnNeed(int row, int column, const QDate &date, const InfoMap &schedule, int staffCount);
-    bool validateEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
-                              const QStringList &newList);
-    bool saveEmployeeCell(int row, int column, const QString &group, const QString &id, const QDate &date,
-                          const QStringList &newList);
-    bool validateShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
-                           const QStringList &oldList, const QStringList &newList);
-    bool saveShiftCell(int row, int column, const QString &group, const QString &shift, const QDate &date,
-                       const QStringList &oldList, const QStringList &newList);
-    bool saveCustomerShiftCell(int row, int column, const QString &shift, const QDate &date, const QStringList &oldList,
-                               const QStringList &newList);
+    bool validateEmployeeCell(const ViewState &view, int row, int column, const QString &group, const QString &id,
+                              const QDate &date, const QStringList &newList);
+    bool saveEmployeeCell(const ViewState &view, int row, int column, const QString &group, const QString &id,
+                          const QDate &date, const QStringList &newList);
+    bool validateShiftCell(const ViewState &view, int row, int column, const QString &group, const QString &shift,
+                           const QDate &date, const QStringList &oldList, const QStringList &newList);
+    bool saveShiftCell(const ViewState &view, int row, int column, const QString &group, const QString &shift,
+                       const QDate &date, const QStringList &oldList, const QStringList &newList);
+    bool saveCustomerShiftCell(const ViewState &view, int row, int column, const QString &shift, const QDate &date,
+                               const QStringList &oldList, const QStringList &newList);
     // The stored rows a cell of the date and shift stands for.
-    RecordFilter cellRows(const QDate &date, const QString &group, const QString &shift) const;
+    static RecordFilter cellRows(const ViewState &view, const QDate &date, const QString &group, const QString &shift);
 
-    QDate m_currentDate;
-    ViewType m_viewType = ViewType::ByPerson;
-    ViewScope m_viewScope = ViewScope::AllGroups;
-    QString m_selectedGroup;
-    QString m_selectedPerson;
-    InfoList m_rows;
-    bool m_employeeLockSchedule = false;
+    ScheduleDatabase &m_store;
     CellTipCallback m_showCellTip;
 
     CycleDates m_cycleDates;
@@ -233,7 +278,7 @@ private:
     QVector<int> m_employeeOrder;
 
     // generation context of the group being generated
-    QVector<ShiftSlot> m_slots;
+    std::vector<ShiftSlot> m_slots;
     QHash<QString, QVector<QPair<qint64, qint64>>> m_vacationIndex;
     QHash<QString, InfoList> m_staffByGroup;
     QHash<QString, InfoList> m_locksByDate;
@@ -241,7 +286,7 @@ private:
     bool m_inRun = false;
     bool m_inRunFresh = false; // the run started with an empty result
     QSet<QString> m_groupsGenerated;
-    QHash<QString, int> m_existingIndex;
+    QHash<RowKey, int> m_existingIndex;
     QVector<bool> m_holidayOnDate;
     QVector<QString> m_dateTexts;
     QHash<QString, std::shared_ptr<DayStaffNum>> m_patterns;

@@ -17,26 +17,74 @@ ScheduleRowText rowText(const InfoMap &row)
             row.getValue(Keys::Staffs)};
 }
 
-QString rowKey(const QString &dateText, const QString &group, const QString &shift)
-{
-    QString key;
-    key.reserve(dateText.size() + group.size() + shift.size() + 2);
-    key += dateText;
-    key += QChar(0x1f);
-    key += group;
-    key += QChar(0x1f);
-    key += shift;
-    return key;
-}
+// The keys of a generation's counters beside a shift's own name, which holds its demand.
+namespace CounterSuffixes {
+const QString Assigned = QStringLiteral("_ass");
+const QString Over = QStringLiteral("_ovr");
+const QString Demand = QStringLiteral("_num");
+const QString Average = QStringLiteral("_ave");
+const QString WholeShare = QStringLiteral("_int");
+} // namespace CounterSuffixes
 } // namespace
+
+// One cell of a group's generation, a date and shift slot, kept as ids until all
+// passes are done and turned into a row once.
+struct ScheduleEngine::GenerationCell
+{
+    bool touched = false;
+    int resultPos = -1;   // its row in the result, from an earlier run of the group
+    int existingPos = -1; // its kept row
+    QStringList staff;
+};
+
+// What one group's generation works on, from its first pass to its rows.
+struct ScheduleEngine::GroupRun
+{
+    GroupRun(const QString &group, const InfoList &schedules, const InfoList &existing, const QVector<QDate> &dates)
+        : group(group)
+        , schedules(schedules)
+        , existing(existing)
+        , dates(dates)
+        , dateCount(int(dates.size()))
+        , scheduleCount(int(schedules.size()))
+    {
+    }
+
+    const QString &group;
+    const InfoList &schedules; // the group's permanent schedules
+    const InfoList &existing;  // the kept rows of every group
+    const QVector<QDate> &dates;
+    const int dateCount;
+    const int scheduleCount;
+
+    // Shift slots: one per distinct shift name of the group's schedules, then the
+    // shifts of the cache, so each counter has one place.
+    int slotCount = 0;
+    QVector<int> scheduleSlot;      // per schedule
+    QVector<QString> scheduleShift; // per schedule
+    QVector<int> cacheSlot;         // per shift of the cache
+
+    QVector<EmployeeWorkRecord> work;
+    QVector<EmployeeWorkRecord *> all;
+    QHash<QString, int> workById;
+    int rotation = 0;
+
+    QVector<int> need;             // per date and schedule
+    QVector<GenerationCell> cells; // per date and shift slot
+    QVector<int> touchOrder;       // the cells in the order the passes first met them
+    // Rows of this group already in the result come from an earlier run of the
+    // same group (its schedules stand apart in the cache); they are found first.
+    QHash<RowKey, int> earlierRows;
+
+    int needOn(int d, int p) const { return need.at(d * scheduleCount + p); }
+};
 
 void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &existing)
 {
-    ScheduleDatabase &db = getDatabase();
     m_dateTexts.clear();
     m_dateTexts.reserve(dates.size());
     for (const QDate &date : dates)
-        m_dateTexts.append(date.toString(QStringLiteral("yyyy-MM-dd")));
+        m_dateTexts.append(date.toString(Keys::DateFormat));
     m_holidayOnDate = holidayFlags(dates);
 
     // One load of the employees and one of the locks for the whole run instead
@@ -44,7 +92,7 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
     m_staffByGroup.clear();
     m_runReadFailure.clear();
     InfoList staffs;
-    if (db.getStaffInfo(staffs)) {
+    if (m_store.getStaffInfo(staffs)) {
         for (const InfoMap &staff : std::as_const(staffs))
             m_staffByGroup[staff.getValue(Keys::GroupName)].append(staff);
     } else {
@@ -52,7 +100,7 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
     }
     m_locksByDate.clear();
     InfoList locks;
-    if (db.getLockEmployee(locks, RecordFilter::valid())) {
+    if (m_store.getLockEmployee(locks, RecordFilter::valid())) {
         for (const InfoMap &lock : std::as_const(locks))
             m_locksByDate[lock.getValue(Keys::Date)].append(lock);
     } else if (m_runReadFailure.isEmpty()) {
@@ -62,8 +110,7 @@ void ScheduleEngine::prepareRun(const QVector<QDate> &dates, const InfoList &exi
     m_existingIndex.clear();
     for (int i = 0; i < existing.size(); ++i) {
         const InfoMap &row = existing.at(i);
-        const QString key = rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName),
-                                   row.getValue(Keys::ShiftName));
+        const RowKey key{row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName)};
         if (!m_existingIndex.contains(key))
             m_existingIndex.insert(key, i);
     }
@@ -83,16 +130,15 @@ void ScheduleEngine::endRun()
     m_holidayOnDate.clear();
 }
 
-CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
+CommandResult ScheduleEngine::autoCreateSchedule(const ViewState &view, const QVector<QDate> &dates,
+                                                 bool deleteExisting)
 {
     // A dated generation over a period without a working day passes no date:
     // there is no range, so nothing is deleted or stored.
     if (dates.isEmpty())
         return CommandResult();
 
-    ScheduleDatabase &db = getDatabase();
-    const bool filter = groupFilterActive();
-    const RecordFilter range = rangeFilter(dates.first(), dates.last());
+    const RecordFilter range = rangeFilter(view, dates.first(), dates.last());
 
     // A schedule generated on what could not be read (the rows to keep, the holidays,
     // vacations, employees or locks) would replace the stored one with a wrong one.
@@ -106,7 +152,7 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
         return outcome;
     };
     InfoList existing;
-    if (!deleteExisting && !db.getScheduleInfo(existing, range))
+    if (!deleteExisting && !m_store.getScheduleInfo(existing, range))
         return readFailed(readFailureText());
     if (!loadHolidays() || !loadVacations())
         return readFailed(readFailureText());
@@ -117,74 +163,84 @@ CommandResult ScheduleEngine::autoCreateSchedule(const QVector<QDate> &dates, bo
         endRun();
         return readFailed(m_runReadFailure);
     }
-
-    const InfoList &schedules = db.permanentSchedules;
-    // At most one row per date and schedule, and the kept ones: reserved once,
-    // the rows of a large plan are never copied while they grow.
-    qsizetype inScope = 0;
-    for (const InfoMap &schedule : schedules) {
-        if (!filter || schedule.getValue(Keys::GroupName) == m_selectedGroup)
-            ++inScope;
-    }
-    result.reserve(inScope * dates.size() + existing.size());
-    InfoList run;
-    QString runGroup;
-    for (const InfoMap &schedule : schedules) {
-        const QString group = schedule.getValue(Keys::GroupName);
-        if (filter && group != m_selectedGroup)
-            continue;
-        if (!run.isEmpty() && group != runGroup) {
-            generateGroupSchedule(runGroup, run, existing, result, dates);
-            run.clear();
-        }
-        runGroup = group;
-        run.append(schedule);
-    }
-    if (!run.isEmpty())
-        generateGroupSchedule(runGroup, run, existing, result, dates);
-
+    generateScope(view, dates, existing, result);
     m_holidays.clear();
     m_vacations.clear();
     m_vacationIndex.clear();
-
-    // Kept rows the generation did not produce go back unchanged: in customer
-    // mode all of them, otherwise those of the days the date list leaves out
-    // (a dated generation over working days only), which the range delete would
-    // otherwise take although the user chose to keep the existing schedule.
-    if (!existing.isEmpty()) {
-        QSet<QString> generatedDates;
-        generatedDates.reserve(dates.size());
-        for (const QDate &date : dates)
-            generatedDates.insert(date.toString(QStringLiteral("yyyy-MM-dd")));
-        QSet<QString> produced;
-        produced.reserve(result.size() + existing.size());
-        for (const ScheduleRowText &row : std::as_const(result))
-            produced.insert(rowKey(row.date, row.groupName, row.shiftName));
-        for (const InfoMap &row : std::as_const(existing)) {
-            if (!m_employeeLockSchedule && generatedDates.contains(row.getValue(Keys::Date)))
-                continue;
-            const QString key = rowKey(row.getValue(Keys::Date), row.getValue(Keys::GroupName),
-                                       row.getValue(Keys::ShiftName));
-            if (!produced.contains(key)) {
-                produced.insert(key);
-                result.append(rowText(row));
-            }
-        }
-    }
+    keepRowsNotProduced(view, dates, existing, result);
     endRun();
 
     // Deleting the range and storing the new rows is one transaction, so a
     // failed store leaves the schedule that was there before.
-    if (!db.replaceScheduleRows(range, result)) {
+    if (!m_store.replaceScheduleRows(range, result)) {
         outcome.outcome = CommandResult::Failed;
         outcome.message = QCoreApplication::translate("ScheduleEngine", "Save schedule information failed!");
     }
     return outcome;
 }
 
+void ScheduleEngine::generateScope(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                                   QVector<ScheduleRowText> &result)
+{
+    const bool filter = view.groupFilterActive();
+    const InfoList &schedules = m_store.permanentSchedules;
+    // At most one row per date and schedule, and the kept ones: reserved once,
+    // the rows of a large plan are never copied while they grow.
+    qsizetype inScope = 0;
+    for (const InfoMap &schedule : schedules) {
+        if (!filter || schedule.getValue(Keys::GroupName) == view.group)
+            ++inScope;
+    }
+    result.reserve(inScope * dates.size() + existing.size());
+    // Consecutive permanent schedules of one group are one run of that group.
+    InfoList run;
+    QString runGroup;
+    for (const InfoMap &schedule : schedules) {
+        const QString group = schedule.getValue(Keys::GroupName);
+        if (filter && group != view.group)
+            continue;
+        if (!run.isEmpty() && group != runGroup) {
+            generateGroupSchedule(runGroup, run, existing, result, dates, view.customerMode);
+            run.clear();
+        }
+        runGroup = group;
+        run.append(schedule);
+    }
+    if (!run.isEmpty())
+        generateGroupSchedule(runGroup, run, existing, result, dates, view.customerMode);
+}
+
+void ScheduleEngine::keepRowsNotProduced(const ViewState &view, const QVector<QDate> &dates, const InfoList &existing,
+                                         QVector<ScheduleRowText> &result) const
+{
+    // Kept rows the generation did not produce go back unchanged: in customer
+    // mode all of them, otherwise those of the days the date list leaves out
+    // (a dated generation over working days only), which the range delete would
+    // otherwise take although the user chose to keep the existing schedule.
+    if (existing.isEmpty())
+        return;
+    QSet<QString> generatedDates;
+    generatedDates.reserve(dates.size());
+    for (const QDate &date : dates)
+        generatedDates.insert(date.toString(Keys::DateFormat));
+    QSet<RowKey> produced;
+    produced.reserve(result.size() + existing.size());
+    for (const ScheduleRowText &row : std::as_const(result))
+        produced.insert(RowKey{row.date, row.groupName, row.shiftName});
+    for (const InfoMap &row : std::as_const(existing)) {
+        if (!view.customerMode && generatedDates.contains(row.getValue(Keys::Date)))
+            continue;
+        const RowKey key{row.getValue(Keys::Date), row.getValue(Keys::GroupName), row.getValue(Keys::ShiftName)};
+        if (!produced.contains(key)) {
+            produced.insert(key);
+            result.append(rowText(row));
+        }
+    }
+}
+
 void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList &groupSchedules,
                                            const InfoList &existing, QVector<ScheduleRowText> &result,
-                                           const QVector<QDate> &dates)
+                                           const QVector<QDate> &dates, bool customerMode)
 {
     const bool ownRun = !m_inRun;
     if (ownRun) {
@@ -197,17 +253,29 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
     }
 
     const InfoList staffs = m_staffByGroup.value(group);
-    const int n = int(staffs.size());
-    const int dateCount = int(dates.size());
-    const int scheduleCount = int(groupSchedules.size());
-    if (n == 0 || dateCount == 0) {
-        if (ownRun)
-            endRun();
-        return;
+    if (!staffs.isEmpty() && !dates.isEmpty()) {
+        GroupRun run(group, groupSchedules, existing, dates);
+        makeShiftSlots(run);
+        makeWorkRecords(run, staffs);
+        drawEmployeeOrder(run);
+        m_scheduleCounters.clear();
+        countDemandAndKeptStaff(run);
+        setAverages(run);
+        findEarlierRows(run, result);
+        for (const GenerationPass pass :
+             {GenerationPass::LockedEmployees, GenerationPass::DesignatedEmployee, GenerationPass::AllEmployees}) {
+            if (pass != GenerationPass::DesignatedEmployee || customerMode)
+                runPass(run, pass, result);
+        }
+        storeCells(run, result);
+        writeCounters();
     }
+    if (ownRun)
+        endRun();
+}
 
-    // Shift slots: one per distinct shift name of the group's schedules, then
-    // the shifts of the cache, so each counter has one place.
+void ScheduleEngine::makeShiftSlots(GroupRun &run)
+{
     m_slots.clear();
     QHash<QString, int> slotOf;
     auto slotFor = [&](const QString &name) {
@@ -216,84 +284,97 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
             return it.value();
         ShiftSlot slot;
         slot.name = name;
-        m_slots.append(slot);
+        m_slots.push_back(slot);
         slotOf.insert(name, int(m_slots.size()) - 1);
         return int(m_slots.size()) - 1;
     };
-    QVector<int> scheduleSlot(scheduleCount);
-    QVector<QString> scheduleShift(scheduleCount);
-    for (int p = 0; p < scheduleCount; ++p) {
-        scheduleShift[p] = groupSchedules.at(p).getValue(Keys::ShiftName);
-        scheduleSlot[p] = slotFor(scheduleShift[p]);
+    run.scheduleSlot.resize(run.scheduleCount);
+    run.scheduleShift.resize(run.scheduleCount);
+    for (int p = 0; p < run.scheduleCount; ++p) {
+        run.scheduleShift[p] = run.schedules.at(p).getValue(Keys::ShiftName);
+        run.scheduleSlot[p] = slotFor(run.scheduleShift[p]);
     }
-    const InfoList &shiftCache = getDatabase().shifts;
-    QVector<int> cacheSlot;
-    cacheSlot.reserve(shiftCache.size());
+    const InfoList &shiftCache = m_store.shifts;
+    run.cacheSlot.reserve(shiftCache.size());
     for (const InfoMap &shift : shiftCache)
-        cacheSlot.append(slotFor(shift.getValue(Keys::Name)));
-    const int slotCount = int(m_slots.size());
+        run.cacheSlot.append(slotFor(shift.getValue(Keys::Name)));
+    run.slotCount = int(m_slots.size());
+}
 
-    QVector<EmployeeWorkRecord> work(n);
-    QVector<EmployeeWorkRecord *> all(n);
-    QHash<QString, int> workById;
+void ScheduleEngine::makeWorkRecords(GroupRun &run, const InfoList &staffs) const
+{
+    const int n = int(staffs.size());
+    run.work.resize(n);
+    run.all.resize(n);
     for (int i = 0; i < n; ++i) {
-        EmployeeWorkRecord &record = work[i];
+        EmployeeWorkRecord &record = run.work[i];
         record.staff = staffs.at(i);
         record.id = record.staff.getValue(Keys::Id);
-        record.dayMarks.fill(-1, dateCount);
-        record.assigned.fill(0, slotCount);
+        record.dayMarks.assign(std::size_t(run.dateCount), -1);
+        record.assigned.assign(std::size_t(run.slotCount), 0);
         record.vacationDays = m_vacationIndex.value(record.id);
-        all[i] = &record;
-        if (!workById.contains(record.id))
-            workById.insert(record.id, i);
+        run.all[i] = &record;
+        if (!run.workById.contains(record.id))
+            run.workById.insert(record.id, i);
     }
+}
 
+void ScheduleEngine::drawEmployeeOrder(GroupRun &run)
+{
+    // The first draw is the rotation, then one draw per swap: the draws of a group
+    // come in this order whatever else changes.
+    const int n = int(run.work.size());
     m_employeeOrder.resize(n);
     for (int i = 0; i < n; ++i)
         m_employeeOrder[i] = i;
-    int rotation = randomDraw() % n;
+    run.rotation = randomDraw() % n;
     for (int j = n - 1; j >= 1; --j) {
         const int r = randomDraw();
         std::swap(m_employeeOrder[j], m_employeeOrder[r % j]);
     }
-    m_scheduleCounters.clear();
+}
 
+void ScheduleEngine::countDemandAndKeptStaff(GroupRun &run)
+{
     // Needs per date and schedule, parsed once per daystaffnum text.
-    QVector<int> need(dateCount * scheduleCount);
-    for (int p = 0; p < scheduleCount; ++p) {
-        const DayStaffNum &pattern = needPattern(groupSchedules.at(p).getValue(Keys::DayStaffNum));
-        for (int d = 0; d < dateCount; ++d)
-            need[d * scheduleCount + p] = pattern.neededOn(dates.at(d), dates.at(d).dayOfWeek() - 1);
+    run.need.resize(run.dateCount * run.scheduleCount);
+    for (int p = 0; p < run.scheduleCount; ++p) {
+        const DayStaffNum &pattern = needPattern(run.schedules.at(p).getValue(Keys::DayStaffNum));
+        for (int d = 0; d < run.dateCount; ++d)
+            run.need[d * run.scheduleCount + p] = pattern.neededOn(run.dates.at(d), run.dates.at(d).dayOfWeek() - 1);
     }
-
-    // Demand and kept staff.
-    for (int d = 0; d < dateCount; ++d) {
-        for (int p = 0; p < scheduleCount; ++p) {
-            const int slot = scheduleSlot[p];
-            const int needed = need[d * scheduleCount + p];
+    for (int d = 0; d < run.dateCount; ++d) {
+        for (int p = 0; p < run.scheduleCount; ++p) {
+            const int slot = run.scheduleSlot[p];
+            const int needed = run.needOn(d, p);
             if (!m_holidayOnDate.at(d) && needed > 0)
                 m_slots[slot].demand += needed;
             if (m_existingIndex.isEmpty())
                 continue;
-            const int e = m_existingIndex.value(rowKey(m_dateTexts.at(d), group, scheduleShift[p]), -1);
+            // Kept staff count on holidays as well.
+            const int e = m_existingIndex.value(RowKey{m_dateTexts.at(d), run.group, run.scheduleShift[p]}, -1);
             if (e < 0)
                 continue;
-            const QStringList ids = StaffSelection::ids(existing.at(e).getValue(Keys::Staffs));
+            const QStringList ids = StaffSelection::ids(run.existing.at(e).getValue(Keys::Staffs));
             for (const QString &id : ids) {
-                const int w = workById.value(id, -1);
+                const int w = run.workById.value(id, -1);
                 if (w < 0)
                     continue;
-                if (work[w].dayMarks[d] < 0)
-                    work[w].dayMarks[d] = slot;
-                ++work[w].assigned[slot];
+                if (run.work[w].dayMarks[d] < 0)
+                    run.work[w].dayMarks[d] = slot;
+                ++run.work[w].assigned[slot];
                 ++m_slots[slot].assigned;
             }
         }
     }
+}
 
-    // Averages, kept as the six-digit text the counters store and read back.
-    for (int c = 0; c < cacheSlot.size(); ++c) {
-        ShiftSlot &slot = m_slots[cacheSlot[c]];
+void ScheduleEngine::setAverages(GroupRun &run)
+{
+    // Kept as the six-digit text the counters store and read back.
+    const int n = int(run.work.size());
+    for (int c = 0; c < run.cacheSlot.size(); ++c) {
+        ShiftSlot &slot = m_slots[run.cacheSlot[c]];
         const int num = slot.demand;
         float ave = float(double(num) / double(n));
         if (!(ave > 1.0f))
@@ -303,164 +384,161 @@ void ScheduleEngine::generateGroupSchedule(const QString &group, const InfoList 
         slot.hasAve = true;
         slot.intShare = int(ave) * n;
     }
+}
 
-    // The rows of this generation, one cell per date and shift slot, kept as
-    // id lists until all passes are done and turned into records once.
-    struct Cell
-    {
-        bool touched = false;
-        int resultPos = -1;
-        int existingPos = -1;
-        QStringList staff;
-    };
-    QVector<Cell> cells(dateCount * slotCount);
-    QVector<int> touchOrder;
-    // Rows of this group already in the result come from an earlier run of the
-    // same group (its schedules stand apart in the cache); they are found first.
-    QHash<QString, int> earlierRows;
-    if (!m_inRunFresh || m_groupsGenerated.contains(group)) {
+void ScheduleEngine::findEarlierRows(GroupRun &run, const QVector<ScheduleRowText> &result)
+{
+    run.cells.resize(run.dateCount * run.slotCount);
+    if (!m_inRunFresh || m_groupsGenerated.contains(run.group)) {
         for (int i = 0; i < result.size(); ++i) {
             const ScheduleRowText &row = result.at(i);
-            if (row.groupName != group)
+            if (row.groupName != run.group)
                 continue;
-            const QString key = rowKey(row.date, group, row.shiftName);
-            if (!earlierRows.contains(key))
-                earlierRows.insert(key, i);
+            const RowKey key{row.date, run.group, row.shiftName};
+            if (!run.earlierRows.contains(key))
+                run.earlierRows.insert(key, i);
         }
     }
-    m_groupsGenerated.insert(group);
-    auto cellAt = [&](int d, int p) -> Cell & {
-        Cell &cell = cells[d * slotCount + scheduleSlot[p]];
-        if (!cell.touched) {
-            cell.touched = true;
-            touchOrder.append(d * slotCount + scheduleSlot[p]);
-            const bool lookUp = !earlierRows.isEmpty() || !m_existingIndex.isEmpty();
-            const QString key = lookUp ? rowKey(m_dateTexts.at(d), group, scheduleShift[p]) : QString();
-            if (!earlierRows.isEmpty())
-                cell.resultPos = earlierRows.value(key, -1);
-            if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
-                cell.existingPos = m_existingIndex.value(key, -1);
-            if (cell.resultPos >= 0)
-                cell.staff = StaffSelection::ids(result.at(cell.resultPos).staffs);
-            else if (cell.existingPos >= 0)
-                cell.staff = StaffSelection::ids(existing.at(cell.existingPos).getValue(Keys::Staffs));
-        }
+    m_groupsGenerated.insert(run.group);
+}
+
+ScheduleEngine::GenerationCell &ScheduleEngine::cellAt(GroupRun &run, int d, int p,
+                                                       const QVector<ScheduleRowText> &result) const
+{
+    const int index = d * run.slotCount + run.scheduleSlot[p];
+    GenerationCell &cell = run.cells[index];
+    if (cell.touched)
         return cell;
-    };
+    cell.touched = true;
+    run.touchOrder.append(index);
+    const bool lookUp = !run.earlierRows.isEmpty() || !m_existingIndex.isEmpty();
+    const RowKey key = lookUp ? RowKey{m_dateTexts.at(d), run.group, run.scheduleShift[p]} : RowKey();
+    if (!run.earlierRows.isEmpty())
+        cell.resultPos = run.earlierRows.value(key, -1);
+    if (cell.resultPos < 0 && !m_existingIndex.isEmpty())
+        cell.existingPos = m_existingIndex.value(key, -1);
+    if (cell.resultPos >= 0)
+        cell.staff = StaffSelection::ids(result.at(cell.resultPos).staffs);
+    else if (cell.existingPos >= 0)
+        cell.staff = StaffSelection::ids(run.existing.at(cell.existingPos).getValue(Keys::Staffs));
+    return cell;
+}
 
-    const bool customer = m_employeeLockSchedule;
-    for (int pass = 0; pass < 3; ++pass) {
-        if (pass == 1 && !customer)
-            continue;
-        for (int d = 0; d < dateCount; ++d) {
-            const QDate &date = dates.at(d);
-            QVector<EmployeeWorkRecord *> locked;
-            if (pass == 0) {
-                auto locks = m_locksByDate.constFind(m_dateTexts.at(d));
-                if (locks == m_locksByDate.constEnd())
-                    continue;
-                for (const InfoMap &lock : locks.value()) {
-                    const int w = workById.value(lock.getValue(Keys::StaffIds), -1);
-                    if (w >= 0)
-                        locked.append(&work[w]);
-                }
-                if (locked.isEmpty())
-                    continue;
+void ScheduleEngine::runPass(GroupRun &run, GenerationPass pass, const QVector<ScheduleRowText> &result)
+{
+    for (int d = 0; d < run.dateCount; ++d) {
+        QVector<EmployeeWorkRecord *> locked;
+        if (pass == GenerationPass::LockedEmployees) {
+            // Only the employees locked to the date take part; a lock naming nobody of the group is dropped.
+            auto locks = m_locksByDate.constFind(m_dateTexts.at(d));
+            if (locks == m_locksByDate.constEnd())
+                continue;
+            for (const InfoMap &lock : locks.value()) {
+                const int w = run.workById.value(lock.getValue(Keys::StaffIds), -1);
+                if (w >= 0)
+                    locked.append(&run.work[w]);
             }
-            const bool holiday = m_holidayOnDate.at(d);
-            for (int p = 0; p < scheduleCount; ++p) {
-                int designated = -1;
-                if (pass == 1) {
-                    const QString id = groupSchedules.at(p).getValue(Keys::EmployeeName);
-                    if (id.isEmpty())
-                        continue;
-                    designated = workById.value(id, -1);
-                    if (designated < 0)
-                        continue;
-                }
-                const int needed = need[d * scheduleCount + p];
-                if (needed <= 0)
-                    continue;
-                const int slot = scheduleSlot[p];
-                Cell &cell = cellAt(d, p);
-                QStringList &staff = cell.staff;
-                if (holiday) {
-                    staff.clear();
-                } else if (pass == 1) {
-                    EmployeeWorkRecord &record = work[designated];
-                    if (staff.size() < needed && !staff.contains(record.id)) {
-                        staff.append(record.id);
-                        if (record.dayMarks[d] < 0)
-                            record.dayMarks[d] = slot;
-                        ++record.assigned[slot];
-                        ++m_slots[slot].assigned;
-                    }
-                } else {
-                    QVector<EmployeeWorkRecord *> &candidates = pass == 0 ? locked : all;
-                    if (staff.capacity() < needed)
-                        staff.reserve(needed);
-                    while (staff.size() < needed) {
-                        const QString id = pickEmployee(date, candidates, rotation, d, slot, pass == 0 ? 0 : 2);
-                        if (id.isEmpty())
-                            break;
-                        staff.append(id);
-                    }
-                }
-            }
+            if (locked.isEmpty())
+                continue;
+        }
+        QVector<EmployeeWorkRecord *> &candidates = pass == GenerationPass::LockedEmployees ? locked : run.all;
+        for (int p = 0; p < run.scheduleCount; ++p)
+            fillPassCell(run, pass, d, p, candidates, result);
+    }
+}
+
+void ScheduleEngine::fillPassCell(GroupRun &run, GenerationPass pass, int d, int p,
+                                  QVector<EmployeeWorkRecord *> &candidates, const QVector<ScheduleRowText> &result)
+{
+    int designated = -1;
+    if (pass == GenerationPass::DesignatedEmployee) {
+        const QString id = run.schedules.at(p).getValue(Keys::EmployeeName);
+        if (id.isEmpty())
+            return;
+        designated = run.workById.value(id, -1);
+        if (designated < 0)
+            return;
+    }
+    const int needed = run.needOn(d, p);
+    if (needed <= 0)
+        return;
+    const int slot = run.scheduleSlot[p];
+    QStringList &staff = cellAt(run, d, p, result).staff;
+    if (m_holidayOnDate.at(d)) {
+        staff.clear();
+    } else if (pass == GenerationPass::DesignatedEmployee) {
+        // Neither vacation nor fairness keeps the designated employee out.
+        EmployeeWorkRecord &record = run.work[designated];
+        if (staff.size() < needed && !staff.contains(record.id)) {
+            staff.append(record.id);
+            if (record.dayMarks[d] < 0)
+                record.dayMarks[d] = slot;
+            ++record.assigned[slot];
+            ++m_slots[slot].assigned;
+        }
+    } else {
+        const PickMode mode = pass == GenerationPass::LockedEmployees ? PickMode::OwnOrder : PickMode::EmployeeOrder;
+        if (staff.capacity() < needed)
+            staff.reserve(needed);
+        while (staff.size() < needed) {
+            const QString id = pickEmployee(run.dates.at(d), candidates, run.rotation, d, slot, mode);
+            if (id.isEmpty())
+                break;
+            staff.append(id);
         }
     }
+}
 
+void ScheduleEngine::storeCells(GroupRun &run, QVector<ScheduleRowText> &result) const
+{
     // Grown by doubling: reserving the exact size for each group would copy the
     // whole result once per group.
-    const qsizetype needed = result.size() + touchOrder.size();
+    const qsizetype needed = result.size() + run.touchOrder.size();
     if (result.capacity() < needed)
         result.reserve(qMax(needed, 2 * result.capacity()));
-    for (const int index : std::as_const(touchOrder)) {
-        const Cell &cell = cells.at(index);
+    for (const int index : std::as_const(run.touchOrder)) {
+        const GenerationCell &cell = run.cells.at(index);
         const QString staffText = StaffSelection::join(cell.staff);
         if (cell.resultPos >= 0) {
             result[cell.resultPos].staffs = staffText;
             continue;
         }
         if (cell.existingPos >= 0) {
-            ScheduleRowText row = rowText(existing.at(cell.existingPos));
+            ScheduleRowText row = rowText(run.existing.at(cell.existingPos));
             row.staffs = staffText;
             result.append(std::move(row));
         } else {
-            result.append({m_dateTexts.at(index / slotCount), group, m_slots.at(index % slotCount).name, staffText});
+            result.append(
+                {m_dateTexts.at(index / run.slotCount), run.group, m_slots[index % run.slotCount].name, staffText});
         }
     }
-
-    writeCounters();
-    if (ownRun)
-        endRun();
 }
 
 QString ScheduleEngine::pickEmployee(const QDate &date, QVector<EmployeeWorkRecord *> &candidates, int &rotation,
-                                     int dateIndex, int shiftSlot, int mode)
+                                     int dateIndex, int shiftSlot, PickMode mode)
 {
     const int c = int(candidates.size());
-    if (c == 0 || shiftSlot < 0 || shiftSlot >= m_slots.size())
+    if (c == 0 || shiftSlot < 0 || shiftSlot >= int(m_slots.size()))
         return QString();
     const int start = rotation % c;
     for (int t = 0; t < 3 * c; ++t) {
         const int position = (start + t) % c;
         int index = position;
-        if (mode > 1)
+        if (mode == PickMode::EmployeeOrder)
             index = position < m_employeeOrder.size() ? m_employeeOrder.at(position) : position;
         if (index < 0 || index >= c)
             continue;
         EmployeeWorkRecord *candidate = candidates.at(index);
-        if (!candidate || dateIndex < 0 || dateIndex >= candidate->dayMarks.size())
+        if (!candidate || dateIndex < 0 || dateIndex >= int(candidate->dayMarks.size()))
             continue;
         bool over = false;
         if (onVacation(candidate->vacationDays, date))
             continue;
         if (!isBelowAverage(candidate, shiftSlot, over, t >= c))
             continue;
-        if (t < c && dateIndex > 0 && candidate->dayMarks.at(dateIndex - 1) == shiftSlot)
+        if (t < c && dateIndex > 0 && candidate->dayMarks[dateIndex - 1] == shiftSlot)
             continue;
-        if (candidate->dayMarks.at(dateIndex) >= 0)
+        if (candidate->dayMarks[dateIndex] >= 0)
             continue;
         candidate->dayMarks[dateIndex] = shiftSlot;
         ++candidate->assigned[shiftSlot];
@@ -478,10 +556,10 @@ QString ScheduleEngine::pickEmployee(const QDate &date, QVector<EmployeeWorkReco
 bool ScheduleEngine::isBelowAverage(const EmployeeWorkRecord *employee, int shiftSlot, bool &over,
                                     bool secondRound) const
 {
-    if (!employee || shiftSlot < 0 || shiftSlot >= m_slots.size())
+    if (!employee || shiftSlot < 0 || shiftSlot >= int(m_slots.size()))
         return false;
-    const ShiftSlot &slot = m_slots.at(shiftSlot);
-    const float held = shiftSlot < employee->assigned.size() ? float(employee->assigned.at(shiftSlot)) : 0.0f;
+    const ShiftSlot &slot = m_slots[shiftSlot];
+    const float held = shiftSlot < int(employee->assigned.size()) ? float(employee->assigned[shiftSlot]) : 0.0f;
     const float ave = slot.hasAve ? slot.ave : 0.0f;
     if (ave >= held + 1.0f)
         return true;
@@ -503,12 +581,12 @@ void ScheduleEngine::writeCounters()
     m_scheduleCounters.clear();
     for (const ShiftSlot &slot : std::as_const(m_slots)) {
         m_scheduleCounters.setIntValue(slot.name, slot.demand);
-        m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_ass"), slot.assigned);
-        m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_ovr"), slot.over);
+        m_scheduleCounters.setIntValue(slot.name + CounterSuffixes::Assigned, slot.assigned);
+        m_scheduleCounters.setIntValue(slot.name + CounterSuffixes::Over, slot.over);
         if (slot.hasAve) {
-            m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_num"), slot.num);
-            m_scheduleCounters.setFloatValue(slot.name + QStringLiteral("_ave"), slot.ave);
-            m_scheduleCounters.setIntValue(slot.name + QStringLiteral("_int"), slot.intShare);
+            m_scheduleCounters.setIntValue(slot.name + CounterSuffixes::Demand, slot.num);
+            m_scheduleCounters.setFloatValue(slot.name + CounterSuffixes::Average, slot.ave);
+            m_scheduleCounters.setIntValue(slot.name + CounterSuffixes::WholeShare, slot.intShare);
         }
     }
 }

@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 
-RangeResult ScheduleEngine::clearSchedule(const QDate &from, const QDate &to)
+RangeResult ScheduleEngine::clearSchedule(const ViewState &view, const QDate &from, const QDate &to)
 {
     RangeResult result;
-    if (!getDatabase().deleteScheduleInfo(rangeFilter(from, to))) {
+    if (!m_store.deleteScheduleInfo(rangeFilter(view, from, to))) {
         result.outcome = RangeResult::Failed;
         result.message = QCoreApplication::translate("ScheduleEngine", "Clear schedule failed!");
         result.refresh = false;
@@ -25,8 +25,8 @@ bool ScheduleEngine::copyRangesOverlap(const QDate &from, const QDate &to, int d
     return from <= to.addDays(qint64(days) - 1);
 }
 
-RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int days, bool previousCycle,
-                                         const std::function<bool()> &confirmEmptySource)
+RangeResult ScheduleEngine::copySchedule(const ViewState &view, const QDate &from, const QDate &to, int days,
+                                         bool previousCycle, const std::function<bool()> &confirmEmptySource)
 {
     RangeResult result;
     if (days < 1 || !from.isValid() || !to.isValid() || copyRangesOverlap(from, to, days)) {
@@ -34,10 +34,10 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
         return result;
     }
 
-    ScheduleDatabase &db = getDatabase();
+    ScheduleDatabase &db = m_store;
     const qint64 offset = from.daysTo(to);
     InfoList rows;
-    if (!db.getScheduleInfo(rows, rangeFilter(from, from.addDays(qint64(days) - 1)))) {
+    if (!db.getScheduleInfo(rows, rangeFilter(view, from, from.addDays(qint64(days) - 1)))) {
         // A source that could not be read is not an empty one: the target stays as it is.
         result.outcome = RangeResult::Failed;
         result.message = readFailureText();
@@ -51,22 +51,22 @@ RangeResult ScheduleEngine::copySchedule(const QDate &from, const QDate &to, int
     InfoList moved;
     moved.reserve(rows.size());
     for (InfoMap row : std::as_const(rows)) {
-        const QDate date = QDate::fromString(row.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"));
+        const QDate date = QDate::fromString(row.getValue(Keys::Date), Keys::DateFormat);
         if (!date.isValid())
             continue; // a stored date text that is no date cannot be moved
-        row.setValue(Keys::Date, date.addDays(offset).toString(QStringLiteral("yyyy-MM-dd")));
+        row.setValue(Keys::Date, date.addDays(offset).toString(Keys::DateFormat));
         moved.append(row);
     }
 
     // Clearing the target and writing the copy is one transaction: a failed
     // copy leaves the target range as it was.
     result.refresh = true;
-    if (!db.replaceScheduleInfo(rangeFilter(to, to.addDays(qint64(days) - 1)), moved)) {
+    if (!db.replaceScheduleInfo(rangeFilter(view, to, to.addDays(qint64(days) - 1)), moved)) {
         result.outcome = RangeResult::Failed;
         result.message = previousCycle
                              ? QCoreApplication::translate("ScheduleEngine", "Copy schedule of previous week failed!")
                              : QCoreApplication::translate("ScheduleEngine", "Copy schedule from %1 failed!")
-                                   .arg(from.toString(QStringLiteral("yyyy-MM-dd")));
+                                   .arg(from.toString(Keys::DateFormat));
         return result;
     }
     result.outcome = RangeResult::Done;

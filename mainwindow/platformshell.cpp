@@ -89,24 +89,17 @@ void setHelpFolder(const QString &folder)
 
 QString helpViewer()
 {
-    const QString viewer = readSetting(SettingKeys::HelpViewer).toString().trimmed();
-    if (!viewer.isEmpty())
-        return viewer;
-#ifdef Q_OS_WIN
-    return QStringLiteral("hh.exe");
-#else
-    return QStringLiteral("xdg-open");
-#endif
+    return SettingKeys::HelpViewer.value();
 }
 
 QString webSite()
 {
-    return readSetting(SettingKeys::WebSite).toString().trimmed();
+    return SettingKeys::WebSite.value();
 }
 
 QString helpPage()
 {
-    const QString page = readSetting(SettingKeys::HelpPage).toString().trimmed();
+    const QString page = SettingKeys::HelpPage.value();
     if (!page.isEmpty())
         return page;
     QString site = webSite();
@@ -117,7 +110,7 @@ QString helpPage()
 
 QString aboutLine()
 {
-    return readSetting(SettingKeys::AboutText).toString();
+    return SettingKeys::AboutText.value();
 }
 
 void openUserGuide()

@@ -4,7 +4,7 @@
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/schedulewindow.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -88,7 +88,7 @@ QWidget *ScheduleDelegate::createCellEditor(QWidget *parent, const QStyleOptionV
         return nullptr;
 
     if (m_window.customerMode())
-        return new StaffsSelect(parent, false, true);
+        return new StaffsSelect(m_store, parent, false, true);
 
     const QString group = rows.at(index.row()).getValue(Keys::GroupName);
     QList<QPair<QString, QString>> choices;
@@ -97,7 +97,7 @@ QWidget *ScheduleDelegate::createCellEditor(QWidget *parent, const QStyleOptionV
         m_store.getPermanentSchedule(list, RecordFilter::byGroup(group));
         for (const InfoMap &schedule : list) {
             const QString shift = schedule.getValue(Keys::ShiftName);
-            choices.append({getShiftAbbreviation(shift), shift});
+            choices.append({getShiftAbbreviation(m_store, shift), shift});
         }
     } else {
         m_store.getStaffInfo(list, RecordFilter::byGroup(group));

@@ -1,6 +1,7 @@
 #include "mainwindow/schedulerow.h"
 
 #include "datastore/lookups.h"
+#include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 
 #include <QBrush>
@@ -13,20 +14,18 @@
 #include <QTableWidget>
 #include <QTextDocument>
 
+#include <algorithm>
+
 namespace {
-const QString kType = QStringLiteral("type");
-const QString kGroup = QStringLiteral("groupname");
-const QString kShift = QStringLiteral("shiftname");
-const QString kId = QStringLiteral("id");
 const QString kNewline = QStringLiteral("\n");
 
 // Rows of one group next to each other show the group's abbreviation once.
-void applyGroupPrefix(const QString &groupName, QString &header, QString &lastPrefix,
+void applyGroupPrefix(const ScheduleDatabase &store, const QString &groupName, QString &header, QString &lastPrefix,
                       QHash<QString, QString> &abbreviations)
 {
     auto known = abbreviations.constFind(groupName);
     if (known == abbreviations.constEnd())
-        known = abbreviations.insert(groupName, getGroupAbbreviation(groupName));
+        known = abbreviations.insert(groupName, getGroupAbbreviation(store, groupName));
     const QString &abbreviation = known.value();
     if (abbreviation != lastPrefix) {
         header = abbreviation + QStringLiteral("--") + header;
@@ -68,69 +67,67 @@ namespace ScheduleRow {
 InfoMap person(const QString &groupName, const QString &id)
 {
     InfoMap row;
-    row.setValue(kType, QStringLiteral("personview"));
-    row.setValue(kGroup, groupName);
-    row.setValue(kId, id);
+    row.setValue(Keys::RowType, RowTypes::Person);
+    row.setValue(Keys::GroupName, groupName);
+    row.setValue(Keys::Id, id);
     return row;
 }
 
 InfoMap schedule(const QString &groupName, const QString &shiftName)
 {
     InfoMap row;
-    row.setValue(kType, QStringLiteral("scheduleview"));
-    row.setValue(kGroup, groupName);
-    row.setValue(kShift, shiftName);
+    row.setValue(Keys::RowType, RowTypes::Schedule);
+    row.setValue(Keys::GroupName, groupName);
+    row.setValue(Keys::ShiftName, shiftName);
     return row;
 }
 
 InfoMap shift(const QString &shiftName)
 {
     InfoMap row;
-    row.setValue(kType, QStringLiteral("shiftview"));
-    row.setValue(kShift, shiftName);
+    row.setValue(Keys::RowType, RowTypes::Shift);
+    row.setValue(Keys::ShiftName, shiftName);
     return row;
 }
 } // namespace ScheduleRow
 
-void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringList &rowHeaders)
+void buildScheduleRows(const ScheduleDatabase &store, const ViewState &view, InfoList &rows, QStringList &rowHeaders)
 {
     rows.clear();
     rowHeaders.clear();
-    const ScheduleDatabase &store = getDatabase();
-    const QString group = (filter.scope == ViewScope::OneGroup || filter.scope == ViewScope::OnePerson) ? filter.group
-                                                                                                        : QString();
-    const QString person = filter.scope == ViewScope::OnePerson ? filter.person : QString();
+    const QString group = view.groupFilterActive() ? view.group : QString();
+    const QString person = view.scope == ViewScope::OnePerson ? view.person : QString();
     QString lastPrefix;
     QHash<QString, QString> abbreviations;
 
-    if (filter.viewType == ViewType::ByPerson) {
+    if (view.type == ViewType::ByPerson) {
         for (const InfoMap &staff : store.staffs) {
-            const QString staffGroup = staff.getValue(kGroup);
-            const QString id = staff.getValue(kId);
-            if (filter.scope == ViewScope::OneGroup && staffGroup != group)
+            const QString staffGroup = staff.getValue(Keys::GroupName);
+            const QString id = staff.getValue(Keys::Id);
+            if (view.scope == ViewScope::OneGroup && staffGroup != group)
                 continue;
-            if (filter.scope == ViewScope::OnePerson && id != person)
+            if (view.scope == ViewScope::OnePerson && id != person)
                 continue;
             QString header = id;
-            if (filter.scope == ViewScope::AllGroups)
-                applyGroupPrefix(staffGroup, header, lastPrefix, abbreviations);
+            if (view.scope == ViewScope::AllGroups)
+                applyGroupPrefix(store, staffGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::person(staffGroup, id));
         }
-    } else if (filter.viewType == ViewType::BySchedule && filter.customerMode) {
+    } else if (view.type == ViewType::BySchedule && view.customerMode) {
         for (const InfoMap &shift : store.shifts) {
-            rowHeaders.append(shift.getValue(QStringLiteral("abbreviation")));
-            rows.append(ScheduleRow::shift(shift.getValue(QStringLiteral("name"))));
+            rowHeaders.append(shift.getValue(Keys::Abbreviation));
+            rows.append(ScheduleRow::shift(shift.getValue(Keys::Name)));
         }
-    } else if (filter.viewType == ViewType::BySchedule) {
+    } else if (view.type == ViewType::BySchedule) {
         for (const InfoMap &schedule : store.permanentSchedules) {
-            const QString scheduleGroup = schedule.getValue(kGroup);
-            if ((filter.scope == ViewScope::OneGroup || filter.scope == ViewScope::OnePerson) && scheduleGroup != group)
+            const QString scheduleGroup = schedule.getValue(Keys::GroupName);
+            if (view.groupFilterActive() && scheduleGroup != group)
                 continue;
-            const QString shiftName = schedule.getValue(kShift);
-            QString header = getShiftAbbreviation(shiftName);
-            if (filter.scope == ViewScope::AllGroups)
-                applyGroupPrefix(scheduleGroup, header, lastPrefix, abbreviations);
+            const QString shiftName = schedule.getValue(Keys::ShiftName);
+            QString header = getShiftAbbreviation(store, shiftName);
+            if (view.scope == ViewScope::AllGroups)
+                applyGroupPrefix(store, scheduleGroup, header, lastPrefix, abbreviations);
             rowHeaders.append(header);
             rows.append(ScheduleRow::schedule(scheduleGroup, shiftName));
         }
@@ -185,11 +182,56 @@ QString scheduleColumnHeader(const QDate &date)
     return QStringLiteral("%1\n%2").arg(date.toString(QStringLiteral("MM/dd/yyyy")), day);
 }
 
-bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
-                       const QDate &currentDate, ViewType viewType, bool customerMode)
+namespace {
+// Which records a run of rows shows: by person those of its group (every record
+// in customer mode), by schedule those of its group and shift (its shift alone in
+// customer mode).
+struct RunKey
+{
+    QString group;
+    QString shift;
+
+    RunKey(const QString &group, const QString &shift, bool byPerson, bool customerMode)
+        : group(customerMode ? QString() : group)
+        , shift(byPerson ? QString() : shift)
+    {
+    }
+    bool operator==(const RunKey &other) const { return group == other.group && shift == other.shift; }
+};
+
+size_t qHash(const RunKey &key, size_t seed = 0)
+{
+    // By person no key has a shift: only what can tell the keys apart is hashed.
+    return key.shift.isEmpty() ? qHash(key.group, seed) : qHashMulti(seed, key.group, key.shift);
+}
+
+// The stored rows of the cycle, each handed to the runs of rows that show it.
+struct ShownRecords
+{
+    QVector<ScheduleRowText> records;
+    QHash<RunKey, QVector<int>> ofRun;
+    QHash<QString, int> columnOfDate; // by the stored date text
+};
+
+// The texts of every cell of the table, row-major.
+struct CellGrid
+{
+    int columns = 0;
+    QVector<CellText> cells;
+    QVector<bool> used;
+
+    CellGrid(int rowCount, int columnCount)
+        : columns(columnCount)
+        , cells(qsizetype(rowCount) * columnCount)
+        , used(cells.size(), false)
+    {
+    }
+};
+
+// The date headers of the cycle, the current date's in red; returns the column count.
+int setDateColumns(QTableWidget *table, const QVector<QDate> &cycleDates, const QDate &currentDate)
 {
     const int oldCount = table->columnCount();
-
     QStringList headers;
     headers.reserve(cycleDates.size());
     int currentColumn = -1;
@@ -209,171 +251,159 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         for (int c = qMax(oldCount - 1, 0); c < columns; ++c)
             table->setColumnWidth(c, 100);
     }
+    return columns;
+}
 
-    if (cycleDates.isEmpty()) {
-        table->clearContents();
-        for (int i = 0; i < table->rowCount(); ++i)
-            adjustRowHeight(table, i, 0);
-        return true;
-    }
-
-    const int rowCount = int(rows.size());
-    const bool byPerson = viewType == ViewType::ByPerson;
+// One read for the whole table, narrowed to the group when every row belongs to one.
+bool readShownRecords(ScheduleDatabase &store, const ViewState &view, const QVector<QDate> &cycleDates,
+                      ShownRecords &shown)
+{
     // Dates are looked up once per distinct text instead of parsing each record's date.
-    QHash<QString, int> columnOfDate;
-    for (int i = columns - 1; i >= 0; --i)
-        columnOfDate.insert(cycleDates.at(i).toString(QStringLiteral("yyyy-MM-dd")), i);
+    for (int i = int(cycleDates.size()) - 1; i >= 0; --i)
+        shown.columnOfDate.insert(cycleDates.at(i).toString(Keys::DateFormat), i);
+    if (view.rows.isEmpty())
+        return true;
+    RecordFilter condition = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
+    if (!view.customerMode) {
+        const QString firstGroup = view.rows.first().getValue(Keys::GroupName);
+        const bool oneGroup = std::all_of(view.rows.cbegin(), view.rows.cend(), [&](const InfoMap &row) {
+            return row.getValue(Keys::GroupName) == firstGroup;
+        });
+        if (oneGroup)
+            condition.equals(Keys::GroupName, firstGroup);
+    }
+    if (!store.getScheduleRows(shown.records, condition))
+        return false;
+    const bool byPerson = view.type == ViewType::ByPerson;
+    for (int i = 0; i < shown.records.size(); ++i) {
+        const ScheduleRowText &record = shown.records.at(i);
+        shown.ofRun[RunKey(record.groupName, record.shiftName, byPerson, view.customerMode)].append(i);
+    }
+    return true;
+}
 
-    // Which records a run of rows shows: by person those of its group (every record
-    // in customer mode), by schedule those of its group and shift (its shift alone in
-    // customer mode).
-    auto runKey = [&](const QString &group, const QString &shift) -> QString {
-        if (byPerson)
-            return customerMode ? QString() : group;
-        if (customerMode)
-            return shift;
-        return group + QChar(0x1f) + shift;
-    };
+// By person: each record puts its shift into the cells of the run's rows of the
+// employees it lists. The ids are read in place, as are the parts of the stored
+// texts, so a refresh copies no id.
+void fillPersonRun(const ScheduleDatabase &store, const ShownRecords &shown, const QVector<int> &runRecords,
+                   const QVector<QString> &rowIds, int first, int end, CellGrid &grid)
+{
+    // The rows of each id of the run: the first offset, and after each offset the
+    // next one of the same id.
+    QHash<QStringView, int> firstRowOfId;
+    QVector<int> nextRowOfId(end - first, -1);
+    for (int offset = end - first - 1; offset >= 0; --offset) {
+        const QStringView id(rowIds.at(first + offset));
+        const auto known = firstRowOfId.find(id);
+        if (known != firstRowOfId.end()) {
+            nextRowOfId[offset] = known.value();
+            known.value() = offset;
+        } else {
+            firstRowOfId.insert(id, offset);
+        }
+    }
+    const int firstCell = first * grid.columns;
+    for (int recordIndex : runRecords) {
+        const ScheduleRowText &record = shown.records.at(recordIndex);
+        const auto found = shown.columnOfDate.constFind(record.date);
+        // The parts as StaffSelection::split gives them, empty ones too.
+        if (found == shown.columnOfDate.constEnd() || record.staffs.isEmpty())
+            continue;
+        const int col = found.value();
+        QString abbreviation;
+        bool haveAbbreviation = false;
+        for (const QStringView id : QStringView(record.staffs).tokenize(u';')) {
+            const auto target = firstRowOfId.constFind(id);
+            if (target == firstRowOfId.constEnd())
+                continue;
+            if (!haveAbbreviation) {
+                abbreviation = getShiftAbbreviation(store, record.shiftName);
+                haveAbbreviation = true;
+            }
+            for (int offset = target.value(); offset >= 0; offset = nextRowOfId.at(offset)) {
+                const int index = firstCell + offset * grid.columns + col;
+                CellText &cell = grid.cells[index];
+                appendLine(cell.shown, abbreviation);
+                appendLine(cell.values, record.shiftName);
+                grid.used[index] = true;
+            }
+        }
+    }
+}
 
-    // One query for the whole table, narrowed to the group when every row belongs to one;
-    // the records are then handed to the runs of rows by key.
-    QVector<ScheduleRowText> records;
-    QHash<QString, QVector<int>> recordsOfKey;
-    if (rowCount > 0) {
-        RecordFilter condition = RecordFilter::dateRange(cycleDates.first(), cycleDates.last());
-        if (!customerMode) {
-            const QString firstGroup = rows.first().getValue(kGroup);
-            bool oneGroup = true;
-            for (const InfoMap &row : rows) {
-                if (row.getValue(kGroup) != firstGroup) {
-                    oneGroup = false;
-                    break;
+// By schedule: the run's first row lists the employees of each date. In customer
+// mode a shift's records of one date come from several groups: the cell lists
+// every employee of them, each once.
+void fillScheduleRun(const ShownRecords &shown, const QVector<int> &runRecords, int first, CellGrid &grid)
+{
+    const int firstCell = first * grid.columns;
+    for (int recordIndex : runRecords) {
+        const ScheduleRowText &record = shown.records.at(recordIndex);
+        const auto found = shown.columnOfDate.constFind(record.date);
+        if (found == shown.columnOfDate.constEnd())
+            continue;
+        const int index = firstCell + found.value();
+        const QStringList ids = StaffSelection::split(record.staffs);
+        CellText &cell = grid.cells[index];
+        if (!grid.used.at(index)) {
+            cell.shown = ids.join(kNewline);
+        } else {
+            QStringList held = cell.shown.split(kNewline);
+            for (const QString &id : ids) {
+                if (!id.isEmpty() && indexOfNoCase(held, id) < 0) {
+                    appendLine(cell.shown, id);
+                    held.append(id);
                 }
             }
-            if (oneGroup)
-                condition.equals(kGroup, firstGroup);
         }
-        if (!getDatabase().getScheduleRows(records, condition)) {
-            table->clearContents();
-            return false;
-        }
-        for (int i = 0; i < records.size(); ++i)
-            recordsOfKey[runKey(records.at(i).groupName, records.at(i).shiftName)].append(i);
+        cell.values = cell.shown;
+        grid.used[index] = true;
     }
+}
 
+// Every cell's texts, run of rows by run of rows: the rows that one group (and
+// shift) of records fills. Customer-mode rows are not split by group: shift rows
+// carry none.
+void collectCells(const ScheduleDatabase &store, const ViewState &view, const ShownRecords &shown, CellGrid &grid)
+{
+    const InfoList &rows = view.rows;
+    const int rowCount = int(rows.size());
+    const bool byPerson = view.type == ViewType::ByPerson;
     // The rows' keys, read once.
     QVector<QString> rowGroup(rowCount), rowShift(rowCount), rowId(rowCount);
     for (int i = 0; i < rowCount; ++i) {
-        rowGroup[i] = customerMode ? QString() : rows.at(i).getValue(kGroup);
-        rowShift[i] = byPerson ? QString() : rows.at(i).getValue(kShift);
+        rowGroup[i] = view.customerMode ? QString() : rows.at(i).getValue(Keys::GroupName);
+        rowShift[i] = byPerson ? QString() : rows.at(i).getValue(Keys::ShiftName);
         if (byPerson)
-            rowId[i] = rows.at(i).getValue(kId);
+            rowId[i] = rows.at(i).getValue(Keys::Id);
     }
-
-    // Every cell's texts are found before the table lets go of its old items, and
-    // the new items are made right after, with no larger allocation between: so
-    // they are made in the room the old ones leave, at half the cost. The cells
-    // are the whole table's, row-major; by schedule a run fills its first row.
-    QVector<CellText> cells(qsizetype(rowCount) * columns);
-    QVector<bool> used(cells.size(), false);
-    QVector<int> lineCounts(rowCount, 1);
     const QVector<int> noRecords;
     int r = 0;
     while (r < rowCount) {
-        const InfoMap &row = rows.at(r);
-        // Customer-mode rows are not split by group: shift rows carry none.
-        const QString &currentGroup = rowGroup.at(r);
-        const QString &currentShift = rowShift.at(r);
-
-        // The run of rows that one group (and shift) of records fills.
         int runEnd = r + 1;
-        if (byPerson && customerMode) {
+        if (byPerson && view.customerMode) {
             runEnd = rowCount;
-        } else if (byPerson) {
-            while (runEnd < rowCount && rowGroup.at(runEnd) == currentGroup)
-                ++runEnd;
         } else {
-            while (runEnd < rowCount && rowGroup.at(runEnd) == currentGroup && rowShift.at(runEnd) == currentShift)
+            while (runEnd < rowCount && rowGroup.at(runEnd) == rowGroup.at(r)
+                   && (byPerson || rowShift.at(runEnd) == rowShift.at(r)))
                 ++runEnd;
         }
-        const auto bucket = recordsOfKey.constFind(runKey(row.getValue(kGroup), row.getValue(kShift)));
-        const QVector<int> &runRecords = bucket == recordsOfKey.constEnd() ? noRecords : bucket.value();
-
-        const int firstCell = r * columns;
-
-        // By person, the rows of each id of the run: the first offset, and after
-        // each offset the next one of the same id. The ids are read in place, as
-        // are the parts of the stored texts, so a refresh copies no id.
-        QHash<QStringView, int> firstRowOfId;
-        QVector<int> nextRowOfId;
-        if (byPerson) {
-            nextRowOfId.fill(-1, runEnd - r);
-            for (int offset = runEnd - r - 1; offset >= 0; --offset) {
-                const QStringView id(rowId.at(r + offset));
-                const auto known = firstRowOfId.find(id);
-                if (known != firstRowOfId.end()) {
-                    nextRowOfId[offset] = known.value();
-                    known.value() = offset;
-                } else {
-                    firstRowOfId.insert(id, offset);
-                }
-            }
-        }
-
-        for (int recordIndex : runRecords) {
-            const ScheduleRowText &record = records.at(recordIndex);
-            const auto found = columnOfDate.constFind(record.date);
-            if (found == columnOfDate.constEnd())
-                continue;
-            const int col = found.value();
-            const QString &staffs = record.staffs;
-            if (byPerson) {
-                // The parts as StaffSelection::split gives them, empty ones too.
-                if (staffs.isEmpty())
-                    continue;
-                const QString &shiftName = record.shiftName;
-                QString abbreviation;
-                bool haveAbbreviation = false;
-                for (const QStringView id : QStringView(staffs).tokenize(u';')) {
-                    const auto target = firstRowOfId.constFind(id);
-                    if (target == firstRowOfId.constEnd())
-                        continue;
-                    if (!haveAbbreviation) {
-                        abbreviation = getShiftAbbreviation(shiftName);
-                        haveAbbreviation = true;
-                    }
-                    for (int offset = target.value(); offset >= 0; offset = nextRowOfId.at(offset)) {
-                        const int index = firstCell + offset * columns + col;
-                        CellText &cell = cells[index];
-                        appendLine(cell.shown, abbreviation);
-                        appendLine(cell.values, shiftName);
-                        used[index] = true;
-                    }
-                }
-            } else {
-                // In customer mode a shift's records of one date come from several groups:
-                // the cell lists every employee of them, each once.
-                const QStringList ids = StaffSelection::split(staffs);
-                CellText &cell = cells[firstCell + col];
-                if (!used.at(firstCell + col)) {
-                    cell.shown = ids.join(kNewline);
-                } else {
-                    QStringList held = cell.shown.split(kNewline);
-                    for (const QString &id : ids) {
-                        if (!id.isEmpty() && indexOfNoCase(held, id) < 0) {
-                            appendLine(cell.shown, id);
-                            held.append(id);
-                        }
-                    }
-                }
-                cell.values = cell.shown;
-                used[firstCell + col] = true;
-            }
-        }
-
+        const auto bucket = shown.ofRun.constFind(RunKey(
+            rows.at(r).getValue(Keys::GroupName), rows.at(r).getValue(Keys::ShiftName), byPerson, view.customerMode));
+        const QVector<int> &runRecords = bucket == shown.ofRun.constEnd() ? noRecords : bucket.value();
+        if (byPerson)
+            fillPersonRun(store, shown, runRecords, rowId, r, runEnd, grid);
+        else
+            fillScheduleRun(shown, runRecords, r, grid);
         r = runEnd;
     }
+}
 
+// Puts the cells into the table and sizes the rows by their tallest cell.
+void placeCells(QTableWidget *table, const CellGrid &grid, int rowCount)
+{
+    const int columns = grid.columns;
+    QVector<int> lineCounts(rowCount, 1);
     table->clearContents();
     // Thousands of cells are set at once: the model tells the view once for the
     // whole block instead of once per cell.
@@ -382,8 +412,8 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
     for (int row = 0; row < rowCount; ++row) {
         for (int col = 0; col < columns; ++col) {
             const int index = row * columns + col;
-            const CellText &cell = cells.at(index);
-            if (!used.at(index) || (cell.shown.isEmpty() && cell.values.isEmpty()))
+            const CellText &cell = grid.cells.at(index);
+            if (!grid.used.at(index) || (cell.shown.isEmpty() && cell.values.isEmpty()))
                 continue;
             auto *item = new QTableWidgetItem;
             item->setData(Qt::EditRole, cell.shown);
@@ -401,6 +431,30 @@ bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<
         if (table->rowHeight(i) != height)
             table->setRowHeight(i, height);
     }
+}
+} // namespace
+
+bool fillScheduleTable(ScheduleDatabase &store, QTableWidget *table, const ViewState &view,
+                       const QVector<QDate> &cycleDates)
+{
+    const int columns = setDateColumns(table, cycleDates, view.currentDate);
+    if (cycleDates.isEmpty()) {
+        table->clearContents();
+        for (int i = 0; i < table->rowCount(); ++i)
+            adjustRowHeight(table, i, 0);
+        return true;
+    }
+    ShownRecords shown;
+    if (!readShownRecords(store, view, cycleDates, shown)) {
+        table->clearContents();
+        return false;
+    }
+    // Every cell's texts are found before the table lets go of its old items, and
+    // the new items are made right after, with no larger allocation between: so
+    // they are made in the room the old ones leave, at half the cost.
+    CellGrid grid(int(view.rows.size()), columns);
+    collectCells(store, view, shown, grid);
+    placeCells(table, grid, int(view.rows.size()));
     return true;
 }
 

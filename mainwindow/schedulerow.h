@@ -9,6 +9,7 @@
 
 class QFontMetrics;
 class QTableWidget;
+class ScheduleDatabase;
 
 // One row of the schedule table, an InfoMap whose "type" names the kind:
 //   "personview"   (by person)            "groupname", "id"
@@ -23,18 +24,9 @@ InfoMap schedule(const QString &groupName, const QString &shiftName);
 InfoMap shift(const QString &shiftName);
 } // namespace ScheduleRow
 
-// What the rows depend on, read from the tool bar and the two combo boxes.
-struct ScheduleRowFilter
-{
-    ViewType viewType = ViewType::ByPerson;
-    ViewScope scope = ViewScope::AllGroups;
-    QString group;  // the selected group ("" for <None> or no current item)
-    QString person; // the selected employee id (one person)
-    bool customerMode = false;
-};
-
-// Rows and their vertical header texts from the store's caches.
-void buildScheduleRows(const ScheduleRowFilter &filter, InfoList &rows, QStringList &rowHeaders);
+// Rows and their vertical header texts from the store's caches, for the view's
+// type, scope, group, person and customer mode (its rows are not read).
+void buildScheduleRows(const ScheduleDatabase &store, const ViewState &view, InfoList &rows, QStringList &rowHeaders);
 
 // Sets the row count and vertical header labels of the table; a label too long for
 // the screen is elided there, its whole text in the tool tip.
@@ -53,12 +45,12 @@ QString plainToolTip(const QString &text);
 // "MM/dd/yyyy\n<short weekday>"
 QString scheduleColumnHeader(const QDate &date);
 
-// Rebuilds columns and cells of the table from the database, one query per run
-// of rows sharing a group (and shift), then sizes the rows. Returns false when
-// a query failed; the cells of the failing run and of the rows after it are then
-// empty and no row height is touched.
-bool fillScheduleTable(QTableWidget *table, const InfoList &rows, const QVector<QDate> &cycleDates,
-                       const QDate &currentDate, ViewType viewType, bool customerMode);
+// Rebuilds columns and cells of the table for the view's rows (of the view's type),
+// reading the cycle's rows from the store once, then sizes the rows; the column of
+// the view's current date is marked. Returns false when the read failed; the cells
+// are then empty and no row height is touched.
+bool fillScheduleTable(ScheduleDatabase &store, QTableWidget *table, const ViewState &view,
+                       const QVector<QDate> &cycleDates);
 
 // A row's height from its tallest cell: 20 pixels a line plus 10; 30 without dates.
 void adjustRowHeight(QTableWidget *table, int row, int cycleDateCount);

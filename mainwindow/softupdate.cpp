@@ -19,12 +19,13 @@ namespace {
 constexpr qint64 smallestProgram = 10000;
 } // namespace
 
-SoftUpdate::SoftUpdate(QWidget *parent)
+SoftUpdate::SoftUpdate(ScheduleDatabase &store, QWidget *parent)
     : QDialog(parent)
+    , store(store)
     , ui(new Ui::SoftUpdate)
 {
     ui->setupUi(this);
-    ui->ck_autoDetect->setChecked(settingAutoUpdate());
+    ui->ck_autoDetect->setChecked(SettingKeys::AutoUpdate.value());
 
     versionRequest = new UpdateServer::VersionRequest(this);
     connect(versionRequest, &UpdateServer::VersionRequest::done, this, &SoftUpdate::ifUpdate);
@@ -160,7 +161,7 @@ void SoftUpdate::startUpdateProgram()
     }
     // The update program runs from the folder after this process has gone.
     folder->keep();
-    getDatabase().close();
+    store.close();
     PlatformShell::endProcess(0);
     // Reached only when a test stands in for the end of the process.
     accept();
@@ -218,5 +219,5 @@ void SoftUpdate::reject()
 
 void SoftUpdate::on_ck_autoDetect_clicked()
 {
-    writeSetting(SettingKeys::AutoUpdate, ui->ck_autoDetect->isChecked());
+    SettingKeys::AutoUpdate.setValue(ui->ck_autoDetect->isChecked());
 }

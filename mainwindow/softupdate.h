@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class ScheduleDatabase;
 class UpdateFolder;
 
 namespace Ui {
@@ -16,13 +17,14 @@ class SoftUpdate;
 
 // Shows the maker's signed version file and, for a newer version, downloads the update
 // program into a private folder, checks it against the digest the file names, starts it
-// with the program's folder as its argument and ends this process.
+// with the program's folder as its argument and ends this process, closing the
+// plan of the store it is given first.
 class SoftUpdate : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit SoftUpdate(QWidget *parent = nullptr);
+    explicit SoftUpdate(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~SoftUpdate() override;
 
     // Ends a download and releases its request; the file itself stays.
@@ -59,6 +61,7 @@ private:
     UpdateServer::HttpGet *downloadRequest = nullptr;
     QString filePath;
     qint64 bytesWritten = 0;
+    ScheduleDatabase &store;
     std::unique_ptr<Ui::SoftUpdate> ui;
 
     std::unique_ptr<UpdateFolder> folder; // private to this user (0700); removed unless the update started

@@ -2,18 +2,17 @@
 
 #include "datastore/appsettings.h"
 #include "datastore/datapaths.h"
+#include "datastore/languages.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/messageboxprompter.h"
 #include "mainwindow/zentorramain.h"
+#include "widgets/messageboxprompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLoggingCategory>
-#include <QSettings>
 #include <QTranslator>
 
 void kvInitGuiResources()
@@ -27,53 +26,12 @@ void kvInitGuiResources()
 
 namespace Startup {
 
-const QStringList &languageCodes()
-{
-    static const QStringList codes{QStringLiteral("en"),   QStringLiteral("de"), QStringLiteral("fr"),
-                                   QStringLiteral("ja"),   QStringLiteral("pl"), QStringLiteral("ru"),
-                                   QStringLiteral("es"),   QStringLiteral("it"), QStringLiteral("zh_cn"),
-                                   QStringLiteral("zh_tw")};
-    return codes;
-}
-
 void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("VornquillSoftware"));
     QCoreApplication::setOrganizationDomain(QStringLiteral("vornquill-software.example"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.09.01"));
     QCoreApplication::setApplicationName(QStringLiteral("Kelvarro"));
-}
-
-int storedLanguage()
-{
-    return settingLanguage();
-}
-
-QString localeLanguageCode(const QString &localeName)
-{
-    const auto begins = [&localeName](const QString &prefix) {
-        return localeName.startsWith(prefix, Qt::CaseInsensitive);
-    };
-    // Singapore writes simplified, Hong Kong and Macao traditional characters.
-    if (begins(QStringLiteral("zh_SG")))
-        return QStringLiteral("zh_cn");
-    if (begins(QStringLiteral("zh_HK")) || begins(QStringLiteral("zh_MO")))
-        return QStringLiteral("zh_tw");
-    const QStringList &codes = languageCodes();
-    for (int i = 1; i < codes.size(); ++i) {
-        if (begins(codes.at(i)))
-            return codes.at(i);
-    }
-    return QString();
-}
-
-QString languageCode(int language, const QString &localeName)
-{
-    if (language == 0)
-        return localeLanguageCode(localeName);
-    if (language >= 2 && language <= languageCodes().size())
-        return languageCodes().at(language - 1);
-    return QString();
 }
 
 int installTranslators(const QString &code)
@@ -105,15 +63,14 @@ std::unique_ptr<ZentorraMain> openDatabaseAndCreateWindow()
     while (!store.openDatabase(path)) {
         Prompt::warn(nullptr, withReason(QObject::tr("Open Database Failed!"), store.lastErrorText()));
         const QFileInfo failed(path);
-        const QString start = failed.isAbsolute() && failed.absoluteDir().exists()
-                                  ? path
-                                  : getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+        const QString start = failed.isAbsolute() && failed.absoluteDir().exists() ? path
+                                                                                   : SettingKeys::LastDb.defaultValue();
         path = Prompt::openFileName(nullptr, QCoreApplication::translate("ZentorraMain", "Open Database"), start,
                                     QCoreApplication::translate("ZentorraMain", "DB File(*.db)"));
         if (path.isEmpty())
             return nullptr;
     }
-    return std::make_unique<ZentorraMain>(nullptr);
+    return std::make_unique<ZentorraMain>(store, nullptr);
 }
 
 int runApplication(QApplication &app)
@@ -123,7 +80,7 @@ int runApplication(QApplication &app)
     getDataPath(ConfigFile);
     // A CSV export, PDF or plan copy cut off by a kill or a crash left its temporary file.
     PendingFile::removeUnfinished();
-    installTranslators(languageCode(storedLanguage(), QLocale::system().name()));
+    installTranslators(interfaceLanguageCode());
 
     std::unique_ptr<ZentorraMain> window = openDatabaseAndCreateWindow();
     if (!window)

@@ -1,28 +1,19 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
 class QApplication;
 class ZentorraMain;
 
-// Registers the icons compiled into kv_gui; a static library drops them otherwise.
+// Registers the icons compiled into kv_mainwindow; a static library drops them otherwise.
 void kvInitGuiResources();
 
 // The program's start-up, split so that each step can be run on its own.
 namespace Startup {
-// "en", "de", "fr", "ja", "pl", "ru", "es", "it", "zh_cn", "zh_tw": the menu order after "<System Language>".
-const QStringList &languageCodes();
 // Organisation, domain, version and application name; decides the per-user folders.
 void setApplicationIdentity();
-// config.ini "language" as text, default "0", in base 10; not a number gives 0.
-int storedLanguage();
-// The code a system locale name (de_DE, zh_HK ...) asks for; empty for English and unknown languages.
-QString localeLanguageCode(const QString &localeName);
-// The code for a stored "language" value; 0 follows the locale name.
-QString languageCode(int language, const QString &localeName);
 // Loads ":/qt_<code>.qm" and ":/zentorra_<code>.qm" and installs both, loaded or not.
 // Nothing for an empty code. Returns how many of the two files loaded.
 int installTranslators(const QString &code);

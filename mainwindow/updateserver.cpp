@@ -21,14 +21,12 @@ Limits &limits()
 
 QString host()
 {
-    return readSetting(SettingKeys::UpdateHost).toString().trimmed();
+    return SettingKeys::UpdateHost.value();
 }
 
 int port()
 {
-    bool ok = false;
-    const int p = readSetting(SettingKeys::UpdatePort).toString().trimmed().toInt(&ok, 10);
-    return ok && p > 0 && p <= 65535 ? p : 80;
+    return SettingKeys::UpdatePort.value();
 }
 
 QUrl url(const QString &path)
@@ -50,7 +48,7 @@ QUrl url(const QString &path)
 bool isConfigured()
 {
     return url(QString::fromLatin1(VersionFilePath)).isValid()
-           && !VersionFile::decodePublicKey(readSetting(SettingKeys::UpdatePublicKey).toString()).isEmpty();
+           && !VersionFile::decodePublicKey(SettingKeys::UpdatePublicKey.value()).isEmpty();
 }
 
 // What the worker thread owns while a transfer runs. The GUI thread touches only the
@@ -370,8 +368,7 @@ void VersionRequest::finish(Outcome outcome)
 {
     const QByteArray body = m_get.body();
     // Nothing of a file the maker did not sign is shown or offered.
-    const bool trusted = outcome == Outcome::Ok
-                         && VersionFile(body).isSignedBy(readSetting(SettingKeys::UpdatePublicKey).toString());
+    const bool trusted = outcome == Outcome::Ok && VersionFile(body).isSignedBy(SettingKeys::UpdatePublicKey.value());
     m_body = trusted ? body : QByteArray();
     emit done();
 }

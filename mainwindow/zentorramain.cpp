@@ -10,7 +10,6 @@
 #include "datastore/userfile.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulerow.h"
@@ -24,6 +23,7 @@
 #include "reports/reports.h"
 #include "settings/settings.h"
 #include "ui_zentorramain.h"
+#include "widgets/dialogrunner.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -63,8 +64,10 @@ void showChosenNameTip(QComboBox *combo)
 }
 } // namespace
 
-ZentorraMain::ZentorraMain(QWidget *parent)
+ZentorraMain::ZentorraMain(ScheduleDatabase &store, QWidget *parent)
     : QMainWindow(parent)
+    , store(store)
+    , engine(store)
     , ui(new Ui::ZentorraMain)
 {
     kvInitGuiResources();
@@ -78,7 +81,7 @@ ZentorraMain::ZentorraMain(QWidget *parent)
     setUpStatusBar();
     setUpLanguageMenu();
 
-    employeeLockSchedule = settingEmployeeLockSchedule();
+    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
     ui->statusBar->setVisible(!employeeLockSchedule);
 
     connectDateAndViewCommands();
@@ -143,7 +146,7 @@ void ZentorraMain::setUpLanguageMenu()
         languages->addAction(action);
         connect(action, &QAction::triggered, this, &ZentorraMain::on_select_language);
     }
-    const int language = settingLanguage();
+    const int language = SettingKeys::Language.value();
     if (language >= 0 && language < languageActions.size())
         languageActions.at(language)->setChecked(true);
 }
@@ -162,15 +165,14 @@ void ZentorraMain::connectDateAndViewCommands()
 void ZentorraMain::setUpScheduleTable()
 {
     ui->tableWidget->verticalHeader()->setDefaultAlignment(Qt::AlignRight);
-    cellDelegate = new ScheduleDelegate(*this, getDatabase(), ui->tableWidget, this);
+    cellDelegate = new ScheduleDelegate(*this, store, ui->tableWidget, this);
     ui->tableWidget->setItemDelegate(cellDelegate);
     ui->tableWidget->installEventFilter(this);
 }
 
 void ZentorraMain::restoreColumns()
 {
-    const QByteArray columns = QByteArray::fromBase64(
-        readSetting(SettingKeys::Columns, QString()).toString().toLatin1());
+    const QByteArray columns = QByteArray::fromBase64(SettingKeys::Columns.value().toLatin1());
     if (columns.isEmpty())
         return;
     QHeaderView *header = ui->tableWidget->horizontalHeader();
@@ -183,8 +185,7 @@ void ZentorraMain::restoreColumns()
 
 ZentorraMain::~ZentorraMain()
 {
-    writeSetting(SettingKeys::Columns,
-                 QString::fromLatin1(ui->tableWidget->horizontalHeader()->saveState().toBase64()));
+    SettingKeys::Columns.setValue(QString::fromLatin1(ui->tableWidget->horizontalHeader()->saveState().toBase64()));
     // The table goes first, while the whole window still stands: its delegate calls back
     // into the window. An editor still open is dropped, not committed.
     if (QAbstractItemDelegate *delegate = ui->tableWidget->itemDelegate())
@@ -201,7 +202,7 @@ void ZentorraMain::fillGroupComboBox()
 {
     ui->cmb_group->clear();
     ui->cmb_group->addItem(tr("<None>"));
-    for (const InfoMap &group : getDatabase().groups)
+    for (const InfoMap &group : store.groups)
         addName(ui->cmb_group, group.getValue(Keys::Name));
 }
 
@@ -211,7 +212,7 @@ void ZentorraMain::fillPersonComboBox()
         return;
     ui->cmb_person->clear();
     const QString group = ui->cmb_group->currentIndex() == 0 ? QString() : chosenName(ui->cmb_group);
-    for (const InfoMap &staff : getDatabase().staffs) {
+    for (const InfoMap &staff : store.staffs) {
         if (staff.getValue(Keys::GroupName) == group)
             addName(ui->cmb_person, staff.getValue(Keys::Id));
     }
@@ -219,34 +220,44 @@ void ZentorraMain::fillPersonComboBox()
 
 void ZentorraMain::updateWindowTitle()
 {
-    const QString title = tr("Kelvarro-%1").arg(QFileInfo(getDatabase().databaseName()).baseName());
+    const QString title = tr("Kelvarro-%1").arg(QFileInfo(store.databaseName()).baseName());
     if (windowTitle() != title)
         setWindowTitle(title);
 }
 
 void ZentorraMain::reloadAfterSettings()
 {
-    employeeLockSchedule = settingEmployeeLockSchedule();
+    employeeLockSchedule = SettingKeys::EmployeeLockSchedule.value();
     const QString groupText = ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
     const QString personText = ui->cmb_person->currentIndex() > 0 ? chosenName(ui->cmb_person) : QString();
-
-    constructing = true;
-    fillGroupComboBox();
-    fillPersonComboBox();
+    refillChoosers(groupText, personText);
     updateWindowTitle();
-    if (!groupText.isEmpty()) {
-        const int index = ui->cmb_group->findData(groupText);
-        if (index >= 0)
-            ui->cmb_group->setCurrentIndex(index);
-    }
-    if (!personText.isEmpty()) {
-        const int index = ui->cmb_person->findData(personText);
-        if (index >= 0)
-            ui->cmb_person->setCurrentIndex(index);
-    }
-    constructing = false;
     on_refresh_schedule();
     ui->statusBar->setVisible(!employeeLockSchedule);
+}
+
+void ZentorraMain::refillChoosers(const QString &groupText, const QString &personText)
+{
+    // Each change of a chooser while it is refilled would rebuild the whole table;
+    // the caller rebuilds it once, from the choice the refill ends with.
+    {
+        const QSignalBlocker quietGroups(ui->cmb_group);
+        const QSignalBlocker quietPersons(ui->cmb_person);
+        fillGroupComboBox();
+        if (!groupText.isEmpty()) {
+            const int index = ui->cmb_group->findData(groupText);
+            if (index >= 0)
+                ui->cmb_group->setCurrentIndex(index);
+        }
+        fillPersonComboBox();
+        if (!personText.isEmpty()) {
+            const int index = ui->cmb_person->findData(personText);
+            if (index >= 0)
+                ui->cmb_person->setCurrentIndex(index);
+        }
+    }
+    showChosenNameTip(ui->cmb_group);
+    showChosenNameTip(ui->cmb_person);
 }
 
 QString ZentorraMain::selectedGroupText() const
@@ -254,21 +265,22 @@ QString ZentorraMain::selectedGroupText() const
     return ui->cmb_group->currentIndex() > 0 ? chosenName(ui->cmb_group) : QString();
 }
 
-void ZentorraMain::syncEngine()
+ViewState ZentorraMain::viewState() const
 {
-    engine.setCurrentDate(ui->date_current->date());
-    engine.setViewType(toolBar->viewType());
-    engine.setViewScope(toolBar->scope());
-    engine.setSelectedGroup(selectedGroupText());
-    engine.setSelectedPerson(chosenName(ui->cmb_person));
-    engine.setRows(rows);
-    engine.setEmployeeLockSchedule(employeeLockSchedule);
+    ViewState view;
+    view.currentDate = ui->date_current->date();
+    view.type = toolBar->viewType();
+    view.scope = toolBar->scope();
+    view.group = selectedGroupText();
+    view.person = chosenName(ui->cmb_person);
+    view.rows = rows;
+    view.customerMode = employeeLockSchedule;
+    return view;
 }
 
 void ZentorraMain::updateCycleDates()
 {
-    syncEngine();
-    engine.updateCycleDates();
+    engine.updateCycleDates(ui->date_current->date(), CycleOptions::stored());
 }
 
 void ZentorraMain::buildScheduleRows()
@@ -278,13 +290,7 @@ void ZentorraMain::buildScheduleRows()
     // An open editor was opened on a row and date of the table that is about to go.
     if (cellDelegate)
         cellDelegate->dropEditor();
-    ScheduleRowFilter filter;
-    filter.viewType = toolBar->viewType();
-    filter.scope = toolBar->scope();
-    filter.group = selectedGroupText();
-    filter.person = chosenName(ui->cmb_person);
-    filter.customerMode = employeeLockSchedule;
-    ::buildScheduleRows(filter, rows, rowHeaders);
+    ::buildScheduleRows(store, viewState(), rows, rowHeaders);
     applyScheduleRows(ui->tableWidget, rowHeaders);
 }
 
@@ -294,8 +300,7 @@ void ZentorraMain::fillScheduleTable()
         return;
     if (cellDelegate)
         cellDelegate->dropEditor();
-    if (::fillScheduleTable(ui->tableWidget, rows, engine.cycleDates(), ui->date_current->date(), toolBar->viewType(),
-                            employeeLockSchedule)) {
+    if (::fillScheduleTable(store, ui->tableWidget, viewState(), engine.cycleDates())) {
         if (!tableReadFailure.isEmpty()) {
             tableReadFailure.clear();
             scheduleStatus->reset();
@@ -304,7 +309,7 @@ void ZentorraMain::fillScheduleTable()
     }
     // Cells that could not be read are not empty ones: the status says so, and so does
     // a warning, one for all the rebuilds of one command.
-    tableReadFailure = tr("The schedule could not be read: %1").arg(getDatabase().lastErrorText());
+    tableReadFailure = tr("The schedule could not be read: %1").arg(store.lastErrorText());
     scheduleStatus->showReadFailure(tableReadFailure);
     if (readWarningPending)
         return;
@@ -349,33 +354,30 @@ bool ZentorraMain::updateCellSchedule(int row, int column, const QString &value,
     // focus; by then the form is gone and nothing may be stored.
     if (!ui)
         return false;
-    syncEngine();
+    ViewState view = viewState();
     // The View menu moves the tool bar's marks without rebuilding the table: the kind
     // of the rows shown decides how the cell is read and stored.
     const QString rowType = row >= 0 && row < rows.size() ? rows.at(row).getValue(Keys::RowType) : QString();
     if (!rowType.isEmpty())
-        engine.setViewType(rowType == RowTypes::Person ? ViewType::ByPerson : ViewType::BySchedule);
+        view.type = rowType == RowTypes::Person ? ViewType::ByPerson : ViewType::BySchedule;
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     const QString stored = item ? item->data(Qt::UserRole).toString() : QString();
-    return engine.updateCellSchedule(row, column, value, save, stored);
+    return engine.updateCellSchedule(view, row, column, value, save, stored);
 }
 
 CheckMessages ZentorraMain::checkSchedule(bool repair)
 {
-    syncEngine();
-    return engine.checkSchedule(repair);
+    return engine.checkSchedule(viewState(), repair);
 }
 
 RepairResult ZentorraMain::checkCycle()
 {
-    syncEngine();
-    return engine.checkCycle();
+    return engine.checkCycle(viewState());
 }
 
 bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteExisting)
 {
-    syncEngine();
-    const CommandResult result = engine.autoCreateSchedule(dates, deleteExisting);
+    const CommandResult result = engine.autoCreateSchedule(viewState(), dates, deleteExisting);
     if (!result.message.isEmpty())
         Prompt::warn(this, result.message);
     return result.ok();
@@ -383,8 +385,7 @@ bool ZentorraMain::autoCreateSchedule(const QVector<QDate> &dates, bool deleteEx
 
 RepairResult ZentorraMain::repairSchedule()
 {
-    syncEngine();
-    return engine.repairSchedule();
+    return engine.repairSchedule(viewState());
 }
 
 void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
@@ -394,8 +395,7 @@ void ZentorraMain::clearSchedule(const QDate &from, const QDate &to)
                                       to.toString(QStringLiteral("M/d/yyyy")));
     if (Prompt::ask(this, question, Prompt::Yes | Prompt::No, Prompt::No) == Prompt::No)
         return;
-    syncEngine();
-    const RangeResult result = engine.clearSchedule(from, to);
+    const RangeResult result = engine.clearSchedule(viewState(), from, to);
     if (!result.message.isEmpty())
         Prompt::warn(this, result.message);
     // After a failure the table is rebuilt too, so that it shows what is stored.
@@ -408,8 +408,7 @@ void ZentorraMain::copySchedule(const QDate &from, const QDate &to, int days, bo
     if (Prompt::ask(this, tr("Are you sure to replace existing schedule?"), Prompt::Yes | Prompt::No, Prompt::No)
         == Prompt::No)
         return;
-    syncEngine();
-    const RangeResult result = engine.copySchedule(from, to, days, previousCycle, [this] {
+    const RangeResult result = engine.copySchedule(viewState(), from, to, days, previousCycle, [this] {
         return Prompt::ask(this, tr("Source schedule is empty, continue?"), Prompt::Yes | Prompt::No, Prompt::No)
                != Prompt::No;
     });
@@ -439,9 +438,8 @@ QString ZentorraMain::aboutText()
            + QStringLiteral("</p>");
 }
 
-bool ZentorraMain::copyDatabaseTo(const QString &target)
+bool ZentorraMain::copyDatabaseTo(ScheduleDatabase &store, const QString &target)
 {
-    ScheduleDatabase &store = getDatabase();
     if (target.isEmpty() || store.databaseName().isEmpty() || !store.isOpen())
         return false;
     // The open plan is never written over, whatever name leads to it.
@@ -478,7 +476,7 @@ void ZentorraMain::on_actionExit_triggered()
 
 void ZentorraMain::openSettings(Settings::Tab tab)
 {
-    Settings dialog(this);
+    Settings dialog(store, this);
     dialog.setCurrentTab(tab);
     DialogRunner::exec(dialog);
     // Closing the dialog is its only end, so the options are stored whatever it returned.
@@ -545,7 +543,7 @@ void ZentorraMain::on_action_Website_triggered()
 
 void ZentorraMain::on_action_Update_triggered()
 {
-    SoftUpdate dialog(nullptr);
+    SoftUpdate dialog(store, nullptr);
     DialogRunner::exec(dialog);
 }
 
@@ -602,7 +600,7 @@ void ZentorraMain::on_auto_date_schedule()
     if (answer != Prompt::Yes && answer != Prompt::No)
         return;
 
-    const WorkWeek workWeek = WorkWeek::parse(settingWorkWeek());
+    const WorkWeek workWeek = WorkWeek::parse(SettingKeys::WorkWeek.value());
     QVector<QDate> dates;
     for (int i = 0; i < dialog.cycleDays; ++i) {
         const QDate date = dialog.fromDate.addDays(i);
@@ -617,7 +615,7 @@ void ZentorraMain::on_copyPreCycle_schedule()
 {
     if (engine.cycleDates().isEmpty())
         return;
-    const int n = settingCycleDays();
+    const int n = SettingKeys::CycleDays.value();
     const QDate first = engine.cycleDates().first();
     copySchedule(first.addDays(-n), first, n, true);
 }
@@ -654,17 +652,17 @@ void ZentorraMain::on_refresh_schedule()
 
 void ZentorraMain::on_reports_clicked()
 {
-    Reports dialog(nullptr, employeeLockSchedule);
+    Reports dialog(store, nullptr, employeeLockSchedule);
     DialogRunner::exec(dialog);
 }
 
 void ZentorraMain::on_actionOpen_Database_triggered()
 {
-    QString path = Prompt::openFileName(this, tr("Open Database"), settingLastDb(), tr("DB File(*.db)"));
+    QString path = Prompt::openFileName(this, tr("Open Database"), SettingKeys::LastDb.value(), tr("DB File(*.db)"));
     if (path.isEmpty())
         return;
-    if (!getDatabase().openDatabase(path)) {
-        Prompt::warn(this, Startup::withReason(tr("Open database failed!"), getDatabase().lastErrorText()));
+    if (!store.openDatabase(path)) {
+        Prompt::warn(this, Startup::withReason(tr("Open database failed!"), store.lastErrorText()));
         return;
     }
     // Nothing the window shows of the plan before may stay: the last check was of it.
@@ -681,14 +679,14 @@ void ZentorraMain::on_actionOpen_Database_triggered()
 void ZentorraMain::on_actionSave_Database_triggered()
 {
     QString path = Prompt::saveFileName(this, tr("Save As Database"), getDataPath(ScheduleDatas), tr("DB File(*.db)"));
-    if (path.isEmpty() || getDatabase().databaseName().isEmpty())
+    if (path.isEmpty() || store.databaseName().isEmpty())
         return;
-    if (!copyDatabaseTo(path)) {
+    if (!copyDatabaseTo(store, path)) {
         Prompt::warn(this, tr("Save as database failed!"));
         return;
     }
     // The copy holds the same plan, so the table and the choosers stay as they are.
-    if (!getDatabase().openDatabase(path)) {
+    if (!store.openDatabase(path)) {
         Prompt::warn(this, tr("Open database failed!"));
         return;
     }
@@ -729,9 +727,9 @@ void ZentorraMain::ifUpdate()
     ui->action_Update->setVisible(true);
     // Over another dialog the update could end the program on top of its unsaved edits:
     // then only the menu entry offers it.
-    if (!settingAutoUpdate() || QApplication::activeModalWidget())
+    if (!SettingKeys::AutoUpdate.value() || QApplication::activeModalWidget())
         return;
-    SoftUpdate dialog(this);
+    SoftUpdate dialog(store, this);
     DialogRunner::exec(dialog);
 }
 
@@ -740,9 +738,9 @@ void ZentorraMain::on_select_language()
     const int index = ui->menuLanguage->actions().indexOf(qobject_cast<QAction *>(sender()));
     if (index < 0)
         return;
-    const int stored = settingLanguage();
+    const int stored = SettingKeys::Language.value();
     if (index == stored)
         return;
     Prompt::inform(this, tr("Language change will take effect after the restart of the software."));
-    writeSetting(SettingKeys::Language, index);
+    SettingKeys::Language.setValue(index);
 }

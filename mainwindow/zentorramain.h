@@ -13,6 +13,7 @@
 #include <memory>
 
 class QTableWidget;
+class ScheduleDatabase;
 class ToolBar;
 class ScheduleStatus;
 class ScheduleDelegate;
@@ -26,13 +27,14 @@ class VersionRequest;
 }
 
 // The program's one window: menus, the date row with the group and person
-// choosers, the tool bar, the schedule table and the status bar.
+// choosers, the tool bar, the schedule table and the status bar, on the store it
+// is given (whose plan Open and Save As switch).
 class ZentorraMain : public QMainWindow, public ScheduleWindow
 {
     Q_OBJECT
 
 public:
-    explicit ZentorraMain(QWidget *parent = nullptr);
+    explicit ZentorraMain(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~ZentorraMain() override;
 
     void fillGroupComboBox();
@@ -47,8 +49,9 @@ public:
     // The version check at start.
     void checkUpdate();
 
-    // Engine commands and the table's helpers; each hands the engine the window's
-    // current inputs (date, view, scope, group, person, rows, customer mode) first.
+    // What the window shows now: date, view, scope, group, person, rows, customer mode.
+    ViewState viewState() const;
+    // Engine commands and the table's helpers; each hands the engine viewState().
     void updateCycleDates();
     const CycleDates &cycleDates() const override { return engine.cycleDates(); }
     const InfoList &tableRows() const override { return rows; }
@@ -67,10 +70,11 @@ public:
 
     // The text of the About box (rich text).
     static QString aboutText();
-    // Copies the open plan into a file as one consistent snapshot; a file the user chose
-    // to replace is replaced in one step, the open plan itself never.
-    static bool copyDatabaseTo(const QString &target);
+    // Copies the plan open in store into a file as one consistent snapshot; a file the
+    // user chose to replace is replaced in one step, the open plan itself never.
+    static bool copyDatabaseTo(ScheduleDatabase &store, const QString &target);
 
+    ScheduleDatabase &store;
     ToolBar *toolBar = nullptr;
     ScheduleStatus *scheduleStatus = nullptr;
     ScheduleDelegate *cellDelegate = nullptr;
@@ -134,6 +138,8 @@ private:
 
     // Runs the settings dialog on one of its tabs, then reloads what it may have changed.
     void openSettings(Settings::Tab tab);
-    void syncEngine();
+    // Refills the group and employee choosers from the store, keeping the group and
+    // the employee named when they are still there.
+    void refillChoosers(const QString &groupText, const QString &personText);
     QString selectedGroupText() const;
 };

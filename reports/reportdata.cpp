@@ -28,8 +28,6 @@ const char *const kindNames[KindCount] = {
     QT_TRANSLATE_NOOP("Reports", "Single Employee Work Hours"),
 };
 
-const QString StaffCurKey = QStringLiteral("staffCur");
-
 const InfoMap *findShift(const InfoList &shifts, const QString &name)
 {
     for (const InfoMap &shift : shifts) {
@@ -48,7 +46,7 @@ QString abbreviationOf(const InfoList &shifts, const QString &name)
     return abbreviation.isEmpty() ? name : abbreviation;
 }
 
-bool kindNeedsStaff(int kind)
+bool kindNeedsStaff(ReportKind kind)
 {
     switch (kind) {
     case EmployeeWeekly:
@@ -64,7 +62,7 @@ bool kindNeedsStaff(int kind)
     }
 }
 
-bool kindSortsRows(int kind)
+bool kindSortsRows(ReportKind kind)
 {
     switch (kind) {
     case ScheduleAssignmentWeekly:
@@ -84,10 +82,30 @@ bool isValidKind(int kind)
     return kind >= 0 && kind < KindCount;
 }
 
-bool isPersonKind(int kind)
+bool isPersonKind(ReportKind kind)
 {
     return kind == SingleEmployeeWeekly || kind == SingleEmployeeMonthly || kind == SingleEmployeeCalendar
            || kind == SingleEmployeeWorkHours;
+}
+
+bool isWeekKind(ReportKind kind)
+{
+    return kind == EmployeeWeekly || kind == SingleEmployeeWeekly || kind == ScheduleAssignmentWeekly;
+}
+
+bool isMonthGridKind(ReportKind kind)
+{
+    return kind == EmployeeMonthly || kind == SingleEmployeeMonthly || kind == EmployeeByDate;
+}
+
+bool isCalendarKind(ReportKind kind)
+{
+    return kind == EmployeeCalendar || kind == SingleEmployeeCalendar;
+}
+
+bool isWorkHoursKind(ReportKind kind)
+{
+    return kind == EmployeeWorkHours || kind == SingleEmployeeWorkHours;
 }
 
 QStringList reportNames()
@@ -98,7 +116,7 @@ QStringList reportNames()
     return names;
 }
 
-Period reportPeriod(int kind, const QDate &from, const QDate &to)
+Period reportPeriod(ReportKind kind, const QDate &from, const QDate &to)
 {
     switch (kind) {
     case EmployeeWeekly:
@@ -121,12 +139,12 @@ Period reportPeriod(int kind, const QDate &from, const QDate &to)
     }
 }
 
-QStringList reportGroups(int kind, int groupIndex, const QString &groupText, const QString &person,
+QStringList reportGroups(ReportKind kind, int groupIndex, const QString &groupText, const QString &person,
                          const InfoList &staffs, const InfoList &groups)
 {
-    if (groupIndex == 1)
+    if (groupIndex == NoGroupIndex)
         return {QString()};
-    if (groupIndex > 1)
+    if (groupIndex >= FirstGroupIndex)
         return {groupText};
     if (isPersonKind(kind)) {
         for (const InfoMap &staff : staffs) {
@@ -158,39 +176,7 @@ InfoList shiftsWithHours(const InfoList &shifts)
 
 void sortScheduleRows(InfoList &rows, const InfoList &shifts)
 {
-    // The start time of each shift is looked up once, not at every comparison.
-    QHash<QString, QString> startOf;
-    for (const InfoMap &shift : shifts) {
-        const QString name = shift.getValue(Keys::Name);
-        if (!startOf.contains(name))
-            startOf.insert(name, shift.getValue(Keys::StartTime));
-    }
-    struct SortEntry
-    {
-        QString date;
-        QString group;
-        QString start;
-        int index;
-    };
-    QVector<SortEntry> entries;
-    entries.reserve(rows.size());
-    for (int i = 0; i < rows.size(); ++i) {
-        const InfoMap &row = rows.at(i);
-        entries.append(
-            {row.getValue(Keys::Date), row.getValue(Keys::GroupName), startOf.value(row.getValue(Keys::ShiftName)), i});
-    }
-    std::stable_sort(entries.begin(), entries.end(), [](const SortEntry &a, const SortEntry &b) {
-        if (const int c = QString::compare(a.date, b.date, Qt::CaseSensitive))
-            return c < 0;
-        if (const int c = QString::compare(a.group, b.group, Qt::CaseSensitive))
-            return c < 0;
-        return QString::compare(a.start, b.start, Qt::CaseSensitive) < 0;
-    });
-    InfoList sorted;
-    sorted.reserve(rows.size());
-    for (const SortEntry &entry : entries)
-        sorted.append(rows.at(entry.index));
-    rows = sorted;
+    RecordOrder::of(RecordKind::Schedule, false, shifts).stableSort(rows);
 }
 
 SlotRows slotRows(const QString &group, const QDate &from, const InfoList &permanentSchedules, const InfoList &shifts)
@@ -209,16 +195,10 @@ SlotRows slotRows(const QString &group, const QDate &from, const InfoList &perma
         const QString abbreviation = abbreviationOf(shifts, shiftName);
         for (int line = 0; line < lines; ++line) {
             const QString person = QCoreApplication::translate("Reports", "Person %1").arg(line + 1);
-            if (line > 0)
-                result.labels.append(person);
-            else if (lines == 1)
-                result.labels.append(abbreviation);
-            else
-                result.labels.append(abbreviation + QStringLiteral("--") + person);
-            InfoMap info;
-            info.setValue(Keys::ShiftName, shiftName);
-            info.setIntValue(StaffCurKey, line);
-            result.info.append(info);
+            QString label = person;
+            if (line == 0)
+                label = lines == 1 ? abbreviation : abbreviation + QStringLiteral("--") + person;
+            result.append({label, shiftName, line});
         }
     }
     return result;
@@ -227,29 +207,25 @@ SlotRows slotRows(const QString &group, const QDate &from, const InfoList &perma
 void addUnplannedLines(SlotRows &lines, const InfoList &rows, const InfoList &shifts)
 {
     QSet<QString> lined;
-    for (const InfoMap &info : lines.info)
-        lined.insert(info.getValue(Keys::ShiftName));
+    for (const ReportSlotRow &line : lines)
+        lined.insert(line.shiftName);
     for (const InfoMap &row : rows) {
         const QString shiftName = row.getValue(Keys::ShiftName);
         if (lined.contains(shiftName) || StaffSelection::ids(row.getValue(Keys::Staffs)).isEmpty())
             continue;
         lined.insert(shiftName);
-        lines.labels.append(abbreviationOf(shifts, shiftName));
-        InfoMap info;
-        info.setValue(Keys::ShiftName, shiftName);
-        info.setIntValue(StaffCurKey, 0);
-        lines.info.append(info);
+        lines.append({abbreviationOf(shifts, shiftName), shiftName, 0});
     }
 }
 
-InfoList sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shifts, const QString &person)
+WorkEntries sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shifts, const QString &person)
 {
     // Employees by id, so a long period costs the same per row whatever the group's size.
     QHash<QString, QVector<int>> staffIndex;
     for (int i = 0; i < staff.size(); ++i)
         staffIndex[staff.at(i).getValue(Keys::Id)].append(i);
     QHash<int, qint64> totals;
-    InfoList entries;
+    WorkEntries entries;
     for (const InfoMap &row : rows) {
         const QStringList ids = StaffSelection::ids(row.getValue(Keys::Staffs));
         if (!person.isEmpty() && !ids.contains(person))
@@ -267,12 +243,7 @@ InfoList sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shi
                 continue;
             for (int index : found.value()) {
                 totals[index] += seconds;
-                InfoMap entry;
-                entry.setValue(Keys::Id, id);
-                entry.setValue(Keys::ShiftName, shiftName);
-                entry.setIntValue(Keys::Hours, seconds);
-                entry.setValue(Keys::Date, row.getValue(Keys::Date));
-                entries.append(entry);
+                entries.append({id, shiftName, seconds, row.getValue(Keys::Date)});
             }
         }
     }
@@ -284,13 +255,13 @@ InfoList sumWorkHours(InfoList &staff, const InfoList &rows, const InfoList &shi
 Gathering gather(const Request &request, ScheduleDatabase &store)
 {
     Gathering result;
-    const int kind = request.kind;
+    const ReportKind kind = request.kind;
     if (!isValidKind(kind))
         return result;
     const QStringList groups = reportGroups(kind, request.groupIndex, request.groupText, request.person, store.staffs,
                                             store.groups);
     const Period period = reportPeriod(kind, request.from, request.to);
-    const bool workHours = kind == EmployeeWorkHours || kind == SingleEmployeeWorkHours;
+    const bool workHours = isWorkHoursKind(kind);
     const InfoList shifts = workHours ? shiftsWithHours(store.shifts) : store.shifts;
 
     for (const QString &group : groups) {
@@ -318,7 +289,7 @@ Gathering gather(const Request &request, ScheduleDatabase &store)
             sortScheduleRows(section.rows, shifts);
         if (kind == ScheduleAssignmentWeekly) {
             addUnplannedLines(section.lines, section.rows, shifts);
-            if (section.lines.labels.isEmpty())
+            if (section.lines.isEmpty())
                 continue;
         }
         if ((kind == EmployeeTimesheet || kind == ScheduleAssignment) && !hasAssignedStaff(section.rows))

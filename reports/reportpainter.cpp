@@ -40,34 +40,24 @@ const qreal HeavyRule = 20.0;
 const qreal LightRule = 9.0;
 // Room between a calendar cell's lines and its texts, so that neighbouring cells read apart.
 const int CalendarPad = 60;
+// Room between a calendar line's shift and its id when both stand side by side.
+const int CalendarGap = 40;
 
 QString dayKey(const QDate &date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
+    return date.toString(Keys::DateFormat);
 }
 
 // Month and day of a stored date; a text that is no date is shown as it stands.
 QString shortDate(const QString &stored)
 {
-    const QDate date = QDate::fromString(stored, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = QDate::fromString(stored, Keys::DateFormat);
     return date.isValid() ? date.toString(QStringLiteral("MM-dd")) : stored;
 }
 
 QString slashDate(const QDate &date)
 {
     return date.toString(QStringLiteral("MM/dd/yyyy"));
-}
-
-// Days of the by-date report: from .. to, both counted, at most 31.
-int spanDays(const QDate &from, const QDate &to)
-{
-    const qint64 n = from.daysTo(to) + 1;
-    return int(std::clamp<qint64>(n, 1, 31));
-}
-
-bool isGridKind(int kind)
-{
-    return kind == 3 || kind == 4 || kind == 7;
 }
 } // namespace
 
@@ -84,6 +74,7 @@ ReportPainter::ReportPainter(QPrinter *printer, QPainter *painter, const ReportP
     : m_printer(printer)
     , m_painter(painter)
     , m_setup(setup)
+    , m_period(ReportData::reportPeriod(setup.kind, setup.from, setup.to))
     , m_workWeek(WorkWeek::parse(setup.workWeek.join(QLatin1Char(','))))
 {
     if (!m_printer || !m_painter || !m_painter->isActive()) {
@@ -173,12 +164,13 @@ int ReportPainter::drawCell(int x, int y, int width, int align, const QString &t
     return height;
 }
 
-int ReportPainter::fittedCell(int x, int y, int width, int align, const QString &text, bool draw)
+int ReportPainter::fittedCell(int x, int y, int width, int align, const QString &text, CellPass pass)
 {
+    const bool draw = pass == CellPass::Draw;
     if (text.isEmpty() || fitsOnOneLine(width, text))
         return draw ? drawCell(x, y, width, align, text) : m_lineHeight;
     // A short text in a narrow day column is set smaller before it is broken.
-    const QString key = QString::number(width) + QChar(0x1f) + text;
+    const std::pair<int, QString> key(width, text);
     auto it = m_fittedSizes.constFind(key);
     if (it == m_fittedSizes.constEnd()) {
         const int advance = std::max(1, m_painter->fontMetrics().horizontalAdvance(text));
@@ -287,197 +279,235 @@ bool ReportPainter::startPage(const QString &group, bool &firstPage)
     return true;
 }
 
+void ReportPainter::addColumn(const QString &title, int width, int align)
+{
+    m_columns.titles << title;
+    m_columns.colWidths << width;
+    m_columns.colAlign << align;
+}
+
+QVector<QDate> ReportPainter::includedDays() const
+{
+    QVector<QDate> days;
+    const qint64 count = m_period.first.daysTo(m_period.last) + 1;
+    for (qint64 i = 0; i < count; ++i) {
+        const QDate date = m_period.first.addDays(i);
+        if (includedDay(date.dayOfWeek()))
+            days << date;
+    }
+    return days;
+}
+
+QVector<QString> ReportPainter::columnDateKeys() const
+{
+    QVector<QString> dates;
+    for (const QDate &date : m_columns.colDates)
+        dates << dayKey(date);
+    return dates;
+}
+
 void ReportPainter::buildColumns(int entryWidth)
 {
-    const int kind = m_setup.kind;
-    const bool customer = m_setup.customerMode;
-    const QLocale &locale = m_setup.locale;
-    ReportColumnModel &c = m_columns;
-    auto add = [&c](const QString &title, int width, int align) {
-        c.titles << title;
-        c.colWidths << width;
-        c.colAlign << align;
-    };
-
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2: {
-        QList<QDate> days;
-        for (int i = 0; i < 7; ++i) {
-            const QDate date = m_setup.from.addDays(i);
-            if (includedDay(date.dayOfWeek()))
-                days << date;
-        }
-        const int dayWidth = days.isEmpty() ? 0 : (m_width - entryWidth - 200) / int(days.size());
-        add(kind == 2 ? tr("Shift") : tr("Employee"), entryWidth + 200, AlignLeftBottom);
-        for (const QDate &date : days) {
-            add(locale.standaloneDayName(date.dayOfWeek(), QLocale::LongFormat), dayWidth,
-                kind == 2 ? int(Qt::AlignLeft) : AlignCentre);
-            c.colDates << date;
-        }
+    switch (m_setup.kind) {
+    case EmployeeWeekly:
+    case SingleEmployeeWeekly:
+    case ScheduleAssignmentWeekly:
+        addWeekColumns(entryWidth);
         break;
-    }
-    case 3:
-    case 4:
-    case 7: {
-        QDate first = m_setup.from;
-        int count = spanDays(m_setup.from, m_setup.to);
-        if (kind != 7) {
-            first = QDate(m_setup.from.year(), m_setup.from.month(), 1);
-            count = first.daysInMonth();
-        }
-        add(tr("Employee"), entryWidth + 200, AlignLeftBottom);
-        for (int i = 0; i < count; ++i) {
-            const QDate date = first.addDays(i);
-            if (!includedDay(date.dayOfWeek()))
-                continue;
-            c.titles << QStringLiteral("%1\n%2").arg(date.day()).arg(shortWeekdayName(date.dayOfWeek()));
-            c.colAlign << AlignCentreBottom;
-            c.colDates << date;
-        }
-        const int days = int(c.colDates.size());
-        for (int i = 0; i < days; ++i)
-            c.colWidths << (m_width - entryWidth - 200) / days;
+    case EmployeeMonthly:
+    case SingleEmployeeMonthly:
+    case EmployeeByDate:
+        addMonthGridColumns(entryWidth);
         break;
-    }
-    case 5:
-    case 6: {
-        add(tr("Week"), std::max(textWidth(tr("Week")) + 20, 150), AlignCentre);
-        for (int d = 1; d <= 7; ++d) {
-            if (!includedDay(d))
-                continue;
-            c.titles << locale.standaloneDayName(d, QLocale::LongFormat);
-            c.colAlign << AlignCentre;
-            c.colWeekdays << d;
-        }
-        const int days = int(c.colWeekdays.size());
-        for (int i = 0; i < days; ++i)
-            c.colWidths << (m_width - c.colWidths.first()) / days;
+    case EmployeeCalendar:
+    case SingleEmployeeCalendar:
+        addCalendarColumns();
         break;
-    }
-    case 8: {
-        const int columns = customer ? 6 : 5;
-        const int width = m_width / columns;
-        add(tr("Date"), width, Qt::AlignLeft);
-        add(tr("Employee"), width, Qt::AlignLeft);
-        if (customer)
-            add(tr("Customer"), width, Qt::AlignLeft);
-        add(tr("Shift"), width, AlignCentre);
-        add(tr("Start Time"), width, AlignCentre);
-        add(tr("End Time"), width, AlignCentre);
+    case EmployeeTimesheet:
+        addTimesheetColumns();
         break;
-    }
-    case 9: {
-        const int dateWidth = textWidth(tr("Date")) + 800;
-        const int shiftWidth = textWidth(tr("Shift")) + 800;
-        const int customerWidth = customer ? textWidth(tr("Customer")) + 800 : 0;
-        add(tr("Date"), dateWidth, Qt::AlignLeft);
-        if (customer)
-            add(tr("Customer"), customerWidth, Qt::AlignLeft);
-        add(tr("Shift"), shiftWidth, Qt::AlignLeft);
-        add(tr("Employees"), std::max(m_width - dateWidth - shiftWidth - customerWidth, 1), Qt::AlignLeft);
+    case ScheduleAssignment:
+        addAssignmentListColumns();
         break;
-    }
-    case 10:
-    case 11:
-        if (!m_setup.printDetail) {
-            add(tr("Employee"), m_width / 2, Qt::AlignLeft);
-            add(tr("Hours"), m_width / 2, AlignCentre);
-        } else {
-            const int width = m_width / (customer ? 5 : 4);
-            add(tr("Employee"), width, Qt::AlignLeft);
-            if (customer)
-                add(tr("Customer"), width, Qt::AlignLeft);
-            add(tr("Shift"), width, Qt::AlignLeft);
-            add(tr("Hours"), width, Qt::AlignLeft);
-            add(tr("Date"), width, AlignCentre);
-        }
-        break;
-    default:
+    case EmployeeWorkHours:
+    case SingleEmployeeWorkHours:
+        addWorkHoursColumns();
         break;
     }
 }
 
+void ReportPainter::addWeekColumns(int entryWidth)
+{
+    const bool assignment = m_setup.kind == ScheduleAssignmentWeekly;
+    const QVector<QDate> days = includedDays();
+    const int dayWidth = days.isEmpty() ? 0 : (m_width - entryWidth - 200) / int(days.size());
+    addColumn(assignment ? tr("Shift") : tr("Employee"), entryWidth + 200, AlignLeftBottom);
+    for (const QDate &date : days) {
+        addColumn(m_setup.locale.standaloneDayName(date.dayOfWeek(), QLocale::LongFormat), dayWidth,
+                  assignment ? int(Qt::AlignLeft) : AlignCentre);
+        m_columns.colDates << date;
+    }
+}
+
+void ReportPainter::addMonthGridColumns(int entryWidth)
+{
+    ReportColumnModel &c = m_columns;
+    addColumn(tr("Employee"), entryWidth + 200, AlignLeftBottom);
+    for (const QDate &date : includedDays()) {
+        c.titles << QStringLiteral("%1\n%2").arg(date.day()).arg(shortWeekdayName(date.dayOfWeek()));
+        c.colAlign << AlignCentreBottom;
+        c.colDates << date;
+    }
+    const int days = int(c.colDates.size());
+    for (int i = 0; i < days; ++i)
+        c.colWidths << (m_width - entryWidth - 200) / days;
+}
+
+void ReportPainter::addCalendarColumns()
+{
+    ReportColumnModel &c = m_columns;
+    addColumn(tr("Week"), std::max(textWidth(tr("Week")) + 20, 150), AlignCentre);
+    for (int d = 1; d <= 7; ++d) {
+        if (!includedDay(d))
+            continue;
+        c.titles << m_setup.locale.standaloneDayName(d, QLocale::LongFormat);
+        c.colAlign << AlignCentre;
+        c.colWeekdays << d;
+    }
+    const int days = int(c.colWeekdays.size());
+    for (int i = 0; i < days; ++i)
+        c.colWidths << (m_width - c.colWidths.first()) / days;
+}
+
+void ReportPainter::addTimesheetColumns()
+{
+    const bool customer = m_setup.customerMode;
+    const int width = m_width / (customer ? 6 : 5);
+    addColumn(tr("Date"), width, Qt::AlignLeft);
+    addColumn(tr("Employee"), width, Qt::AlignLeft);
+    if (customer)
+        addColumn(tr("Customer"), width, Qt::AlignLeft);
+    addColumn(tr("Shift"), width, AlignCentre);
+    addColumn(tr("Start Time"), width, AlignCentre);
+    addColumn(tr("End Time"), width, AlignCentre);
+}
+
+void ReportPainter::addAssignmentListColumns()
+{
+    const bool customer = m_setup.customerMode;
+    const int dateWidth = textWidth(tr("Date")) + 800;
+    const int shiftWidth = textWidth(tr("Shift")) + 800;
+    const int customerWidth = customer ? textWidth(tr("Customer")) + 800 : 0;
+    addColumn(tr("Date"), dateWidth, Qt::AlignLeft);
+    if (customer)
+        addColumn(tr("Customer"), customerWidth, Qt::AlignLeft);
+    addColumn(tr("Shift"), shiftWidth, Qt::AlignLeft);
+    addColumn(tr("Employees"), std::max(m_width - dateWidth - shiftWidth - customerWidth, 1), Qt::AlignLeft);
+}
+
+void ReportPainter::addWorkHoursColumns()
+{
+    if (!m_setup.printDetail) {
+        addColumn(tr("Employee"), m_width / 2, Qt::AlignLeft);
+        addColumn(tr("Hours"), m_width / 2, AlignCentre);
+        return;
+    }
+    const bool customer = m_setup.customerMode;
+    const int width = m_width / (customer ? 5 : 4);
+    addColumn(tr("Employee"), width, Qt::AlignLeft);
+    if (customer)
+        addColumn(tr("Customer"), width, Qt::AlignLeft);
+    addColumn(tr("Shift"), width, Qt::AlignLeft);
+    addColumn(tr("Hours"), width, Qt::AlignLeft);
+    addColumn(tr("Date"), width, AlignCentre);
+}
+
 int ReportPainter::drawPageHeader(const QString &group)
 {
-    const int kind = m_setup.kind;
-    const QDate from = m_setup.from;
-    const QDate to = m_setup.to;
-
     // The date text first: the title wraps in the room it leaves.
+    const QRect dateBox = drawHeaderDate();
+    const int titleHeight = drawHeaderTitle(group, dateBox.width());
+    const int y0 = std::max(dateBox.height(), titleHeight) + 100;
+
+    m_painter->setFont(font(12, QFont::Normal));
+    m_columns.clear();
+    buildColumns(textWidth(tr("Employee")));
+    const int r = y0 + drawColumnTitles(y0) + 20;
+
+    const bool calendar = ReportData::isCalendarKind(m_setup.kind);
+    m_painter->setPen(rulePen(calendar ? LightRule : HeavyRule));
+    m_painter->drawLine(0, r + 10, m_width, r + 10);
+    return calendar ? r + 20 : r + 40;
+}
+
+QString ReportPainter::headerDateText() const
+{
+    if (ReportData::isCalendarKind(m_setup.kind))
+        return QStringLiteral("%1 %2")
+            .arg(m_setup.locale.standaloneMonthName(m_period.first.month(), QLocale::LongFormat))
+            .arg(m_period.first.year());
+    return QStringLiteral("%1-%2").arg(slashDate(m_period.first), slashDate(m_period.last));
+}
+
+QRect ReportPainter::drawHeaderDate()
+{
     m_painter->setFont(font(16, QFont::Normal));
-    QString dateText;
-    switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-        dateText = QStringLiteral("%1-%2").arg(slashDate(from), slashDate(from.addDays(6)));
-        break;
-    case 3:
-    case 4: {
-        const QDate first(from.year(), from.month(), 1);
-        dateText = QStringLiteral("%1-%2").arg(slashDate(first), slashDate(first.addDays(first.daysInMonth() - 1)));
-        break;
-    }
-    case 5:
-    case 6:
-        dateText = QStringLiteral("%1 %2")
-                       .arg(m_setup.locale.standaloneMonthName(from.month(), QLocale::LongFormat))
-                       .arg(from.year());
-        break;
-    case 7:
-        dateText = QStringLiteral("%1-%2").arg(slashDate(from), slashDate(from.addDays(spanDays(from, to) - 1)));
-        break;
-    default:
-        dateText = QStringLiteral("%1-%2").arg(slashDate(from), slashDate(to));
-        break;
-    }
+    const QString dateText = headerDateText();
     const QRect dateBox = m_painter->boundingRect(QRect(), Qt::TextSingleLine, dateText);
     m_painter->setPen(QPen(Qt::black));
     m_painter->drawText(QRect(m_width - dateBox.width(), 0, dateBox.width(), dateBox.height()), Qt::TextSingleLine,
                         dateText);
+    return dateBox;
+}
 
+int ReportPainter::drawHeaderTitle(const QString &group, int dateWidth)
+{
     m_painter->setFont(font(16, QFont::DemiBold));
     QString title = m_setup.title;
     if (title.isEmpty())
         title = m_setup.reportName + tr(" Report");
     if (!group.isEmpty())
         title += QStringLiteral("-") + group;
-    const int titleRoom = std::max(m_width - dateBox.width() - 200, m_width / 3);
+    const int titleRoom = std::max(m_width - dateWidth - 200, m_width / 3);
     QTextOption titleOption = wrapOption(Qt::AlignLeft | Qt::AlignTop);
     const QRectF titleBox = m_painter->boundingRect(QRectF(0, 0, titleRoom, 1e7), title, titleOption);
     m_painter->drawText(QRectF(0, 0, titleRoom, titleBox.height()), title, titleOption);
+    return int(std::ceil(titleBox.height()));
+}
 
-    const int y0 = std::max(dateBox.height(), int(std::ceil(titleBox.height()))) + 100;
-
-    m_painter->setFont(font(12, QFont::Normal));
-    m_columns.clear();
-    const int entryWidth = textWidth(tr("Employee"));
-    buildColumns(entryWidth);
-
-    const QString rowText = kind == 9 ? tr("Shift") : (kind == 5 || kind == 6 ? tr("Week") : tr("Employee"));
-    const int lineT = textHeight(rowText);
-    int rowHeight = isGridKind(kind) ? 2 * lineT : lineT;
-
+QFont ReportPainter::dayTitleFont(const QFont &titleFont) const
+{
     // Day titles that are wider than their narrow columns are set smaller rather than cut.
-    const QFont titleFont = font(12, QFont::Normal);
     QFont dayFont = titleFont;
-    if (isGridKind(kind) && m_columns.titles.size() > 1) {
-        int widest = 0;
-        const QFontMetrics metrics = m_painter->fontMetrics();
-        for (int i = 1; i < m_columns.titles.size(); ++i) {
-            for (const QString &part : m_columns.titles.at(i).split(QLatin1Char('\n')))
-                widest = std::max(widest, metrics.horizontalAdvance(part));
-        }
-        const int room = m_columns.colWidths.at(1) - 10;
-        if (widest > room && room > 0)
-            dayFont.setPointSizeF(std::max(4.0, 12.0 * room / widest));
+    if (!ReportData::isMonthGridKind(m_setup.kind) || m_columns.titles.size() <= 1)
+        return dayFont;
+    int widest = 0;
+    const QFontMetrics metrics = m_painter->fontMetrics();
+    for (int i = 1; i < m_columns.titles.size(); ++i) {
+        for (const QString &part : m_columns.titles.at(i).split(QLatin1Char('\n')))
+            widest = std::max(widest, metrics.horizontalAdvance(part));
     }
+    const int room = m_columns.colWidths.at(1) - 10;
+    if (widest > room && room > 0)
+        dayFont.setPointSizeF(std::max(4.0, 12.0 * room / widest));
+    return dayFont;
+}
+
+int ReportPainter::drawColumnTitles(int top)
+{
+    const ReportKind kind = m_setup.kind;
+    const bool monthGrid = ReportData::isMonthGridKind(kind);
+    const QString rowText = kind == ScheduleAssignment
+                                ? tr("Shift")
+                                : (ReportData::isCalendarKind(kind) ? tr("Week") : tr("Employee"));
+    const int lineT = textHeight(rowText);
+    int rowHeight = monthGrid ? 2 * lineT : lineT;
+    const QFont titleFont = font(12, QFont::Normal);
+    const QFont dayFont = dayTitleFont(titleFont);
 
     const int columns = int(std::min(m_columns.titles.size(), m_columns.colWidths.size()));
     for (int i = 0; i < columns; ++i) {
-        const bool dayTitle = isGridKind(kind) && i > 0;
+        const bool dayTitle = monthGrid && i > 0;
         m_painter->setFont(dayTitle ? dayFont : titleFont);
         const QString &text = m_columns.titles.at(i);
         if (dayTitle || fitsOnOneLine(m_columns.colWidths.at(i), text))
@@ -488,20 +518,15 @@ int ReportPainter::drawPageHeader(const QString &group)
     }
     int x = 0;
     for (int i = 0; i < columns; ++i) {
-        const bool dayTitle = isGridKind(kind) && i > 0;
+        const bool dayTitle = monthGrid && i > 0;
         m_painter->setFont(dayTitle ? dayFont : titleFont);
         const int width = m_columns.colWidths.at(i);
-        m_painter->drawText(QRectF(x, y0, std::max(width, 1), rowHeight), m_columns.titles.at(i),
+        m_painter->drawText(QRectF(x, top, std::max(width, 1), rowHeight), m_columns.titles.at(i),
                             wrapOption(m_columns.colAlign.at(i)));
         x += width;
     }
     m_painter->setFont(titleFont);
-
-    const int r = y0 + rowHeight + 20;
-    const bool calendar = kind == 5 || kind == 6;
-    m_painter->setPen(rulePen(calendar ? LightRule : HeavyRule));
-    m_painter->drawLine(0, r + 10, m_width, r + 10);
-    return calendar ? r + 20 : r + 40;
+    return rowHeight;
 }
 
 void ReportPainter::drawPageFooter()
@@ -536,7 +561,7 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
 
     // The shifts of each (date, employee), in row order: an employee's cells are
     // then found at once however many rows and employees the section has.
-    QHash<QString, QStringList> shiftsOf;
+    QHash<std::pair<QString, QString>, QStringList> shiftsOf;
     for (const InfoMap &row : rows) {
         const QString date = row.getValue(Keys::Date);
         const QString text = abbreviation(row.getValue(Keys::ShiftName));
@@ -546,14 +571,11 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
             if (seen.contains(folded))
                 continue; // a row names an employee once, however often the id is repeated
             seen << folded;
-            shiftsOf[date + QChar(0x1f) + folded] << text;
+            shiftsOf[{date, folded}] << text;
         }
     }
 
-    QVector<QString> dates;
-    for (const QDate &date : m_columns.colDates)
-        dates << dayKey(date);
-
+    const QVector<QString> dates = columnDateKeys();
     const int count = int(staffs.size());
     for (int i = 0; i < count; ++i) {
         const QString id = staffs.at(i).getValue(Keys::Id);
@@ -563,12 +585,12 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
         // Measure first, so that a line never starts where it cannot end.
         int height = cellHeight(idWidth, Qt::AlignLeft, id);
         for (int c = 0; c < dates.size() && c + 1 < m_columns.colWidths.size(); ++c) {
-            const auto it = shiftsOf.constFind(dates.at(c) + QChar(0x1f) + folded);
+            const auto it = shiftsOf.constFind({dates.at(c), folded});
             if (it == shiftsOf.constEnd())
                 continue;
             int stack = 0;
             for (const QString &text : *it)
-                stack += fittedCell(0, 0, m_columns.colWidths.at(c + 1), AlignCentre, text, false);
+                stack += fittedCell(0, 0, m_columns.colWidths.at(c + 1), AlignCentre, text, CellPass::Measure);
             height = std::max(height, stack);
         }
         if (!fits(height) && !nextPage(group, firstPage))
@@ -579,11 +601,11 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
         int x = idWidth;
         for (int c = 0; c < dates.size() && c + 1 < m_columns.colWidths.size(); ++c) {
             const int width = m_columns.colWidths.at(c + 1);
-            const auto it = shiftsOf.constFind(dates.at(c) + QChar(0x1f) + folded);
+            const auto it = shiftsOf.constFind({dates.at(c), folded});
             if (it != shiftsOf.constEnd()) {
                 int stack = 0;
                 for (const QString &text : *it)
-                    stack += fittedCell(x, y + stack, width, AlignCentre, text, true);
+                    stack += fittedCell(x, y + stack, width, AlignCentre, text, CellPass::Draw);
             }
             x += width;
         }
@@ -596,123 +618,147 @@ bool ReportPainter::printGrid(const QString &group, bool &firstPage, InfoList &s
     return true;
 }
 
-bool ReportPainter::printWeeklyAssignment(const QString &group, bool &firstPage, InfoList &rows,
-                                          QStringList &slotLabels, InfoList &slotInfo)
+namespace {
+// The employees of a week's rows, handed out one per slot line: per day column the
+// first row of the date and shift that still has one; rows of one date and shift
+// are used in list order.
+class AssignmentPool
 {
-    if (!startPage(group, firstPage))
-        return false;
-    setBodyFont();
+public:
+    explicit AssignmentPool(const InfoList &rows)
+        : m_pending(rows.size())
+    {
+        for (int i = 0; i < rows.size(); ++i) {
+            m_pending[i].ids = StaffSelection::ids(rows.at(i).getValue(Keys::Staffs));
+            m_rowsOf[{rows.at(i).getValue(Keys::Date), rows.at(i).getValue(Keys::ShiftName)}] << i;
+        }
+    }
 
-    // Each row hands out its employees one per line; rows of one date and shift
-    // are used in list order.
+    // The next employee of the shift on the date; empty when there is none.
+    QString take(const QString &date, const QString &shift)
+    {
+        const int index = firstRow(date, shift);
+        if (index < 0)
+            return QString();
+        Pending &row = m_pending[index];
+        QString id;
+        if (row.next < row.ids.size())
+            id = row.ids.at(row.next++);
+        if (row.next >= row.ids.size())
+            row.removed = true;
+        return id;
+    }
+
+    bool employeesLeft(const QVector<QString> &dates, const QString &shift) const
+    {
+        for (const QString &date : dates) {
+            const int index = firstRow(date, shift);
+            if (index >= 0 && m_pending.at(index).next < m_pending.at(index).ids.size())
+                return true;
+        }
+        return false;
+    }
+
+    // The rows that still hold employees, with the employees not handed out.
+    InfoList remaining(const InfoList &rows) const
+    {
+        InfoList kept;
+        for (int i = 0; i < rows.size(); ++i) {
+            const Pending &row = m_pending.at(i);
+            if (row.removed)
+                continue;
+            InfoMap rest = rows.at(i);
+            rest.setValue(Keys::Staffs, StaffSelection::join(row.ids.mid(row.next)));
+            kept << rest;
+        }
+        return kept;
+    }
+
+private:
     struct Pending
     {
         QStringList ids;
         int next = 0;
         bool removed = false;
     };
-    QVector<Pending> pending(rows.size());
-    QHash<QString, QVector<int>> rowsOf; // date + shift -> rows
-    for (int i = 0; i < rows.size(); ++i) {
-        pending[i].ids = StaffSelection::ids(rows.at(i).getValue(Keys::Staffs));
-        rowsOf[rows.at(i).getValue(Keys::Date) + QChar(0x1f) + rows.at(i).getValue(Keys::ShiftName)] << i;
-    }
-    QVector<QString> dates;
-    for (const QDate &date : m_columns.colDates)
-        dates << dayKey(date);
 
-    auto firstRow = [&](const QString &date, const QString &shift) -> int {
-        const auto it = rowsOf.constFind(date + QChar(0x1f) + shift);
-        if (it == rowsOf.constEnd())
+    int firstRow(const QString &date, const QString &shift) const
+    {
+        const auto it = m_rowsOf.constFind({date, shift});
+        if (it == m_rowsOf.constEnd())
             return -1;
         for (int index : *it) {
-            if (!pending.at(index).removed)
+            if (!m_pending.at(index).removed)
                 return index;
         }
         return -1;
-    };
-    auto employeesLeft = [&](const QString &shift) {
-        for (const QString &date : dates) {
-            const int index = firstRow(date, shift);
-            if (index >= 0 && pending.at(index).next < pending.at(index).ids.size())
-                return true;
-        }
+    }
+
+    QVector<Pending> m_pending;
+    QHash<std::pair<QString, QString>, QVector<int>> m_rowsOf; // (date, shift) -> rows
+};
+} // namespace
+
+bool ReportPainter::printWeeklyAssignment(const QString &group, bool &firstPage, InfoList &rows,
+                                          ReportData::SlotRows &lines)
+{
+    if (!startPage(group, firstPage))
         return false;
-    };
+    setBodyFont();
 
-    QStringList labels = slotLabels;
-    InfoList slotRecords = slotInfo;
-    const int labelRoom = m_columns.colWidths.at(0) - 20;
-    for (int s = 0; s < labels.size() && s < slotRecords.size(); ++s) {
-        const QString label = labels.at(s);
-        const QString shift = slotRecords.at(s).getValue(Keys::ShiftName);
-        const int slotIndex = slotRecords.at(s).getIntValue(QStringLiteral("staffCur"), 0);
-        const int labelWidth = std::min(textWidth(label), labelRoom);
-
+    AssignmentPool pool(rows);
+    const QVector<QString> dates = columnDateKeys();
+    ReportData::SlotRows slotLines = lines;
+    for (int s = 0; s < slotLines.size(); ++s) {
+        const ReportData::ReportSlotRow line = slotLines.at(s);
         // The employee of each day column for this line.
         QVector<QString> shown(dates.size());
-        for (int c = 0; c < dates.size(); ++c) {
-            const int index = firstRow(dates.at(c), shift);
-            if (index < 0)
-                continue;
-            Pending &row = pending[index];
-            if (row.next < row.ids.size())
-                shown[c] = row.ids.at(row.next++);
-            if (row.next >= row.ids.size())
-                row.removed = true;
-        }
-
-        int labelBox = labelWidth;
-        int labelAlign = Qt::AlignLeft;
-        if (slotIndex == 0) {
-            m_slotLabelWidth = labelWidth;
-        } else {
-            labelBox = std::max(m_slotLabelWidth, labelWidth);
-            labelAlign = Qt::AlignRight;
-        }
-        int height = cellHeight(labelBox, labelAlign, label);
-        for (int c = 0; c < dates.size() && c + 1 < m_columns.colWidths.size(); ++c)
-            height = std::max(height, cellHeight(m_columns.colWidths.at(c + 1), Qt::AlignLeft, shown.at(c)));
-        if (!fits(height) && !nextPage(group, firstPage))
+        for (int c = 0; c < dates.size(); ++c)
+            shown[c] = pool.take(dates.at(c), line.shiftName);
+        if (!drawSlotLine(group, firstPage, line, shown))
             return false;
-
-        const int y = m_currentY;
-        drawCell(0, y, labelBox, labelAlign, label);
-        int x = m_columns.colWidths.at(0);
-        for (int c = 0; c < dates.size() && c + 1 < m_columns.colWidths.size(); ++c) {
-            const int width = m_columns.colWidths.at(c + 1);
-            drawCell(x, y, width, Qt::AlignLeft, shown.at(c));
-            x += width;
-        }
-        lineSpacing(height);
 
         // More employees on the shift than it has lines: they get lines of their own.
-        const bool lastOfShift = s + 1 >= labels.size() || s + 1 >= slotRecords.size()
-                                 || slotRecords.at(s + 1).getValue(Keys::ShiftName) != shift;
-        if (lastOfShift && employeesLeft(shift)) {
-            InfoMap extra;
-            extra.setValue(Keys::ShiftName, shift);
-            extra.setIntValue(QStringLiteral("staffCur"), slotIndex + 1);
-            labels.insert(s + 1, tr("Person %1").arg(slotIndex + 2));
-            slotRecords.insert(s + 1, extra);
-        }
-        if (s + 1 < labels.size() && s + 1 < slotRecords.size() && pageFull() && !nextPage(group, firstPage))
+        const bool lastOfShift = s + 1 >= slotLines.size() || slotLines.at(s + 1).shiftName != line.shiftName;
+        if (lastOfShift && pool.employeesLeft(dates, line.shiftName))
+            slotLines.insert(s + 1, {tr("Person %1").arg(line.staffCur + 2), line.shiftName, line.staffCur + 1});
+        if (s + 1 < slotLines.size() && pageFull() && !nextPage(group, firstPage))
             return false;
     }
-
-    InfoList remaining;
-    for (int i = 0; i < rows.size(); ++i) {
-        const Pending &row = pending.at(i);
-        if (row.removed)
-            continue;
-        InfoMap kept = rows.at(i);
-        kept.setValue(Keys::Staffs, StaffSelection::join(row.ids.mid(row.next)));
-        remaining << kept;
-    }
-    rows = remaining;
-    slotLabels.clear();
-    slotInfo.clear();
+    rows = pool.remaining(rows);
+    lines.clear();
     drawPageFooter();
+    return true;
+}
+
+bool ReportPainter::drawSlotLine(const QString &group, bool &firstPage, const ReportData::ReportSlotRow &line,
+                                 const QVector<QString> &shown)
+{
+    // The later lines of a shift end where its first line's label ended.
+    const int labelWidth = std::min(textWidth(line.label), m_columns.colWidths.at(0) - 20);
+    int labelBox = labelWidth;
+    int labelAlign = Qt::AlignLeft;
+    if (line.staffCur == 0) {
+        m_slotLabelWidth = labelWidth;
+    } else {
+        labelBox = std::max(m_slotLabelWidth, labelWidth);
+        labelAlign = Qt::AlignRight;
+    }
+    int height = cellHeight(labelBox, labelAlign, line.label);
+    for (int c = 0; c < shown.size() && c + 1 < m_columns.colWidths.size(); ++c)
+        height = std::max(height, cellHeight(m_columns.colWidths.at(c + 1), Qt::AlignLeft, shown.at(c)));
+    if (!fits(height) && !nextPage(group, firstPage))
+        return false;
+
+    const int y = m_currentY;
+    drawCell(0, y, labelBox, labelAlign, line.label);
+    int x = m_columns.colWidths.at(0);
+    for (int c = 0; c < shown.size() && c + 1 < m_columns.colWidths.size(); ++c) {
+        const int width = m_columns.colWidths.at(c + 1);
+        drawCell(x, y, width, Qt::AlignLeft, shown.at(c));
+        x += width;
+    }
+    lineSpacing(height);
     return true;
 }
 
@@ -722,11 +768,7 @@ bool ReportPainter::printAssignmentList(const QString &group, bool &firstPage, I
         return false;
     setBodyFont();
 
-    int last = -1; // the last row that still makes a line
-    for (int i = int(rows.size()) - 1; i >= 0 && last < 0; --i) {
-        if (!StaffSelection::ids(rows.at(i).getValue(Keys::Staffs)).isEmpty())
-            last = i;
-    }
+    const int last = lastRowWithStaff(rows);
     const bool customer = m_setup.customerMode;
     for (int i = 0; i <= last; ++i) {
         const InfoMap &row = rows.at(i);
@@ -826,27 +868,30 @@ bool ReportPainter::drawListLine(const QString &group, bool &firstPage, const QS
     }
 }
 
+int ReportPainter::lastRowWithStaff(const InfoList &rows)
+{
+    for (int i = int(rows.size()) - 1; i >= 0; --i) {
+        if (!StaffSelection::ids(rows.at(i).getValue(Keys::Staffs)).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 bool ReportPainter::printEmployeeTimesheet(const QString &group, bool &firstPage, InfoList &rows)
 {
     if (!startPage(group, firstPage))
         return false;
     setBodyFont();
 
-    // The last row with an employee still to print, so that no empty page follows it.
-    int last = -1;
-    for (int i = int(rows.size()) - 1; i >= 0 && last < 0; --i) {
-        const int first = std::max(0, rows.at(i).getIntValue(QStringLiteral("start"), 0));
-        if (StaffSelection::ids(rows.at(i).getValue(Keys::Staffs)).size() > first)
-            last = i;
-    }
+    // The last row with an employee to print, so that no empty page follows it.
+    const int last = lastRowWithStaff(rows);
     const bool customer = m_setup.customerMode;
     for (int i = 0; i <= last; ++i) {
         const InfoMap &row = rows.at(i);
         const QStringList ids = StaffSelection::ids(row.getValue(Keys::Staffs));
-        const int first = std::max(0, row.getIntValue(QStringLiteral("start"), 0));
         const QString date = shortDate(row.getValue(Keys::Date));
         const ShiftView shift = shiftView(row.getValue(Keys::ShiftName));
-        for (int k = first; k < ids.size(); ++k) {
+        for (int k = 0; k < ids.size(); ++k) {
             QStringList cells{date, ids.at(k)};
             if (customer)
                 cells << shift.name;
@@ -863,88 +908,28 @@ bool ReportPainter::printEmployeeTimesheet(const QString &group, bool &firstPage
     return true;
 }
 
-bool ReportPainter::printEmployeeWorkHours(const QString &group, bool &firstPage, InfoList &staffs, InfoList &entries)
+bool ReportPainter::printEmployeeWorkHours(const QString &group, bool &firstPage, InfoList &staffs,
+                                           ReportData::WorkEntries &entries)
 {
     if (!startPage(group, firstPage))
         return false;
     setBodyFont();
 
     const bool detail = m_setup.printDetail;
-    const bool customer = m_setup.customerMode;
     QHash<QString, QVector<int>> entriesOf; // id -> entries, in list order
     if (detail) {
         for (int i = 0; i < entries.size(); ++i)
-            entriesOf[entries.at(i).getValue(Keys::Id)] << i;
+            entriesOf[entries.at(i).id] << i;
     }
 
     const int count = int(staffs.size());
     for (int i = 0; i < count; ++i) {
         const InfoMap &staff = staffs.at(i);
-        const QString id = staff.getValue(Keys::Id);
-        const int idWidth = m_columns.colWidths.at(0);
-
-        if (!detail) {
-            const QString hours = hoursText(staff.getValue(Keys::Hours).toLongLong());
-            const int height = std::max(cellHeight(idWidth, Qt::AlignLeft, id),
-                                        cellHeight(m_columns.colWidths.at(1), AlignCentre, hours));
-            if (!fits(height) && !nextPage(group, firstPage))
-                return false;
-            drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
-            drawCell(idWidth, m_currentY, m_columns.colWidths.at(1), AlignCentre, hours);
-            lineSpacing(height);
-        } else {
-            QVector<int> mine = entriesOf.take(id);
-            int idHeight = cellHeight(idWidth, Qt::AlignLeft, id);
-            auto entryCells = [&](const InfoMap &entry) {
-                const QString shiftName = entry.getValue(Keys::ShiftName);
-                QStringList cells;
-                if (customer)
-                    cells << shiftName << abbreviation(shiftName);
-                else
-                    cells << shiftName;
-                cells << hoursText(entry.getValue(Keys::Hours).toLongLong()) << entry.getValue(Keys::Date);
-                return cells;
-            };
-            auto entryHeight = [&](const QStringList &cells) {
-                int height = m_lineHeight;
-                for (int c = 0; c < cells.size() && c + 1 < m_columns.colWidths.size(); ++c)
-                    height = std::max(
-                        height, cellHeight(m_columns.colWidths.at(c + 1), m_columns.colAlign.at(c + 1), cells.at(c)));
-                return height;
-            };
-
-            const int firstHeight = mine.isEmpty()
-                                        ? idHeight
-                                        : std::max(idHeight, entryHeight(entryCells(entries.at(mine.first()))));
-            if (!fits(firstHeight) && !nextPage(group, firstPage))
-                return false;
-            int idBottom = m_currentY + drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
-            for (int e = 0; e < mine.size(); ++e) {
-                const QStringList cells = entryCells(entries.at(mine.at(e)));
-                const int height = entryHeight(cells);
-                int x = idWidth;
-                for (int c = 0; c < cells.size() && c + 1 < m_columns.colWidths.size(); ++c) {
-                    const int width = m_columns.colWidths.at(c + 1);
-                    drawCell(x, m_currentY, width, m_columns.colAlign.at(c + 1), cells.at(c));
-                    x += width;
-                }
-                m_currentY += height + 20;
-                if (e + 1 < mine.size() && m_currentY + m_lineHeight + 80 >= m_height - m_footerHeight) {
-                    // The employee's lines go on overleaf under the id again.
-                    m_currentY = std::max(m_currentY, idBottom + 20);
-                    lightRule(m_currentY + 4);
-                    if (!nextPage(group, firstPage))
-                        return false;
-                    idBottom = m_currentY + drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
-                }
-            }
-            if (mine.isEmpty())
-                m_currentY += idHeight + 20;
-            m_currentY = std::max(m_currentY, idBottom + 20);
-            lightRule(m_currentY + 4);
-            m_currentY += 30;
-            m_linesOnPage += 1;
-        }
+        const bool drawn = detail ? printHoursDetail(group, firstPage, staff.getValue(Keys::Id), entries,
+                                                     entriesOf.take(staff.getValue(Keys::Id)))
+                                  : printHoursTotal(group, firstPage, staff);
+        if (!drawn)
+            return false;
         if (i + 1 < count && pageFull() && !nextPage(group, firstPage))
             return false;
     }
@@ -954,10 +939,83 @@ bool ReportPainter::printEmployeeWorkHours(const QString &group, bool &firstPage
     return true;
 }
 
-int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const QString &group)
+bool ReportPainter::printHoursTotal(const QString &group, bool &firstPage, const InfoMap &staff)
 {
-    const QDate first(setup.from.year(), setup.from.month(), 1);
-    const int days = first.daysInMonth();
+    const QString id = staff.getValue(Keys::Id);
+    const int idWidth = m_columns.colWidths.at(0);
+    const QString hours = hoursText(staff.getValue(Keys::Hours).toLongLong());
+    const int height = std::max(cellHeight(idWidth, Qt::AlignLeft, id),
+                                cellHeight(m_columns.colWidths.at(1), AlignCentre, hours));
+    if (!fits(height) && !nextPage(group, firstPage))
+        return false;
+    drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
+    drawCell(idWidth, m_currentY, m_columns.colWidths.at(1), AlignCentre, hours);
+    lineSpacing(height);
+    return true;
+}
+
+QStringList ReportPainter::hoursEntryCells(const ReportData::WeeklyHoursEntry &entry) const
+{
+    QStringList cells;
+    if (m_setup.customerMode)
+        cells << entry.shiftName << abbreviation(entry.shiftName);
+    else
+        cells << entry.shiftName;
+    cells << hoursText(entry.seconds) << entry.date;
+    return cells;
+}
+
+int ReportPainter::hoursEntryHeight(const QStringList &cells) const
+{
+    int height = m_lineHeight;
+    for (int c = 0; c < cells.size() && c + 1 < m_columns.colWidths.size(); ++c)
+        height = std::max(height, cellHeight(m_columns.colWidths.at(c + 1), m_columns.colAlign.at(c + 1), cells.at(c)));
+    return height;
+}
+
+bool ReportPainter::printHoursDetail(const QString &group, bool &firstPage, const QString &id,
+                                     const ReportData::WorkEntries &entries, const QVector<int> &mine)
+{
+    const int idWidth = m_columns.colWidths.at(0);
+    const int idHeight = cellHeight(idWidth, Qt::AlignLeft, id);
+    const int firstHeight = mine.isEmpty()
+                                ? idHeight
+                                : std::max(idHeight, hoursEntryHeight(hoursEntryCells(entries.at(mine.first()))));
+    if (!fits(firstHeight) && !nextPage(group, firstPage))
+        return false;
+    int idBottom = m_currentY + drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
+    for (int e = 0; e < mine.size(); ++e) {
+        const QStringList cells = hoursEntryCells(entries.at(mine.at(e)));
+        const int height = hoursEntryHeight(cells);
+        int x = idWidth;
+        for (int c = 0; c < cells.size() && c + 1 < m_columns.colWidths.size(); ++c) {
+            const int width = m_columns.colWidths.at(c + 1);
+            drawCell(x, m_currentY, width, m_columns.colAlign.at(c + 1), cells.at(c));
+            x += width;
+        }
+        m_currentY += height + 20;
+        if (e + 1 < mine.size() && m_currentY + m_lineHeight + 80 >= m_height - m_footerHeight) {
+            // The employee's lines go on overleaf under the id again.
+            m_currentY = std::max(m_currentY, idBottom + 20);
+            lightRule(m_currentY + 4);
+            if (!nextPage(group, firstPage))
+                return false;
+            idBottom = m_currentY + drawCell(0, m_currentY, idWidth, Qt::AlignLeft, id);
+        }
+    }
+    if (mine.isEmpty())
+        m_currentY += idHeight + 20;
+    m_currentY = std::max(m_currentY, idBottom + 20);
+    lightRule(m_currentY + 4);
+    m_currentY += 30;
+    m_linesOnPage += 1;
+    return true;
+}
+
+int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const ReportData::Period &month,
+                                        const QString &group)
+{
+    const qint64 days = month.first.daysTo(month.last) + 1;
     qint64 lines = 0;
     for (const InfoMap &schedule : setup.permanentSchedules) {
         if (schedule.getValue(Keys::GroupName) != group)
@@ -968,8 +1026,8 @@ int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const QStr
             lines = std::min<qint64>(lines, DayStaffNum::MaxCount);
             continue;
         }
-        for (int d = 0; d < days; ++d) {
-            if (need.neededOn(first.addDays(d)) > 0) {
+        for (qint64 d = 0; d < days; ++d) {
+            if (need.neededOn(month.first.addDays(d)) > 0) {
                 lines += 1;
                 break;
             }
@@ -981,27 +1039,134 @@ int ReportPainter::plannedCalendarLines(const ReportPageSetup &setup, const QStr
 bool ReportPainter::calendarShowsNothing(const ReportPageSetup &setup, const QString &group, const InfoList &rows)
 {
     // Customer mode sizes the cells by what is assigned, not by the plan.
-    return setup.kind == 5 && rows.isEmpty() && (setup.customerMode || plannedCalendarLines(setup, group) < 1);
+    return setup.kind == EmployeeCalendar && rows.isEmpty()
+           && (setup.customerMode
+               || plannedCalendarLines(setup, ReportData::reportPeriod(setup.kind, setup.from, setup.to), group) < 1);
 }
 
 int ReportPainter::calendarLinesPerDay(const QString &group, const InfoList &rows) const
 {
-    if (m_setup.kind == 6)
+    if (m_setup.kind == SingleEmployeeCalendar)
         return 1;
     if (!m_setup.customerMode)
-        return plannedCalendarLines(m_setup, group);
-    const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
-    const int days = first.daysInMonth();
+        return plannedCalendarLines(m_setup, m_period, group);
     QHash<QString, int> idsOn;
     for (const InfoMap &row : rows)
         idsOn[row.getValue(Keys::Date)] += int(StaffSelection::ids(row.getValue(Keys::Staffs)).size());
     int lines = 1;
-    for (int d = 0; d < days; ++d) {
-        const QDate date = first.addDays(d);
+    const qint64 days = m_period.first.daysTo(m_period.last) + 1;
+    for (qint64 d = 0; d < days; ++d) {
+        const QDate date = m_period.first.addDays(d);
         if (m_columns.colWeekdays.contains(date.dayOfWeek()))
             lines = std::max(lines, idsOn.value(dayKey(date)));
     }
     return lines;
+}
+
+ReportPainter::CalendarItems ReportPainter::calendarItems(const InfoList &rows) const
+{
+    const bool single = m_setup.kind == SingleEmployeeCalendar;
+    CalendarItems itemsOf;
+    for (const InfoMap &row : rows) {
+        const QString shift = abbreviation(row.getValue(Keys::ShiftName));
+        const QStringList ids = StaffSelection::ids(row.getValue(Keys::Staffs));
+        QVector<CalendarItem> &items = itemsOf[row.getValue(Keys::Date)];
+        if (single) {
+            if (ids.contains(m_setup.person))
+                items << CalendarItem{shift, m_setup.person};
+            continue;
+        }
+        for (int k = 0; k < ids.size(); ++k)
+            items << CalendarItem{k == 0 ? shift : QString(), ids.at(k)};
+    }
+    return itemsOf;
+}
+
+ReportPainter::CalendarItemLayout ReportPainter::calendarItemLayout(const CalendarItem &item, int box,
+                                                                    const CalendarFonts &fonts)
+{
+    // The shift in bold on the left, the id on the right; when both do not fit
+    // side by side the id goes below its shift, and an id too wide for the box wraps.
+    CalendarItemLayout layout;
+    if (item.shift.isEmpty()) {
+        layout.height = cellHeight(box, Qt::AlignRight, item.id);
+        return layout;
+    }
+    m_painter->setFont(fonts.bold);
+    const int shiftWidth = m_painter->fontMetrics().horizontalAdvance(item.shift) + CalendarGap;
+    const int shiftHeight = cellHeight(box, Qt::AlignLeft, item.shift);
+    m_painter->setFont(fonts.body);
+    if (shiftWidth + m_painter->fontMetrics().horizontalAdvance(item.id) <= box) {
+        layout.idShift = shiftWidth;
+        layout.height = std::max(shiftHeight, m_lineHeight);
+        return layout;
+    }
+    layout.idDrop = shiftHeight;
+    layout.height = shiftHeight + cellHeight(box, Qt::AlignRight, item.id);
+    return layout;
+}
+
+ReportPainter::CalendarWeek ReportPainter::calendarWeek(const QDate &weekStart, const CalendarItems &itemsOf,
+                                                        const CalendarFonts &fonts)
+{
+    const int dayColumns = int(m_columns.colWeekdays.size());
+    CalendarWeek week;
+    week.start = weekStart;
+    week.dates.resize(dayColumns);
+    week.items.resize(dayColumns);
+    week.heights.resize(dayColumns);
+    for (int d = 0, c = 0; d < 7; ++d) {
+        const QDate date = weekStart.addDays(d);
+        if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
+            continue;
+        week.dates[c] = date;
+        if (date >= m_period.first && date <= m_period.last) {
+            const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
+            week.items[c] = itemsOf.value(dayKey(date));
+            for (const CalendarItem &item : week.items.at(c))
+                week.heights[c] << calendarItemLayout(item, box, fonts).height;
+        }
+        ++c;
+    }
+    return week;
+}
+
+int ReportPainter::calendarRestHeight(const CalendarWeek &week, const QVector<int> &begin)
+{
+    int height = 0;
+    for (int c = 0; c < week.heights.size(); ++c)
+        height = std::max(height,
+                          std::accumulate(week.heights.at(c).cbegin() + begin.at(c), week.heights.at(c).cend(), 0));
+    return height;
+}
+
+bool ReportPainter::calendarPartEnds(const CalendarWeek &week, const QVector<int> &begin, int bodyRoom,
+                                     QVector<int> &end)
+{
+    const int dayColumns = int(week.items.size());
+    end = QVector<int>(dayColumns, 0);
+    bool rest = false;
+    for (int c = 0; c < dayColumns; ++c) {
+        const QVector<int> &heights = week.heights.at(c);
+        int used = 0;
+        end[c] = begin.at(c);
+        // At least one item per part, so that each page takes some of the week.
+        while (end.at(c) < week.items.at(c).size()
+               && (used + heights.at(end.at(c)) <= bodyRoom || end.at(c) == begin.at(c))) {
+            used += heights.at(end.at(c));
+            ++end[c];
+        }
+        rest = rest || end.at(c) < week.items.at(c).size();
+    }
+    return rest;
+}
+
+bool ReportPainter::nextCalendarPage(const QString &group, bool &firstPage, int &top)
+{
+    if (!nextPage(group, firstPage))
+        return false;
+    top = m_currentY;
+    return true;
 }
 
 bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoList &rows)
@@ -1010,30 +1175,7 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
         return false;
     setBodyFont();
 
-    const QDate first(m_setup.from.year(), m_setup.from.month(), 1);
-    const QDate last = first.addDays(first.daysInMonth() - 1);
-    const bool single = m_setup.kind == 6;
-
-    // The lines of each day cell: the shift in bold on an employee's first line of a row.
-    struct Item
-    {
-        QString shift; // empty on the later lines of a row
-        QString id;
-    };
-    QHash<QString, QVector<Item>> itemsOf;
-    for (const InfoMap &row : rows) {
-        const QString shift = abbreviation(row.getValue(Keys::ShiftName));
-        const QStringList ids = StaffSelection::ids(row.getValue(Keys::Staffs));
-        QVector<Item> &items = itemsOf[row.getValue(Keys::Date)];
-        if (single) {
-            if (ids.contains(m_setup.person))
-                items << Item{shift, m_setup.person};
-            continue;
-        }
-        for (int k = 0; k < ids.size(); ++k)
-            items << Item{k == 0 ? shift : QString(), ids.at(k)};
-    }
-
+    const CalendarItems itemsOf = calendarItems(rows);
     const int linesPerDay = calendarLinesPerDay(group, rows);
     if (linesPerDay < 1 && itemsOf.isEmpty()) {
         rows.clear();
@@ -1041,161 +1183,103 @@ bool ReportPainter::printCalendar(const QString &group, bool &firstPage, InfoLis
         return true;
     }
 
-    const QFont bodyFont = m_painter->font();
-    QFont boldFont = bodyFont;
-    boldFont.setWeight(QFont::Bold);
-    const int gap = 40;
-
-    // Height of one day cell's lines; an id that does not fit beside its shift wraps.
-    // A line of a day cell: the shift in bold on the left, the id on the right;
-    // when both do not fit side by side the id goes below its shift.
-    auto itemHeight = [&](const Item &item, int box, int &idShift, int &idDrop) {
-        idShift = 0;
-        idDrop = 0;
-        if (item.shift.isEmpty())
-            return cellHeight(box, Qt::AlignRight, item.id);
-        m_painter->setFont(boldFont);
-        const int shiftWidth = m_painter->fontMetrics().horizontalAdvance(item.shift) + gap;
-        const int shiftHeight = cellHeight(box, Qt::AlignLeft, item.shift);
-        m_painter->setFont(bodyFont);
-        if (shiftWidth + m_painter->fontMetrics().horizontalAdvance(item.id) <= box) {
-            idShift = shiftWidth;
-            return std::max(shiftHeight, m_lineHeight);
-        }
-        idDrop = shiftHeight;
-        return shiftHeight + cellHeight(box, Qt::AlignRight, item.id);
-    };
-
-    QDate weekStart = first.addDays(1 - first.dayOfWeek());
+    CalendarFonts fonts{m_painter->font(), m_painter->font()};
+    fonts.bold.setWeight(QFont::Bold);
+    const QDate first = m_period.first;
     int top = m_currentY;
-    const int dayColumns = int(m_columns.colWeekdays.size());
-    while (weekStart <= last) {
-        // The items of each day column of the week, with their heights.
-        QVector<QDate> columnDates(dayColumns);
-        QVector<QVector<Item>> items(dayColumns);
-        QVector<QVector<int>> heights(dayColumns);
-        for (int d = 0, c = 0; d < 7; ++d) {
-            const QDate date = weekStart.addDays(d);
-            if (!m_columns.colWeekdays.contains(date.dayOfWeek()))
-                continue;
-            columnDates[c] = date;
-            if (date >= first && date <= last) {
-                const int box = m_columns.colWidths.at(c + 1) - 2 * CalendarPad;
-                items[c] = itemsOf.value(dayKey(date));
-                for (const Item &item : items.at(c)) {
-                    int idShift = 0;
-                    int idDrop = 0;
-                    heights[c] << itemHeight(item, box, idShift, idDrop);
-                }
-            }
-            ++c;
-        }
-        // The week's cells are as tall as its fullest day.
-        // The planned lines leave room to write in, but never more than a page holds;
-        // what is assigned is always shown.
-        const qint64 room = std::max(m_lineHeight, m_height - m_footerHeight - m_bodyTop - 2 * m_lineHeight - 50);
-        int bodyHeight = int(std::min<qint64>(qint64(std::max(linesPerDay, 1)) * m_lineHeight, room));
-        for (int c = 0; c < dayColumns; ++c)
-            bodyHeight = std::max(bodyHeight, std::accumulate(heights.at(c).cbegin(), heights.at(c).cend(), 0));
-        if (!fits(m_lineHeight + bodyHeight + 24)) {
-            drawPageFooter();
-            if (!startPage(group, firstPage))
-                return false;
-            setBodyFont();
-            top = m_currentY;
-        }
-
-        // A week taller than a whole page goes on overleaf under its numbers
-        // again, with the items that did not fit.
-        QVector<int> begin(dayColumns, 0);
-        for (;;) {
-            const int bodyRoom = std::max(m_lineHeight,
-                                          m_height - m_footerHeight - m_currentY - m_lineHeight - 24 - 80);
-            QVector<int> end(dayColumns, 0);
-            bool rest = false;
-            for (int c = 0; c < dayColumns; ++c) {
-                int used = 0;
-                end[c] = begin.at(c);
-                // At least one item per part, so that each page takes some of the week.
-                while (end.at(c) < items.at(c).size()
-                       && (used + heights.at(c).at(end.at(c)) <= bodyRoom || end.at(c) == begin.at(c))) {
-                    used += heights.at(c).at(end.at(c));
-                    ++end[c];
-                }
-                rest = rest || end.at(c) < items.at(c).size();
-            }
-            const int cell = m_lineHeight + (rest ? bodyRoom : std::min(bodyHeight, bodyRoom));
-
-            m_painter->setPen(rulePen(LightRule));
-            m_painter->setFont(bodyFont);
-            const int y = m_currentY;
-            m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
-                                QStringLiteral("%1").arg(weekStart.weekNumber()));
-            m_painter->drawLine(0, top, 0, y + cell + 24);
-            int x = m_columns.colWidths.at(0);
-            m_painter->drawLine(x, top, x, y + cell + 24);
-            for (int c = 0; c < dayColumns; ++c) {
-                const QDate date = columnDates.at(c);
-                const int width = m_columns.colWidths.at(c + 1);
-                const int box = width - 2 * CalendarPad;
-                const bool outside = date < first || date > last;
-                m_painter->save();
-                m_painter->setFont(boldFont);
-                if (outside) {
-                    QPen pen = m_painter->pen();
-                    pen.setColor(QColor(0, 0, 0, 128));
-                    m_painter->setPen(pen);
-                }
-                m_painter->drawText(QRect(x + CalendarPad, y, box, m_lineHeight), Qt::AlignRight,
-                                    QStringLiteral("%1").arg(date.day()));
-                m_painter->drawLine(x, top, x, y + cell + 24);
-                m_painter->restore();
-                int lineY = y + m_lineHeight;
-                for (int k = begin.at(c); k < end.at(c); ++k) {
-                    const Item &item = items.at(c).at(k);
-                    int idShift = 0;
-                    int idDrop = 0;
-                    itemHeight(item, box, idShift, idDrop);
-                    if (!item.shift.isEmpty()) {
-                        m_painter->setFont(boldFont);
-                        drawCell(x + CalendarPad, lineY, box, Qt::AlignLeft, item.shift);
-                        m_painter->setFont(bodyFont);
-                    }
-                    drawCell(x + CalendarPad + idShift, lineY + idDrop, box - idShift, Qt::AlignRight, item.id);
-                    lineY += heights.at(c).at(k);
-                }
-                x += width;
-                m_painter->drawLine(x, top, x, y + cell + 24);
-            }
-            m_currentY += cell + 20;
-            lightRule(m_currentY + 4);
-            top = m_currentY + 10;
-            m_currentY += 30;
-            m_linesOnPage += 1;
-            if (!rest)
-                break;
-            // The rest of the week is as tall as its fullest day's rest.
-            begin = end;
-            bodyHeight = 0;
-            for (int c = 0; c < dayColumns; ++c)
-                bodyHeight = std::max(bodyHeight,
-                                      std::accumulate(heights.at(c).cbegin() + begin.at(c), heights.at(c).cend(), 0));
-            drawPageFooter();
-            if (!startPage(group, firstPage))
-                return false;
-            setBodyFont();
-            top = m_currentY;
-        }
+    for (QDate weekStart = first.addDays(1 - first.dayOfWeek()); weekStart <= m_period.last;) {
+        if (!printCalendarWeek(group, firstPage, calendarWeek(weekStart, itemsOf, fonts), linesPerDay, top, fonts))
+            return false;
         weekStart = weekStart.addDays(7);
-        if (weekStart <= last && pageFull()) {
-            drawPageFooter();
-            if (!startPage(group, firstPage))
-                return false;
-            setBodyFont();
-            top = m_currentY;
-        }
+        if (weekStart <= m_period.last && pageFull() && !nextCalendarPage(group, firstPage, top))
+            return false;
     }
     rows.clear();
     drawPageFooter();
     return true;
+}
+
+bool ReportPainter::printCalendarWeek(const QString &group, bool &firstPage, const CalendarWeek &week, int linesPerDay,
+                                      int &top, const CalendarFonts &fonts)
+{
+    // The week's cells are as tall as its fullest day. The planned lines leave room
+    // to write in, but never more than a page holds; what is assigned is always shown.
+    const qint64 room = std::max(m_lineHeight, m_height - m_footerHeight - m_bodyTop - 2 * m_lineHeight - 50);
+    QVector<int> begin(int(week.items.size()), 0);
+    int bodyHeight = std::max(int(std::min<qint64>(qint64(std::max(linesPerDay, 1)) * m_lineHeight, room)),
+                              calendarRestHeight(week, begin));
+    if (!fits(m_lineHeight + bodyHeight + 24) && !nextCalendarPage(group, firstPage, top))
+        return false;
+
+    // A week taller than a whole page goes on overleaf under its numbers again,
+    // with the items that did not fit.
+    for (;;) {
+        const int bodyRoom = std::max(m_lineHeight, m_height - m_footerHeight - m_currentY - m_lineHeight - 24 - 80);
+        QVector<int> end;
+        const bool rest = calendarPartEnds(week, begin, bodyRoom, end);
+        const int cell = m_lineHeight + (rest ? bodyRoom : std::min(bodyHeight, bodyRoom));
+        drawCalendarWeekPart(week, begin, end, cell, top, fonts);
+        m_currentY += cell + 20;
+        lightRule(m_currentY + 4);
+        top = m_currentY + 10;
+        m_currentY += 30;
+        m_linesOnPage += 1;
+        if (!rest)
+            return true;
+        // The rest of the week is as tall as its fullest day's rest.
+        begin = end;
+        bodyHeight = calendarRestHeight(week, begin);
+        if (!nextCalendarPage(group, firstPage, top))
+            return false;
+    }
+}
+
+void ReportPainter::drawCalendarWeekPart(const CalendarWeek &week, const QVector<int> &begin, const QVector<int> &end,
+                                         int cell, int top, const CalendarFonts &fonts)
+{
+    m_painter->setPen(rulePen(LightRule));
+    m_painter->setFont(fonts.body);
+    const int y = m_currentY;
+    const int bottom = y + cell + 24;
+    m_painter->drawText(QRect(0, y, m_columns.colWidths.at(0), m_lineHeight), AlignCentre,
+                        QStringLiteral("%1").arg(week.start.weekNumber()));
+    m_painter->drawLine(0, top, 0, bottom);
+    int x = m_columns.colWidths.at(0);
+    m_painter->drawLine(x, top, x, bottom);
+    for (int c = 0; c < week.dates.size(); ++c) {
+        const QDate date = week.dates.at(c);
+        const int width = m_columns.colWidths.at(c + 1);
+        m_painter->save();
+        m_painter->setFont(fonts.bold);
+        if (date < m_period.first || date > m_period.last) {
+            // Days of the months before and after, in grey.
+            QPen pen = m_painter->pen();
+            pen.setColor(QColor(0, 0, 0, 128));
+            m_painter->setPen(pen);
+        }
+        m_painter->drawText(QRect(x + CalendarPad, y, width - 2 * CalendarPad, m_lineHeight), Qt::AlignRight,
+                            QStringLiteral("%1").arg(date.day()));
+        m_painter->drawLine(x, top, x, bottom);
+        m_painter->restore();
+        drawCalendarDayLines(week, c, begin.at(c), end.at(c), x + CalendarPad, y + m_lineHeight, fonts);
+        x += width;
+        m_painter->drawLine(x, top, x, bottom);
+    }
+}
+
+void ReportPainter::drawCalendarDayLines(const CalendarWeek &week, int column, int begin, int end, int x, int y,
+                                         const CalendarFonts &fonts)
+{
+    const int box = m_columns.colWidths.at(column + 1) - 2 * CalendarPad;
+    for (int k = begin; k < end; ++k) {
+        const CalendarItem &item = week.items.at(column).at(k);
+        const CalendarItemLayout layout = calendarItemLayout(item, box, fonts);
+        if (!item.shift.isEmpty()) {
+            m_painter->setFont(fonts.bold);
+            drawCell(x, y, box, Qt::AlignLeft, item.shift);
+            m_painter->setFont(fonts.body);
+        }
+        drawCell(x + layout.idShift, y + layout.idDrop, box - layout.idShift, Qt::AlignRight, item.id);
+        y += week.heights.at(column).at(k);
+    }
 }

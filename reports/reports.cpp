@@ -3,13 +3,13 @@
 
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
+#include "datastore/languages.h"
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "datastore/userfile.h"
-#include "mainwindow/dialogrunner.h"
-#include "mainwindow/startup.h"
 #include "reports/reportsettings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -25,8 +25,11 @@
 #include <QTimer>
 
 namespace {
-const QString TitleKey = QStringLiteral("title");
-const QString DetailKey = QStringLiteral("printDetail");
+// The list shows the kinds in their order, so its row is the kind (none below 0).
+ReportKind kindOfRow(int row)
+{
+    return static_cast<ReportKind>(row);
+}
 
 // The default "show from week" -1 keeps today; a weekday 0 .. 6 starts on the
 // latest such day on or before today (0 Monday).
@@ -102,9 +105,10 @@ bool isCompletePdf(const QString &path)
 }
 } // namespace
 
-Reports::Reports(QWidget *parent, bool customerMode)
+Reports::Reports(ScheduleDatabase &store, QWidget *parent, bool customerMode)
     : QDialog(parent)
     , customerMode(customerMode)
+    , store(store)
     , ui(new Ui::Reports)
 {
     ui->setupUi(this);
@@ -114,20 +118,20 @@ Reports::Reports(QWidget *parent, bool customerMode)
     ui->listWidget->addItems(reportNames);
     ui->listWidget->setCurrentRow(0);
 
-    ui->ck_printPdf->setChecked(readSetting(SettingKeys::PrintPdf, false).toBool());
-    loadReportSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+    ui->ck_printPdf->setChecked(SettingKeys::PrintPdf.value());
+    loadReportSettings(SettingKeys::PrintConfigure.value());
 
-    use24h = settingUse24h();
-    workWeek = settingWorkWeek().split(QLatin1Char(','));
+    use24h = SettingKeys::Use24h.value();
+    workWeek = SettingKeys::WorkWeek.value().split(QLatin1Char(','));
 
     ui->cmb_group->addItem(tr("<All>"));
     ui->cmb_group->addItem(tr("<None>"));
-    for (const InfoMap &group : getDatabase().groups)
+    for (const InfoMap &group : store.groups)
         ui->cmb_group->addItem(group.getValue(Keys::Name));
 
-    const QDate first = defaultFirstDate(today(), settingShowFromWeek());
+    const QDate first = defaultFirstDate(today(), SettingKeys::ShowFromWeek.value());
     ui->date_from->setDate(first);
-    ui->date_to->setDate(first.addDays(settingCycleDays()));
+    ui->date_to->setDate(first.addDays(SettingKeys::CycleDays.value()));
 }
 
 Reports::~Reports() = default;
@@ -135,13 +139,13 @@ Reports::~Reports() = default;
 void Reports::on_cmb_group_currentIndexChanged(int index)
 {
     ui->cmb_person->clear();
-    const InfoList &groups = getDatabase().groups;
+    const InfoList &groups = store.groups;
     QString group;
     if (index > 1 && index - 2 < groups.size())
         group = groups.at(index - 2).getValue(Keys::Name);
     else if (index > 1)
         group = ui->cmb_group->itemText(index);
-    for (const InfoMap &staff : getDatabase().staffs) {
+    for (const InfoMap &staff : store.staffs) {
         if (index > 0 && staff.getValue(Keys::GroupName) != group)
             continue;
         ui->cmb_person->addItem(staff.getValue(Keys::Id));
@@ -150,7 +154,7 @@ void Reports::on_cmb_group_currentIndexChanged(int index)
 
 bool Reports::checkInput()
 {
-    const int kind = ui->listWidget->currentRow();
+    const ReportKind kind = kindOfRow(ui->listWidget->currentRow());
     if (!ReportData::isValidKind(kind))
         return false;
     if (ui->date_from->date() > ui->date_to->date()) {
@@ -173,14 +177,14 @@ void Reports::loadReportSettings(const QString &text)
     for (int kind = 0; kind < ReportData::KindCount; ++kind) {
         InfoMap settings;
         if (parsed)
-            settings.fromDomNode(root.namedItem(QStringLiteral("type%1").arg(kind)));
+            settings.fromDomNode(root.namedItem(ReportPrintConfig::elementName(kind)));
         reportSettings.append(settings);
     }
 }
 
 void Reports::loadPageMargins(QPrinter *printer)
 {
-    const QRectF margins = settingPageMargins();
+    const QRectF margins = SettingKeys::PageMargins.value();
     // A margin the page cannot hold is refused by the layout; the printer then keeps its own.
     printer->setPageMargins(QMarginsF(margins.x(), margins.y(), margins.width(), margins.height()), QPageLayout::Inch);
 }
@@ -188,7 +192,7 @@ void Reports::loadPageMargins(QPrinter *printer)
 void Reports::savePageMargins(QPrinter *printer)
 {
     const QMarginsF margins = printer->pageLayout().margins(QPageLayout::Inch);
-    writeSetting(SettingKeys::PageMargins, QRectF(margins.left(), margins.top(), margins.right(), margins.bottom()));
+    SettingKeys::PageMargins.setValue(QRectF(margins.left(), margins.top(), margins.right(), margins.bottom()));
 }
 
 void Reports::on_btn_preview_clicked()
@@ -267,25 +271,25 @@ void Reports::on_btn_print_clicked()
 
 void Reports::on_ck_printPdf_clicked()
 {
-    writeSetting(SettingKeys::PrintPdf, ui->ck_printPdf->isChecked());
+    SettingKeys::PrintPdf.setValue(ui->ck_printPdf->isChecked());
 }
 
 void Reports::on_btn_settings_clicked()
 {
     ReportSettings dialog(nullptr);
     dialog.setReportNames(reportNames);
-    dialog.setSettings(readSetting(SettingKeys::PrintConfigure, QString()).toString());
+    dialog.setSettings(SettingKeys::PrintConfigure.value());
     if (DialogRunner::exec(dialog) != QDialog::Accepted)
         return;
     const QString text = dialog.getSettings();
-    writeSetting(SettingKeys::PrintConfigure, text);
+    SettingKeys::PrintConfigure.setValue(text);
     loadReportSettings(text);
 }
 
 ReportData::Request Reports::request() const
 {
     ReportData::Request request;
-    request.kind = ui->listWidget->currentRow();
+    request.kind = kindOfRow(ui->listWidget->currentRow());
     request.from = ui->date_from->date();
     request.to = ui->date_to->date();
     request.groupIndex = ui->cmb_group->currentIndex();
@@ -296,7 +300,7 @@ ReportData::Request Reports::request() const
 
 QLocale Reports::interfaceLocale()
 {
-    const QString code = Startup::languageCode(Startup::storedLanguage(), QLocale::system().name());
+    const QString code = interfaceLanguageCode();
     if (code.isEmpty())
         return QLocale(QLocale::English, QLocale::UnitedStates);
     const QStringList parts = code.split(QLatin1Char('_'));
@@ -306,22 +310,22 @@ QLocale Reports::interfaceLocale()
 ReportPageSetup Reports::pageSetup() const
 {
     ReportPageSetup setup;
-    const int kind = ui->listWidget->currentRow();
-    setup.kind = kind;
+    const int row = ui->listWidget->currentRow();
+    setup.kind = kindOfRow(row);
     setup.from = ui->date_from->date();
     setup.to = ui->date_to->date();
-    if (ReportData::isValidKind(kind)) {
-        const InfoMap &settings = reportSettings.at(kind);
-        setup.title = settings.getValue(TitleKey);
-        setup.reportName = reportNames.at(kind);
-        setup.printDetail = settings.getIntValue(DetailKey, 0) != 0;
+    if (ReportData::isValidKind(row)) {
+        const InfoMap &settings = reportSettings.at(row);
+        setup.title = settings.getValue(ReportPrintConfig::TitleKey);
+        setup.reportName = reportNames.at(row);
+        setup.printDetail = settings.getIntValue(ReportPrintConfig::DetailKey, 0) != 0;
     }
     setup.customerMode = customerMode;
     setup.use24h = use24h;
     setup.workWeek = workWeek;
     setup.person = ui->cmb_person->currentText();
-    setup.shifts = getDatabase().shifts;
-    setup.permanentSchedules = getDatabase().permanentSchedules;
+    setup.shifts = store.shifts;
+    setup.permanentSchedules = store.permanentSchedules;
     setup.locale = interfaceLocale();
     return setup;
 }
@@ -338,7 +342,7 @@ Reports::Rendering Reports::render(QPrinter *printer)
         return Rendering::Nothing;
     // Everything is read before the first page, so a failed query leaves no
     // blank or half report that looks like a real one.
-    ReportData::Gathering gathering = ReportData::gather(choice, getDatabase());
+    ReportData::Gathering gathering = ReportData::gather(choice, store);
     if (!gathering.ok) {
         Prompt::warn(this, tr("Print failed"));
         return Rendering::Failed;
@@ -390,7 +394,7 @@ Reports::Rendering Reports::render(QPrinter *printer)
     return Rendering::Drawn;
 }
 
-void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections)
+void Reports::drawSections(ReportPainter &pages, ReportKind kind, QVector<ReportData::Section> &sections)
 {
     bool firstPage = true;
     for (ReportData::Section &section : sections) {
@@ -401,8 +405,7 @@ void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::S
             drawn = pages.printWeeklyGrid(section.group, firstPage, section.staff, section.rows);
             break;
         case ScheduleAssignmentWeekly:
-            drawn = pages.printWeeklyAssignment(section.group, firstPage, section.rows, section.lines.labels,
-                                                section.lines.info);
+            drawn = pages.printWeeklyAssignment(section.group, firstPage, section.rows, section.lines);
             break;
         case EmployeeMonthly:
         case SingleEmployeeMonthly:
@@ -419,7 +422,8 @@ void Reports::drawSections(ReportPainter &pages, int kind, QVector<ReportData::S
         case ScheduleAssignment:
             drawn = pages.printAssignmentList(section.group, firstPage, section.rows);
             break;
-        default:
+        case EmployeeWorkHours:
+        case SingleEmployeeWorkHours:
             drawn = pages.printEmployeeWorkHours(section.group, firstPage, section.staff, section.entries);
             break;
         }

@@ -14,21 +14,23 @@
 
 class QPrinter;
 class QPrintPreviewWidget;
+class ScheduleDatabase;
 
 namespace Ui {
 class Reports;
 }
 
 // The reports dialog: the twelve kinds, the date range, the group and person
-// choosers, and preview, print and PDF output of the chosen report. Page
-// margins, the PDF switch and the per-kind titles are kept in config.ini.
+// choosers, and preview, print and PDF output of the chosen report, gathered
+// from the store it is given. Page margins, the PDF switch and the per-kind
+// titles are kept in config.ini.
 class Reports : public QDialog
 {
     Q_OBJECT
 
 public:
     // customerMode is the "employee lock schedule" option the window runs with.
-    explicit Reports(QWidget *parent = nullptr, bool customerMode = false);
+    explicit Reports(ScheduleDatabase &store, QWidget *parent = nullptr, bool customerMode = false);
     ~Reports() override;
 
     bool checkInput();
@@ -69,7 +71,8 @@ private:
     enum class Rendering { Drawn, Nothing, Failed };
     // Draws the chosen report on the printer; "Print failed" is told here.
     Rendering render(QPrinter *printer);
-    static void drawSections(ReportPainter &pages, int kind, QVector<ReportData::Section> &sections);
+    static void drawSections(ReportPainter &pages, ReportKind kind, QVector<ReportData::Section> &sections);
 
+    ScheduleDatabase &store;
     std::unique_ptr<Ui::Reports> ui;
 };

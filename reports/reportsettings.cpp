@@ -2,6 +2,7 @@
 #include "ui_reportsettings.h"
 
 #include "datastore/infomap.h"
+#include "reports/reportdata.h"
 
 #include <QCheckBox>
 #include <QDomDocument>
@@ -9,20 +10,26 @@
 #include <QLineEdit>
 
 namespace {
-constexpr int KindCount = 12;
+using ReportData::KindCount;
+using namespace ReportPrintConfig;
+
 // The root and its kind elements are two levels; two more are allowed for elements readers ignore.
 constexpr int MaxDepth = 4;
-const QString TitleKey = QStringLiteral("title");
-const QString DetailKey = QStringLiteral("printDetail");
 
-QString elementName(int kind)
-{
-    return QStringLiteral("type%1").arg(kind);
-}
-
+// The kinds are numbered in the text as in the form's field names.
 bool hasDetailSwitch(int kind)
 {
-    return kind == 10 || kind == 11;
+    return ReportData::isWorkHoursKind(ReportKind(kind));
+}
+
+QLineEdit *titleEdit(const QObject &dialog, int kind)
+{
+    return dialog.findChild<QLineEdit *>(QStringLiteral("ed_title%1").arg(kind));
+}
+
+QCheckBox *detailBox(const QObject &dialog, int kind)
+{
+    return dialog.findChild<QCheckBox *>(QStringLiteral("ck_printDetail%1").arg(kind));
 }
 } // namespace
 
@@ -41,7 +48,7 @@ void ReportSettings::setReportNames(const QStringList &names)
     ui->comboBox->addItems(names);
     // The monthly reports print no title of their own choosing; dropping the
     // higher index first keeps the lower one where it is.
-    for (int index : {4, 3}) {
+    for (int index : {SingleEmployeeMonthly, EmployeeMonthly}) {
         if (index < ui->comboBox->count())
             ui->comboBox->removeItem(index);
         if (index < ui->stackedWidget->count())
@@ -67,11 +74,11 @@ void ReportSettings::setSettings(const QString &text)
         const QDomElement element = root.namedItem(elementName(kind)).toElement();
         if (element.isNull())
             continue;
-        if (auto *title = findChild<QLineEdit *>(QStringLiteral("ed_title%1").arg(kind)))
+        if (auto *title = titleEdit(*this, kind))
             title->setText(element.attribute(TitleKey));
         if (!hasDetailSwitch(kind))
             continue;
-        if (auto *detail = findChild<QCheckBox *>(QStringLiteral("ck_printDetail%1").arg(kind)))
+        if (auto *detail = detailBox(*this, kind))
             detail->setChecked(element.attribute(DetailKey, QStringLiteral("0")).toInt(nullptr, 10) != 0);
     }
 }
@@ -79,14 +86,14 @@ void ReportSettings::setSettings(const QString &text)
 QString ReportSettings::getSettings() const
 {
     QDomDocument document;
-    QDomElement root = document.createElement(QStringLiteral("report"));
+    QDomElement root = document.createElement(Root);
     document.appendChild(root);
     for (int kind = 0; kind < KindCount; ++kind) {
         QDomElement element = document.createElement(elementName(kind));
-        if (auto *title = findChild<QLineEdit *>(QStringLiteral("ed_title%1").arg(kind)))
+        if (auto *title = titleEdit(*this, kind))
             element.setAttribute(TitleKey, title->text());
         if (hasDetailSwitch(kind)) {
-            if (auto *detail = findChild<QCheckBox *>(QStringLiteral("ck_printDetail%1").arg(kind)))
+            if (auto *detail = detailBox(*this, kind))
                 element.setAttribute(DetailKey, detail->isChecked() ? 1 : 0);
         }
         root.appendChild(element);

@@ -12,6 +12,19 @@ namespace Ui {
 class ReportSettings;
 }
 
+// The names of the stored titles text ("print configure"): the root, one element
+// per report kind, and the attributes of an element.
+namespace ReportPrintConfig {
+inline const QString Root = QStringLiteral("report");
+inline const QString TitleKey = QStringLiteral("title");
+inline const QString DetailKey = QStringLiteral("printDetail");
+// "type0" .. "type11": the element of a kind, by its number.
+inline QString elementName(int kind)
+{
+    return QStringLiteral("type%1").arg(kind);
+}
+} // namespace ReportPrintConfig
+
 // Edits the per-report page titles and the detail switch of the two work-hours
 // reports. The choices travel as one XML text: a root "report" with one child
 // "type0" .. "type11" per report kind, each with "title" and, for kinds 10 and

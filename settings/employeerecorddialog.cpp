@@ -2,7 +2,7 @@
 
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,9 +10,10 @@
 #include <QSpinBox>
 #include <QToolButton>
 
-EmployeeRecordDialog::EmployeeRecordDialog(QWidget *parent, bool singleSelect)
+EmployeeRecordDialog::EmployeeRecordDialog(ScheduleDatabase &store, QWidget *parent, bool singleSelect)
     : QDialog(parent)
     , m_singleSelect(singleSelect)
+    , m_employees(store)
 {
 }
 

@@ -11,6 +11,7 @@ class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 class QToolButton;
+class ScheduleDatabase;
 class StaffsSelect;
 
 // What the vacation and lock dialogs have in common: the employees chosen in a
@@ -42,8 +43,8 @@ protected:
         QCheckBox *valid = nullptr;
     };
 
-    // singleSelect: one employee (a lock) instead of several (a vacation).
-    EmployeeRecordDialog(QWidget *parent, bool singleSelect);
+    // singleSelect: one employee (a lock) instead of several (a vacation), of those of store.
+    EmployeeRecordDialog(ScheduleDatabase &store, QWidget *parent, bool singleSelect);
     ~EmployeeRecordDialog() override;
 
     // Called by the dialog once its form is built.

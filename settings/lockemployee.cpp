@@ -1,8 +1,8 @@
 #include "settings/lockemployee.h"
 #include "ui_lockemployee.h"
 
-LockEmployee::LockEmployee(QWidget *parent)
-    : EmployeeRecordDialog(parent, true)
+LockEmployee::LockEmployee(ScheduleDatabase &store, QWidget *parent)
+    : EmployeeRecordDialog(store, parent, true)
     , ui(new Ui::LockEmployee)
 {
     ui->setupUi(this);

@@ -16,7 +16,8 @@ class LockEmployee : public EmployeeRecordDialog
     Q_OBJECT
 
 public:
-    explicit LockEmployee(QWidget *parent = nullptr);
+    // The employees to choose from are those of store.
+    explicit LockEmployee(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~LockEmployee() override;
 
     void setLockInfo(const InfoMap &info);

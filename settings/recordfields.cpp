@@ -2,7 +2,7 @@
 
 #include "datastore/clock.h"
 #include "datastore/recordkeys.h"
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,10 +10,6 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
-
-namespace {
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
-}
 
 namespace RecordFields {
 void showFlag(QCheckBox *box, const InfoMap &record, const QString &key)
@@ -43,7 +39,7 @@ void RecordDate::show(QDateEdit *box, const InfoMap &record)
     if (m_stored.isEmpty())
         box->setDate(today());
     else
-        box->setDate(QDate::fromString(m_stored, DateFormat)); // an invalid date leaves the box as it was
+        box->setDate(QDate::fromString(m_stored, Keys::DateFormat)); // an invalid date leaves the box as it was
     m_shown = box->date();
 }
 
@@ -52,7 +48,7 @@ QString RecordDate::text(const QDateEdit *box) const
     const QDate date = box->date();
     if (!m_stored.isEmpty() && date == m_shown)
         return m_stored;
-    return date.toString(DateFormat);
+    return date.toString(Keys::DateFormat);
 }
 
 StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool singleSelect, const QString &selected)
@@ -60,7 +56,7 @@ StaffsSelect *EmployeePicker::popUp(QWidget *dialog, QToolButton *button, bool s
     if (!m_picker) {
         m_singleSelect = singleSelect;
         m_held = selected;
-        m_picker = new StaffsSelect(dialog, singleSelect, false);
+        m_picker = new StaffsSelect(m_store, dialog, singleSelect, false);
         m_picker->loadList(selected, StaffsSelect::Employees, QStringLiteral("-1"), 0);
         m_picker->setWindowFlags(Qt::Popup);
 

@@ -11,6 +11,7 @@ class QDateEdit;
 class QSpinBox;
 class QToolButton;
 class QWidget;
+class ScheduleDatabase;
 class StaffsSelect;
 
 // The fields that the holiday, vacation and lock dialogs share, moved between
@@ -47,6 +48,12 @@ private:
 class EmployeePicker
 {
 public:
+    // The employees listed are those of store.
+    explicit EmployeePicker(ScheduleDatabase &store)
+        : m_store(store)
+    {
+    }
+
     // Makes the picker on the first call, with the dialog as parent and the ids
     // of selected checked; every call shows it under the button.
     StaffsSelect *popUp(QWidget *dialog, QToolButton *button, bool singleSelect, const QString &selected);
@@ -56,6 +63,7 @@ public:
     StaffsSelect *picker() const { return m_picker; }
 
 private:
+    ScheduleDatabase &m_store;
     StaffsSelect *m_picker = nullptr; // a child of the dialog
     bool m_singleSelect = false;
     QString m_held;         // the field's text when the picker was made

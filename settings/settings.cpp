@@ -6,17 +6,16 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/tabledelegate.h"
 #include "settings/workprogress.h"
 #include "settings/workweekselect.h"
 #include "ui_settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QScopedValueRollback>
-#include <QSettings>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -410,31 +409,28 @@ void readRow(const TableTexts &texts, const QVector<TableColumn> &columns, int r
     }
 }
 
-// The positions of count records in their kind's order, by their sort texts
-// (stride of them per record, keyAt(record, k) the k-th, compared as
-// infoLessThan compares them). Records with equal texts keep their order. Empty
-// when they are in order already.
-template <typename KeyAt>
-QVector<int> sortedOrder(int count, int stride, KeyAt keyAt)
+// The rows in the order of positions as the order of a table's rows: empty
+// when every row stays in its place.
+QVector<int> rowOrder(const QVector<qsizetype> &positions)
 {
-    const auto less = [&keyAt, stride](int a, int b) {
-        for (int k = 0; k < stride; ++k) {
-            const int c = QString::compare(keyAt(a, k), keyAt(b, k), Qt::CaseSensitive);
-            if (c != 0)
-                return c < 0;
-        }
-        return false;
-    };
-    bool inOrder = true;
-    for (int i = 1; inOrder && i < count; ++i)
-        inOrder = !less(i, i - 1);
-    if (inOrder)
+    QVector<int> order;
+    bool moved = false;
+    order.reserve(positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        moved = moved || positions.at(i) != i;
+        order.append(int(positions.at(i)));
+    }
+    return moved ? order : QVector<int>();
+}
+
+// The order of count rows of an order, their key texts given by textOf as
+// RecordOrder::positions takes them; empty when they are in order already.
+template <typename TextOf>
+QVector<int> rowOrder(const RecordOrder &order, qsizetype count, TextOf textOf)
+{
+    if (order.inOrder(count, textOf))
         return {};
-    QVector<int> order(count);
-    for (int i = 0; i < count; ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), less);
-    return order;
+    return rowOrder(order.positions(count, textOf));
 }
 
 // The sort keys of a kind as the columns of a table: the column of each key,
@@ -475,8 +471,9 @@ QVector<TableDelegate::Column> editorColumns(const QVector<TableColumn> &columns
 
 } // namespace
 
-Settings::Settings(QWidget *parent)
+Settings::Settings(ScheduleDatabase &store, QWidget *parent)
     : QDialog(parent)
+    , store(store)
     , ui(new Ui::Settings)
 {
     ui->setupUi(this);
@@ -527,9 +524,9 @@ void Settings::setupTables()
     for (int column = 0; column < 4; ++column)
         permanentScheduleTable->setColumnWidth(column, widths[column]);
     // The groups table keeps Qt's own editors; each of the others gets editors by its columns.
-    staffTable->setItemDelegate(new TableDelegate(this, editorColumns(staffColumns())));
-    shiftTable->setItemDelegate(new TableDelegate(this, editorColumns(shiftColumns())));
-    permanentScheduleTable->setItemDelegate(new TableDelegate(this, editorColumns(permanentScheduleColumns())));
+    staffTable->setItemDelegate(new TableDelegate(this, store, editorColumns(staffColumns())));
+    shiftTable->setItemDelegate(new TableDelegate(this, store, editorColumns(shiftColumns())));
+    permanentScheduleTable->setItemDelegate(new TableDelegate(this, store, editorColumns(permanentScheduleColumns())));
     // Any change of a table's rows, the user's or the program's, may take it away
     // from the rows it was filled with; a fill from the plan says when it shows them.
     const std::pair<QTableWidget *, RecordKind> tables[] = {{ui->groupTable, RecordKind::Group},
@@ -556,33 +553,27 @@ void Settings::loadOptions()
 {
     // The same readings as the window's and the engine's, so the tab shows (and on
     // closing writes back) the values the schedule is made with.
-    const int showFrom = settingShowFromWeek();
-    ui->ed_cycleDays->setValue(settingCycleDays());
+    const int showFrom = SettingKeys::ShowFromWeek.value();
+    ui->ed_cycleDays->setValue(SettingKeys::CycleDays.value());
     ui->ck_showFrom->setChecked(showFrom >= 0);
     if (showFrom >= 0)
         ui->cmb_showFrom->setCurrentIndex(showFrom % 7);
-    ui->ck_use24hour->setChecked(settingUse24h());
-    ui->btn_workWeek->setText(settingWorkWeek());
-    ui->ck_employeeLockSchedule->setChecked(settingEmployeeLockSchedule());
+    ui->ck_use24hour->setChecked(SettingKeys::Use24h.value());
+    ui->btn_workWeek->setText(SettingKeys::WorkWeek.value());
+    ui->ck_employeeLockSchedule->setChecked(SettingKeys::EmployeeLockSchedule.value());
     on_ck_showFrom_clicked();
 }
 
 bool Settings::saveOptions()
 {
-    const QString path = getDataPath(ConfigFile);
-    QSettings settings(path, QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(SettingKeys::CycleDays.group));
-    settings.setValue(QLatin1String(SettingKeys::CycleDays.key), ui->ed_cycleDays->value());
-    settings.setValue(QLatin1String(SettingKeys::ShowFromWeek.key),
-                      ui->ck_showFrom->isChecked() ? ui->cmb_showFrom->currentIndex() : -1);
-    settings.setValue(QLatin1String(SettingKeys::Use24h.key), ui->ck_use24hour->isChecked());
-    settings.setValue(QLatin1String(SettingKeys::WorkWeek.key), ui->btn_workWeek->text());
-    settings.setValue(QLatin1String(SettingKeys::EmployeeLockSchedule.key), ui->ck_employeeLockSchedule->isChecked());
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError)
+    // One write of the whole tab: either every option is in config.ini or the user is told.
+    if (writeSettings(
+            {SettingKeys::CycleDays.to(ui->ed_cycleDays->value()),
+             SettingKeys::ShowFromWeek.to(ui->ck_showFrom->isChecked() ? ui->cmb_showFrom->currentIndex() : -1),
+             SettingKeys::Use24h.to(ui->ck_use24hour->isChecked()), SettingKeys::WorkWeek.to(ui->btn_workWeek->text()),
+             SettingKeys::EmployeeLockSchedule.to(ui->ck_employeeLockSchedule->isChecked())}))
         return true;
-    Prompt::warn(this, tr("The options could not be written to %1.").arg(path));
+    Prompt::warn(this, tr("The options could not be written to %1.").arg(getDataPath(ConfigFile)));
     return false;
 }
 
@@ -650,7 +641,7 @@ QVector<RecordKind> Settings::unsavedKinds()
         if (table.sameRows(shown, stored.seen.rows))
             continue;
         InfoList plan;
-        if (!getDatabase().load(kind, plan) || !table.sameRows(shown, plan))
+        if (!store.load(kind, plan) || !table.sameRows(shown, plan))
             kinds << kind;
     }
     return kinds;
@@ -739,7 +730,7 @@ void Settings::readStoredRows()
         read.kind = kind;
         reads.append(read);
     }
-    getDatabase().loadAllTogether(reads);
+    store.loadAllTogether(reads);
     QStringList reasons;
     QVector<QStringList> unread;
     for (ScheduleDatabase::TableRead &read : reads) {
@@ -756,7 +747,7 @@ void Settings::readStoredRows()
         // has nothing to show. Neither can be saved before it has been read.
         const RecordTable &table = RecordTables::table(read.kind);
         if (table.cache)
-            showRows(read.kind, getDatabase().*table.cache);
+            showRows(read.kind, store.*table.cache);
         StoredRows &stored = storedRows[read.kind];
         stored.seen = ScheduleDatabase::SeenRows{shownRows(read.kind), ScheduleDatabase::RowsMark()};
         stored.read = false;
@@ -805,10 +796,10 @@ void Settings::showRows(RecordKind kind, const InfoList &rows, const ProgressFun
 bool Settings::rereadRows(RecordKind kind)
 {
     ScheduleDatabase::SeenRows seen;
-    if (!getDatabase().loadAllSeen(kind, seen)) {
+    if (!store.loadAllSeen(kind, seen)) {
         // What is shown may be older than the plan now: it is not saved over it.
         storedRows[kind].read = false;
-        warnUnread({kindName(kind)}, getDatabase().lastErrorText());
+        warnUnread({kindName(kind)}, store.lastErrorText());
         return false;
     }
     StoredRows &stored = storedRows[kind];
@@ -867,7 +858,7 @@ bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason, 
     for (;;) {
         ScheduleDatabase::SeenRows current;
         QString error;
-        switch (getDatabase().saveIfUnchanged(kind, list, expected, &current, &error, writing)) {
+        switch (store.saveIfUnchanged(kind, list, expected, &current, &error, writing)) {
         case ScheduleDatabase::CheckedSave::Saved:
             stored.seen = expected;
             return true;
@@ -974,18 +965,18 @@ void Settings::fillPermanentScheduleTable(const InfoList &list)
 
 void Settings::loadGroupTable()
 {
-    fillGroupTable(getDatabase().groups);
+    fillGroupTable(store.groups);
 }
 
 void Settings::loadStaffTable()
 {
-    fillStaffTable(getDatabase().staffs);
+    fillStaffTable(store.staffs);
 }
 
 void Settings::loadShiftTable(bool fromCache)
 {
     if (fromCache) {
-        fillShiftTable(getDatabase().shifts);
+        fillShiftTable(store.shifts);
         return;
     }
     rereadRows(RecordKind::Shift);
@@ -993,7 +984,7 @@ void Settings::loadShiftTable(bool fromCache)
 
 void Settings::loadPermanentScheduleTable()
 {
-    permanentSchedules = getDatabase().permanentSchedules;
+    permanentSchedules = store.permanentSchedules;
     fillPermanentScheduleTable(permanentSchedules);
 }
 
@@ -1068,15 +1059,13 @@ InfoMap plannedRecord(const RecordPlan &plan, const QVector<TableColumn> &column
 // each record (empty: the rows were in order). A row that still holds the record
 // previous has at its place takes that record, so a Save of rows mostly as they
 // were makes few records anew (and lets few go).
-InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &columns, const QString &infotype,
-                      bool customers, QVector<int> *order = nullptr, const InfoList &previous = InfoList(),
+InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &columns, RecordKind kind, bool customers,
+                      const InfoList &shifts, QVector<int> *order = nullptr, const InfoList &previous = InfoList(),
                       const ProgressFunction &progress = ProgressFunction())
 {
     const QString none = noneText();
-    const RecordTable *table = RecordTables::byInfoType(infotype);
-    const QVector<SortKey> sortKeys = !table                                         ? QVector<SortKey>()
-                                      : customers && !table->customerOrder.isEmpty() ? table->customerOrder
-                                                                                     : table->order;
+    const RecordTable &table = RecordTables::table(kind);
+    const QVector<SortKey> &sortKeys = customers && !table.customerOrder.isEmpty() ? table.customerOrder : table.order;
     // The texts the order compares, found once rather than at every comparison:
     // a value that is its cell's text is compared in place.
     const QVector<int> keyColumns = sortColumns(columns, sortKeys);
@@ -1101,58 +1090,56 @@ InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &colum
             }
         }
     }
-    const QVector<int> rowOrder = sortedOrder(
-        texts.rows, stride, [&keys, stride](int row, int k) -> const QString & { return *keys[row * stride + k]; });
+    const QVector<int> rowsInOrder =
+        rowOrder(RecordOrder(sortKeys, shifts), texts.rows,
+                 [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
     keys.clear();
     made.clear();
 
-    const RecordPlan plan = recordPlan(columns, infotype, customers);
+    const RecordPlan plan = recordPlan(columns, table.infotype, customers);
     InfoList list;
     list.reserve(texts.rows);
     for (int i = 0; i < texts.rows; ++i) {
         if (progress && i % kProgressRows == 0)
             progress(i, texts.rows);
-        const int row = rowOrder.isEmpty() ? i : rowOrder.at(i);
+        const int row = rowsInOrder.isEmpty() ? i : rowsInOrder.at(i);
         if (row < previous.size() && isPlannedRecord(previous.at(row), plan, columns, texts, row, none))
             list.append(previous.at(row));
         else
             list.append(plannedRecord(plan, columns, texts, row, none));
     }
     if (order)
-        *order = rowOrder;
+        *order = rowsInOrder;
     return list;
 }
 
 // Appends the records to list as the read-back gives them: sorted with what
 // list held before, which callers mostly leave empty.
-void appendSorted(InfoList &list, const InfoList &records)
+void appendSorted(InfoList &list, const InfoList &records, const RecordOrder &order)
 {
     if (list.isEmpty()) {
         list = records;
         return;
     }
     list.append(records);
-    std::sort(list.begin(), list.end(), infoLessThan);
+    order.sort(list);
 }
 
 // The permanent schedules in their order: by group, then by the start time of
-// their shift (the first shift of that name among the stored ones); empty when
-// they are in order already.
-QVector<int> permanentScheduleOrder(const InfoList &rows)
+// their shift (the first shift of that name among shifts); empty when they are
+// in order already.
+QVector<int> permanentScheduleOrder(const InfoList &rows, const InfoList &shifts)
 {
-    QHash<QString, QString> starts;
-    for (const InfoMap &shift : getDatabase().shifts) {
-        const QString name = shift.getValue(Keys::Name);
-        if (!starts.contains(name))
-            starts.insert(name, shift.getValue(Keys::StartTime));
-    }
+    const QVector<SortKey> &sortKeys = RecordTables::table(RecordKind::PermanentSchedule).order;
+    const int stride = int(sortKeys.size());
     QVector<QString> keys;
-    keys.reserve(rows.size() * 2);
+    keys.reserve(rows.size() * stride);
     for (const InfoMap &record : rows) {
-        keys.append(record.getValue(Keys::GroupName));
-        keys.append(starts.value(record.getValue(Keys::ShiftName)));
+        for (const SortKey &key : sortKeys)
+            keys.append(record.getValue(key.key));
     }
-    return sortedOrder(int(rows.size()), 2, [&keys](int row, int k) -> const QString & { return keys[row * 2 + k]; });
+    return rowOrder(RecordOrder(sortKeys, shifts), rows.size(),
+                    [&keys, stride](qsizetype row, int k) -> const QString & { return keys[row * stride + k]; });
 }
 
 InfoList inOrder(const InfoList &rows, const QVector<int> &order)
@@ -1169,17 +1156,18 @@ InfoList inOrder(const InfoList &rows, const QVector<int> &order)
 
 void Settings::readGroupTable(InfoList &list) const
 {
-    appendSorted(list, readTableRows(RecordKind::Group));
+    appendSorted(list, readTableRows(RecordKind::Group), RecordOrder::of(RecordKind::Group, false, store.shifts));
 }
 
 void Settings::readStaffTable(InfoList &list) const
 {
-    appendSorted(list, readTableRows(RecordKind::Staff));
+    appendSorted(list, readTableRows(RecordKind::Staff), RecordOrder::of(RecordKind::Staff, false, store.shifts));
 }
 
 void Settings::readShiftTable(InfoList &list) const
 {
-    appendSorted(list, readTableRows(RecordKind::Shift));
+    appendSorted(list, readTableRows(RecordKind::Shift),
+                 RecordOrder::of(RecordKind::Shift, customerMode(), store.shifts));
 }
 
 InfoList Settings::readTableRows(RecordKind kind, const ProgressFunction &progress) const
@@ -1187,14 +1175,13 @@ InfoList Settings::readTableRows(RecordKind kind, const ProgressFunction &progre
     InfoList list;
     switch (kind) {
     case RecordKind::Group:
-        appendSorted(list, tableRecords(readTexts(ui->groupTable, progress), groupColumns(), InfoTypes::Group, false));
+        list = tableRecords(readTexts(ui->groupTable, progress), groupColumns(), kind, false, store.shifts);
         break;
     case RecordKind::Staff:
-        appendSorted(list, tableRecords(readTexts(staffTable, progress), staffColumns(), InfoTypes::Staff, false));
+        list = tableRecords(readTexts(staffTable, progress), staffColumns(), kind, false, store.shifts);
         break;
     case RecordKind::Shift:
-        appendSorted(list,
-                     tableRecords(readTexts(shiftTable, progress), shiftColumns(), InfoTypes::Shift, customerMode()));
+        list = tableRecords(readTexts(shiftTable, progress), shiftColumns(), kind, customerMode(), store.shifts);
         break;
     default:
         break;
@@ -1224,7 +1211,7 @@ void Settings::readPermanentScheduleTable(InfoList &list)
 {
     permanentSchedules = permanentScheduleRows();
     list = customerMode() ? permanentSchedules
-                          : inOrder(permanentSchedules, permanentScheduleOrder(permanentSchedules));
+                          : inOrder(permanentSchedules, permanentScheduleOrder(permanentSchedules, store.shifts));
 }
 
 void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
@@ -1381,7 +1368,7 @@ void Settings::on_btn_permanentScheduleSave_clicked()
     const TableTexts texts = readTexts(permanentScheduleTable, progress.part(0, 10));
     // The rows' records keep the cells written in, saved or not.
     permanentSchedules = permanentScheduleRows(texts);
-    const QVector<int> order = customerMode() ? QVector<int>() : permanentScheduleOrder(permanentSchedules);
+    const QVector<int> order = customerMode() ? QVector<int>() : permanentScheduleOrder(permanentSchedules, store.shifts);
     const InfoList list = inOrder(permanentSchedules, order);
     if (!saveRows(RecordKind::PermanentSchedule, list, true, &progress, progress.part(15, 90)))
         return;
@@ -1393,9 +1380,8 @@ void Settings::on_btn_permanentScheduleSave_clicked()
 bool Settings::saveTableRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
                              const TableTexts &texts, WorkProgress &progress)
 {
-    const RecordTable &records = RecordTables::table(kind);
     QVector<int> order;
-    const InfoList list = tableRecords(texts, columns, records.infotype, kind == RecordKind::Shift && customerMode(),
+    const InfoList list = tableRecords(texts, columns, kind, kind == RecordKind::Shift && customerMode(), store.shifts,
                                        &order, storedRows[kind].seen.rows, progress.part(10, 15));
     if (!saveRows(kind, list, true, &progress, progress.part(15, 90)))
         return false;

@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QListWidget;
+class ScheduleDatabase;
 class QListWidgetItem;
 class QTableWidget;
 class WorkProgress;
@@ -30,15 +31,15 @@ class Settings;
 
 // All master data and the schedule options in one dialog: groups, employees,
 // shifts and permanent schedules in tables, holidays, vacations and employee
-// locks in check-box lists, and the Options tab. Tables and lists are stored
-// only by their own Save buttons; the options by saveOptions, which the caller
-// runs whenever the dialog ends.
+// locks in check-box lists, and the Options tab. Tables and lists are read from
+// and stored into the store the dialog is given, only by their own Save buttons;
+// the options by saveOptions, which the caller runs whenever the dialog ends.
 class Settings : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit Settings(QWidget *parent = nullptr);
+    explicit Settings(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~Settings() override;
 
     // The tabs, by their index.
@@ -258,5 +259,6 @@ private:
     // from storedRows, and read back as them.
     QSet<RecordKind> cleanTables;
 
+    ScheduleDatabase &store;
     std::unique_ptr<Ui::Settings> ui;
 };

@@ -3,12 +3,12 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/holidaysettings.h"
 #include "settings/lockemployee.h"
 #include "settings/vacationsettings.h"
 #include "settings/workprogress.h"
 #include "ui_settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <QListWidget>
 
@@ -45,10 +45,9 @@ QString whatKey(RecordKind kind)
 }
 
 template <typename Dialog>
-bool runDialog(QWidget *parent, InfoMap &record, void (Dialog::*set)(const InfoMap &),
+bool runDialog(Dialog &dialog, InfoMap &record, void (Dialog::*set)(const InfoMap &),
                void (Dialog::*get)(InfoMap &) const)
 {
-    Dialog dialog(parent);
     (dialog.*set)(record);
     if (DialogRunner::exec(dialog) != QDialog::Accepted)
         return false;
@@ -101,12 +100,18 @@ void Settings::setListItem(RecordKind kind, QListWidgetItem *item, const InfoMap
 bool Settings::editRecord(RecordKind kind, InfoMap &record)
 {
     switch (kind) {
-    case RecordKind::Holiday:
-        return runDialog(this, record, &HolidaySettings::setHolidayInfo, &HolidaySettings::getHolidayInfo);
-    case RecordKind::Vacation:
-        return runDialog(this, record, &VacationSettings::setVacationInfo, &VacationSettings::getVacationInfo);
-    default:
-        return runDialog(this, record, &LockEmployee::setLockInfo, &LockEmployee::getLockInfo);
+    case RecordKind::Holiday: {
+        HolidaySettings dialog(this);
+        return runDialog(dialog, record, &HolidaySettings::setHolidayInfo, &HolidaySettings::getHolidayInfo);
+    }
+    case RecordKind::Vacation: {
+        VacationSettings dialog(store, this);
+        return runDialog(dialog, record, &VacationSettings::setVacationInfo, &VacationSettings::getVacationInfo);
+    }
+    default: {
+        LockEmployee dialog(store, this);
+        return runDialog(dialog, record, &LockEmployee::setLockInfo, &LockEmployee::getLockInfo);
+    }
     }
 }
 

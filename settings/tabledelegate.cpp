@@ -4,9 +4,9 @@
 #include "datastore/recordfilter.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/settings.h"
 #include "settings/workdateassign.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,9 +36,10 @@ QString cellText(const QModelIndex &index)
 }
 } // namespace
 
-TableDelegate::TableDelegate(Settings *parent, const QVector<Column> &columns)
+TableDelegate::TableDelegate(Settings *parent, ScheduleDatabase &store, const QVector<Column> &columns)
     : QItemDelegate(parent)
     , settings(parent)
+    , store(store)
     , m_columns(columns)
 {
 }
@@ -73,11 +74,11 @@ QWidget *TableDelegate::createChoice(QWidget *parent, Editor editor, const QMode
     switch (editor) {
     case Editor::GroupChoice:
         combo->addItem(tr("<None>"));
-        for (const InfoMap &group : getDatabase().groups)
+        for (const InfoMap &group : store.groups)
             combo->addItem(group.getValue(Keys::Name));
         break;
     case Editor::ShiftChoice:
-        for (const InfoMap &shift : getDatabase().shifts)
+        for (const InfoMap &shift : store.shifts)
             combo->addItem(shift.getValue(Keys::Name));
         break;
     case Editor::EmployeeChoice: {
@@ -86,7 +87,7 @@ QWidget *TableDelegate::createChoice(QWidget *parent, Editor editor, const QMode
         if (group == Settings::tr("<None>"))
             group.clear();
         InfoList staffs;
-        if (getDatabase().getStaffInfo(staffs, RecordFilter::byGroup(group))) {
+        if (store.getStaffInfo(staffs, RecordFilter::byGroup(group))) {
             for (const InfoMap &staff : staffs)
                 combo->addItem(staff.getValue(Keys::Id));
         }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+class ScheduleDatabase;
 class Settings;
 
 // The cell editors of one table of the settings dialog (employees, shifts or
@@ -33,7 +34,8 @@ public:
         Editor editor = Editor::Default;
     };
 
-    TableDelegate(Settings *parent, const QVector<Column> &columns);
+    // The choices are those of store.
+    TableDelegate(Settings *parent, ScheduleDatabase &store, const QVector<Column> &columns);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
@@ -53,5 +55,6 @@ private:
     void commitTime(const QTime &time, Editor editor, QAbstractItemModel *model, const QModelIndex &index) const;
 
     Settings *settings;
+    ScheduleDatabase &store;
     const QVector<Column> m_columns;
 };

@@ -1,8 +1,8 @@
 #include "settings/vacationsettings.h"
 #include "ui_vacationsettings.h"
 
-VacationSettings::VacationSettings(QWidget *parent)
-    : EmployeeRecordDialog(parent, false)
+VacationSettings::VacationSettings(ScheduleDatabase &store, QWidget *parent)
+    : EmployeeRecordDialog(store, parent, false)
     , ui(new Ui::VacationSettings)
 {
     ui->setupUi(this);

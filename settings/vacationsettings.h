@@ -16,7 +16,8 @@ class VacationSettings : public EmployeeRecordDialog
     Q_OBJECT
 
 public:
-    explicit VacationSettings(QWidget *parent = nullptr);
+    // The employees to choose from are those of store.
+    explicit VacationSettings(ScheduleDatabase &store, QWidget *parent = nullptr);
     ~VacationSettings() override;
 
     void setVacationInfo(const InfoMap &info);

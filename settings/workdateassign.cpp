@@ -7,8 +7,6 @@
 #include "ui_workdateassign.h"
 
 namespace {
-const QString DateFormat = QStringLiteral("yyyy-MM-dd");
-
 void checkNamed(const QVector<QCheckBox *> &boxes, const QString &text)
 {
     for (const QString &part : text.split(QLatin1Char(';'))) {
@@ -134,7 +132,7 @@ void WorkDateAssign::accept()
 
 void WorkDateAssign::showDate(QDateEdit *box, const QString &stored, HeldDate &held)
 {
-    const QDate date = QDate::fromString(stored, DateFormat);
+    const QDate date = QDate::fromString(stored, Keys::DateFormat);
     if (date.isValid())
         box->setDate(date);
     held.stored = stored;
@@ -144,7 +142,7 @@ void WorkDateAssign::showDate(QDateEdit *box, const QString &stored, HeldDate &h
 QString WorkDateAssign::dateText(const QDateEdit *box, const HeldDate &held)
 {
     const QDate date = box->date();
-    if (!held.stored.isEmpty() && date == held.shown && QDate::fromString(held.stored, DateFormat) != date)
+    if (!held.stored.isEmpty() && date == held.shown && QDate::fromString(held.stored, Keys::DateFormat) != date)
         return held.stored;
-    return date.toString(DateFormat);
+    return date.toString(Keys::DateFormat);
 }

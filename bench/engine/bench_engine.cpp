@@ -139,11 +139,11 @@ void BM_GenerateAndStoreYear(benchmark::State &state)
         state.PauseTiming();
         clearSchedule();
         ScheduleEngine::resetRandom();
-        ScheduleEngine engine;
+        ScheduleEngine engine(getDatabase());
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
-        const bool ok = engine.autoCreateSchedule(dates, true).ok();
+        const bool ok = engine.autoCreateSchedule(ViewState(), dates, true).ok();
         total += double(timer.nsecsElapsed()) / 1e6;
         ++runs;
         if (!ok) {
@@ -226,7 +226,7 @@ void BM_CheckCycle(benchmark::State &state)
         state.SkipWithError("run the generation of 1,000 employees first");
         return;
     }
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
     QVector<QDate> cycle;
     for (int i = 0; i < 7; ++i)
         cycle.append(kFirst.addDays(14 + i));
@@ -234,7 +234,7 @@ void BM_CheckCycle(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const CheckMessages messages = engine.checkSchedule(false);
+        const CheckMessages messages = engine.checkSchedule(ViewState(), false);
         benchmark::DoNotOptimize(messages);
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         g_checkWorstMs = std::max(g_checkWorstMs, ms);

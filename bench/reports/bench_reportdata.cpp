@@ -4,6 +4,7 @@
 
 #include "bench/benchsupport.h"
 #include "datastore/recordfilter.h"
+#include "datastore/recordkeys.h"
 #include "datastore/recordtables.h"
 #include "datastore/scheduledatabase.h"
 #include "reports/reportdata.h"
@@ -49,6 +50,13 @@ const char *kindName(int kind)
     return names[kind];
 }
 
+// The kinds whose gathering reads the employees besides the rows.
+bool needsStaff(ReportKind kind)
+{
+    return kind != ScheduleAssignmentWeekly && !ReportData::isCalendarKind(kind) && kind != EmployeeTimesheet
+           && kind != ScheduleAssignment;
+}
+
 bool buildPlan()
 {
     ScheduleDatabase &db = getDatabase();
@@ -90,7 +98,7 @@ bool buildPlan()
                     ids.append(QStringLiteral("e%1-%2").arg(g).arg((d * 3 + s * 5 + k) % kPerGroup));
                 InfoMap row;
                 row.setValue(QStringLiteral("infotype"), QStringLiteral("schedule"));
-                row.setValue(QStringLiteral("date"), kFirst.addDays(d).toString(QStringLiteral("yyyy-MM-dd")));
+                row.setValue(QStringLiteral("date"), kFirst.addDays(d).toString(Keys::DateFormat));
                 row.setValue(QStringLiteral("groupname"), name);
                 row.setValue(QStringLiteral("shiftname"), QStringLiteral("shift%1").arg(s));
                 row.setValue(QStringLiteral("staffs"), ids.join(QLatin1Char(';')));
@@ -106,7 +114,7 @@ bool buildPlan()
 ReportData::Request request(int kind)
 {
     ReportData::Request r;
-    r.kind = kind;
+    r.kind = ReportKind(kind);
     r.from = kFirst;
     r.to = kFirst.addDays(kDays - 1);
     r.groupIndex = 0;
@@ -149,18 +157,18 @@ void BM_BareSelect(benchmark::State &state)
 {
     const int kind = int(state.range(0));
     const ReportData::Request r = request(kind);
-    const ReportData::Period period = ReportData::reportPeriod(kind, r.from, r.to);
-    const QStringList groups = ReportData::reportGroups(kind, r.groupIndex, r.groupText, r.person, getDatabase().staffs,
-                                                        getDatabase().groups);
-    const bool person = ReportData::isPersonKind(kind);
-    const bool staffNeeded = kind != 2 && kind != 5 && kind != 6 && kind != 8 && kind != 9;
+    const ReportData::Period period = ReportData::reportPeriod(r.kind, r.from, r.to);
+    const QStringList groups = ReportData::reportGroups(r.kind, r.groupIndex, r.groupText, r.person,
+                                                        getDatabase().staffs, getDatabase().groups);
+    const bool person = ReportData::isPersonKind(r.kind);
+    const bool staffNeeded = needsStaff(r.kind);
     sqlite3 *handle = nullptr;
     if (sqlite3_open_v2(QFile::encodeName(g_path).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         state.SkipWithError("cannot open the plan");
         return;
     }
-    const std::string first = period.first.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
-    const std::string last = period.last.toString(QStringLiteral("yyyy-MM-dd")).toStdString();
+    const std::string first = period.first.toString(Keys::DateFormat).toStdString();
+    const std::string last = period.last.toString(Keys::DateFormat).toStdString();
     const std::string id = r.person.toStdString();
     double total = 0;
     int runs = 0;
@@ -226,11 +234,11 @@ void BM_StoreLoad(benchmark::State &state)
 {
     const int kind = int(state.range(0));
     const ReportData::Request r = request(kind);
-    const ReportData::Period period = ReportData::reportPeriod(kind, r.from, r.to);
-    const QStringList groups = ReportData::reportGroups(kind, r.groupIndex, r.groupText, r.person, getDatabase().staffs,
-                                                        getDatabase().groups);
-    const bool person = ReportData::isPersonKind(kind);
-    const bool staffNeeded = kind != 2 && kind != 5 && kind != 6 && kind != 8 && kind != 9;
+    const ReportData::Period period = ReportData::reportPeriod(r.kind, r.from, r.to);
+    const QStringList groups = ReportData::reportGroups(r.kind, r.groupIndex, r.groupText, r.person,
+                                                        getDatabase().staffs, getDatabase().groups);
+    const bool person = ReportData::isPersonKind(r.kind);
+    const bool staffNeeded = needsStaff(r.kind);
     double total = 0;
     int runs = 0;
     const auto load = [&]() {

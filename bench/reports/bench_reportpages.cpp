@@ -33,9 +33,9 @@ struct Group
 {
     QString name;
     InfoList staffs;
-    InfoList yearRows;  // 2024, by date then shift
-    InfoList monthRows; // March 2024
-    InfoList entries;   // the year's assignments, one per employee and row
+    InfoList yearRows;               // 2024, by date then shift
+    InfoList monthRows;              // March 2024
+    ReportData::WorkEntries entries; // the year's assignments, one per employee and row
     InfoList hoursStaffs;
 };
 
@@ -76,7 +76,7 @@ Plan &plan()
         }
         for (int d = 0; d < days; ++d) {
             const QDate date = first.addDays(d);
-            const QString dateText = date.toString(QStringLiteral("yyyy-MM-dd"));
+            const QString dateText = date.toString(Keys::DateFormat);
             for (int s = 0; s < 3; ++s) {
                 QStringList ids;
                 for (int e = 0; e < kStaffPerGroup; ++e) {
@@ -92,12 +92,8 @@ Plan &plan()
                 if (date.month() == 3)
                     group.monthRows << row;
                 for (const QString &id : ids) {
-                    InfoMap entry;
-                    entry.setValue(Keys::Id, id);
-                    entry.setValue(Keys::ShiftName, row.getValue(Keys::ShiftName));
-                    entry.setValue(Keys::Hours, QString::number(8 * 3600));
-                    entry.setValue(Keys::Date, dateText);
-                    group.entries << entry;
+                    group.entries << ReportData::WeeklyHoursEntry{id, row.getValue(Keys::ShiftName), 8 * 3600,
+                                                                  dateText};
                     hours[id.section(QLatin1Char('-'), 1).toInt() - 1] += 8 * 3600;
                 }
             }
@@ -111,14 +107,14 @@ Plan &plan()
     return p;
 }
 
-ReportPageSetup setupFor(int kind)
+ReportPageSetup setupFor(ReportKind kind)
 {
     ReportPageSetup setup;
     setup.kind = kind;
-    setup.from = kind == 3 ? QDate(2024, 3, 1) : QDate(2024, 1, 1);
-    setup.to = kind == 3 ? QDate(2024, 3, 31) : QDate(2024, 12, 31);
+    setup.from = kind == EmployeeMonthly ? QDate(2024, 3, 1) : QDate(2024, 1, 1);
+    setup.to = kind == EmployeeMonthly ? QDate(2024, 3, 31) : QDate(2024, 12, 31);
     setup.reportName = QStringLiteral("Bench");
-    setup.printDetail = kind == 10;
+    setup.printDetail = kind == EmployeeWorkHours;
     setup.use24h = true;
     setup.workWeek = QStringLiteral("1,2,3,4,5,6,7").split(QLatin1Char(','));
     setup.shifts = plan().shifts;
@@ -171,17 +167,17 @@ struct BareReport
     int pages = 0;
 };
 
-std::map<int, BareReport> bareReports;
+std::map<ReportKind, BareReport> bareReports;
 
 // The strings the painter draws for a kind, laid out in plain columns.
-BareReport buildBare(int kind, int pages)
+BareReport buildBare(ReportKind kind, int pages)
 {
     const Plan &p = plan();
     BareReport bare;
     bare.pages = pages;
     bare.headerTexts << QStringLiteral("Bench Report-Group 1") << QStringLiteral("01/01/2024-12/31/2024");
     const int w = 9000;
-    if (kind == 8) {
+    if (kind == EmployeeTimesheet) {
         bare.headerTexts << "Date"
                          << "Employee"
                          << "Shift"
@@ -189,8 +185,8 @@ BareReport buildBare(int kind, int pages)
                          << "End Time";
         for (const Group &g : p.groups) {
             for (const InfoMap &row : g.yearRows) {
-                const QString date = QDate::fromString(row.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd"))
-                                         .toString(QStringLiteral("MM-dd"));
+                const QString date =
+                    QDate::fromString(row.getValue(Keys::Date), Keys::DateFormat).toString(QStringLiteral("MM-dd"));
                 const int s = row.getValue(Keys::ShiftName) == QLatin1String("Early")
                                   ? 0
                                   : (row.getValue(Keys::ShiftName) == QLatin1String("Middle") ? 1 : 2);
@@ -203,7 +199,7 @@ BareReport buildBare(int kind, int pages)
                                            {4 * w / 5, 0, w / 5, Qt::AlignCenter, shift.getValue(Keys::EndTime)}};
             }
         }
-    } else if (kind == 3) {
+    } else if (kind == EmployeeMonthly) {
         bare.headerTexts << "Employee";
         for (int d = 1; d <= 31; ++d)
             bare.headerTexts << QStringLiteral("%1\n%2").arg(d).arg(
@@ -216,7 +212,7 @@ BareReport buildBare(int kind, int pages)
                 for (const InfoMap &row : g.monthRows) {
                     if (!StaffSelection::ids(row.getValue(Keys::Staffs)).contains(id))
                         continue;
-                    const int day = QDate::fromString(row.getValue(Keys::Date), QStringLiteral("yyyy-MM-dd")).day();
+                    const int day = QDate::fromString(row.getValue(Keys::Date), Keys::DateFormat).day();
                     line << BareCell{1100 + (day - 1) * dayWidth, 0, dayWidth, Qt::AlignCenter,
                                      row.getValue(Keys::ShiftName).left(1)};
                 }
@@ -231,19 +227,19 @@ BareReport buildBare(int kind, int pages)
         for (const Group &g : p.groups) {
             QHash<QString, QVector<int>> of;
             for (int i = 0; i < g.entries.size(); ++i)
-                of[g.entries.at(i).getValue(Keys::Id)] << i;
+                of[g.entries.at(i).id] << i;
             for (const InfoMap &staff : g.staffs) {
                 const QString id = staff.getValue(Keys::Id);
                 bool first = true;
                 for (int i : of.value(id)) {
-                    const InfoMap &e = g.entries.at(i);
+                    const ReportData::WeeklyHoursEntry &e = g.entries.at(i);
                     BareLine line;
                     if (first)
                         line << BareCell{0, 0, w / 4, Qt::AlignLeft, id};
                     first = false;
-                    line << BareCell{w / 4, 0, w / 4, Qt::AlignLeft, e.getValue(Keys::ShiftName)}
+                    line << BareCell{w / 4, 0, w / 4, Qt::AlignLeft, e.shiftName}
                          << BareCell{w / 2, 0, w / 4, Qt::AlignLeft, QStringLiteral("8")}
-                         << BareCell{3 * w / 4, 0, w / 4, Qt::AlignCenter, e.getValue(Keys::Date)};
+                         << BareCell{3 * w / 4, 0, w / 4, Qt::AlignCenter, e.date};
                     bare.lines << line;
                 }
             }
@@ -252,7 +248,7 @@ BareReport buildBare(int kind, int pages)
     return bare;
 }
 
-int paintReport(int kind)
+int paintReport(ReportKind kind)
 {
     Plan &p = plan();
     QPrinter printer(QPrinter::HighResolution);
@@ -263,13 +259,13 @@ int paintReport(int kind)
     ReportPainter pages(&printer, &painter, setupFor(kind));
     bool firstPage = true;
     for (const Group &g : p.groups) {
-        InfoList staffs = kind == 10 ? g.hoursStaffs : g.staffs;
-        InfoList rows = kind == 3 ? g.monthRows : g.yearRows;
-        InfoList entries = g.entries;
+        InfoList staffs = kind == EmployeeWorkHours ? g.hoursStaffs : g.staffs;
+        InfoList rows = kind == EmployeeMonthly ? g.monthRows : g.yearRows;
+        ReportData::WorkEntries entries = g.entries;
         bool ok = true;
-        if (kind == 8)
+        if (kind == EmployeeTimesheet)
             ok = pages.printEmployeeTimesheet(g.name, firstPage, rows);
-        else if (kind == 3)
+        else if (kind == EmployeeMonthly)
             ok = pages.printMonthlyGrid(g.name, firstPage, staffs, rows);
         else
             ok = pages.printEmployeeWorkHours(g.name, firstPage, staffs, entries);
@@ -329,7 +325,7 @@ int paintBare(const BareReport &bare)
 
 std::map<std::string, double> pagesPerSecond;
 
-void runReport(benchmark::State &state, int kind)
+void runReport(benchmark::State &state, ReportKind kind)
 {
     plan();
     int pages = 0;
@@ -350,7 +346,7 @@ void runReport(benchmark::State &state, int kind)
     state.counters["pdf_MB"] = double(QFile(plan().file).size()) / (1024.0 * 1024.0);
 }
 
-void runBare(benchmark::State &state, int kind)
+void runBare(benchmark::State &state, ReportKind kind)
 {
     if (!bareReports.count(kind)) {
         state.SkipWithError("run the report first");
@@ -372,27 +368,27 @@ void runBare(benchmark::State &state, int kind)
 
 void BM_TimesheetYear(benchmark::State &state)
 {
-    runReport(state, 8);
+    runReport(state, EmployeeTimesheet);
 }
 void BM_TimesheetYearBare(benchmark::State &state)
 {
-    runBare(state, 8);
+    runBare(state, EmployeeTimesheet);
 }
 void BM_MonthlyGrid(benchmark::State &state)
 {
-    runReport(state, 3);
+    runReport(state, EmployeeMonthly);
 }
 void BM_MonthlyGridBare(benchmark::State &state)
 {
-    runBare(state, 3);
+    runBare(state, EmployeeMonthly);
 }
 void BM_WorkHoursDetailYear(benchmark::State &state)
 {
-    runReport(state, 10);
+    runReport(state, EmployeeWorkHours);
 }
 void BM_WorkHoursDetailYearBare(benchmark::State &state)
 {
-    runBare(state, 10);
+    runBare(state, EmployeeWorkHours);
 }
 BENCHMARK(BM_TimesheetYear)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(BM_TimesheetYearBare)->Unit(benchmark::kSecond)->Iterations(2);

@@ -12,7 +12,7 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
+#include "widgets/dialogrunner.h"
 #include "mainwindow/zentorramain.h"
 #include "settings/settings.h"
 
@@ -233,7 +233,7 @@ void BM_ImportAndSave(benchmark::State &state)
             state.SkipWithError("cannot store the plan");
             return;
         }
-        auto dialog = std::make_unique<Settings>();
+        auto dialog = std::make_unique<Settings>(getDatabase());
         state.ResumeTiming();
         if (!importAndSave(*dialog, path)) {
             state.SkipWithError("import or save failed");
@@ -277,7 +277,7 @@ double importMemoryRatio()
     if (!getDatabase().saveStaffInfo(smallStaff()))
         return 0;
     const qint64 fileKb = QFileInfo(staffFile()).size() / 1024;
-    auto dialog = std::make_unique<Settings>();
+    auto dialog = std::make_unique<Settings>(getDatabase());
     resetPeak();
     const qint64 before = residentKb();
     const bool ok = importAndSave(*dialog, staffFile());
@@ -333,7 +333,7 @@ void runLarge(const char *what, const char *action, const char *importButton, co
     resetPeak();
     const qint64 before = residentKb();
     timer.start();
-    auto window = std::make_unique<ZentorraMain>();
+    auto window = std::make_unique<ZentorraMain>(getDatabase());
     window->show();
     QApplication::processEvents();
     endStep(steps, "open the window", timer);

@@ -108,7 +108,7 @@ void openPlan()
         std::fprintf(stderr, "cannot store the plan\n");
         std::exit(1);
     }
-    Settings dialog;
+    Settings dialog(getDatabase());
     for (const char *name : {"groupTable", "staffTable", "shiftTable", "permanentScheduleTable"}) {
         const QTableWidget *table = dialog.findChild<QTableWidget *>(QLatin1String(name));
         Texts texts;
@@ -131,7 +131,7 @@ void BM_OpenSettings(benchmark::State &state)
 {
     openPlan();
     for (auto _ : state) {
-        Settings dialog;
+        Settings dialog(getDatabase());
         benchmark::DoNotOptimize(dialog.staffTable->rowCount());
     }
 }
@@ -164,7 +164,7 @@ void BM_SaveStaffTable(benchmark::State &state)
         state.SkipWithError("cannot store the employees");
         return;
     }
-    Settings dialog;
+    Settings dialog(getDatabase());
     QToolButton *save = dialog.findChild<QToolButton *>(QStringLiteral("btn_staffSave"));
     for (auto _ : state) {
         save->click();

@@ -32,7 +32,7 @@ InfoMap record(std::initializer_list<std::pair<const char *, QString>> values)
 
 struct Plan
 {
-    ScheduleEngine engine;
+    ScheduleEngine engine{getDatabase()};
     InfoList rows;
     QStringList rowHeaders;
     QStringList columnHeaders;
@@ -92,21 +92,20 @@ Plan &plan()
         std::exit(1);
     }
 
-    p.engine.setCurrentDate(today());
-    p.engine.setViewType(ViewType::ByPerson);
-    p.engine.setViewScope(ViewScope::AllGroups);
-    p.engine.updateCycleDates();
-    if (p.engine.cycleDates().size() != kCycleDays || !p.engine.autoCreateSchedule(p.engine.cycleDates(), true)) {
+    ViewState view;
+    view.currentDate = today();
+    p.engine.updateCycleDates(view.currentDate, CycleOptions::stored());
+    if (p.engine.cycleDates().size() != kCycleDays || !p.engine.autoCreateSchedule(view, p.engine.cycleDates(), true)) {
         std::fprintf(stderr, "cannot generate the schedule\n");
         std::exit(1);
     }
 
     // The texts of one refresh, for the bare fill.
     QTableWidget table;
-    ScheduleRowFilter filter;
-    buildScheduleRows(filter, p.rows, p.rowHeaders);
+    buildScheduleRows(store, view, p.rows, p.rowHeaders);
     applyScheduleRows(&table, p.rowHeaders);
-    fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), ViewType::ByPerson, false);
+    view.rows = p.rows;
+    fillScheduleTable(store, &table, view, p.engine.cycleDates());
     for (const QDate &date : p.engine.cycleDates())
         p.columnHeaders.append(scheduleColumnHeader(date));
     p.texts.resize(table.rowCount());
@@ -131,13 +130,15 @@ void BM_RefreshByPerson(benchmark::State &state)
     QTableWidget table;
     table.resize(1200, 800);
     table.show();
-    ScheduleRowFilter filter;
+    ScheduleDatabase &store = getDatabase();
     for (auto _ : state) {
-        p.engine.setCurrentDate(today());
-        p.engine.updateCycleDates();
-        buildScheduleRows(filter, p.rows, p.rowHeaders);
+        ViewState view;
+        view.currentDate = today();
+        p.engine.updateCycleDates(view.currentDate, CycleOptions::stored());
+        buildScheduleRows(store, view, p.rows, p.rowHeaders);
         applyScheduleRows(&table, p.rowHeaders);
-        fillScheduleTable(&table, p.rows, p.engine.cycleDates(), today(), ViewType::ByPerson, false);
+        view.rows = p.rows;
+        fillScheduleTable(store, &table, view, p.engine.cycleDates());
         QCoreApplication::processEvents();
     }
 }

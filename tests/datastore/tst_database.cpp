@@ -3,11 +3,13 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
+#include "datastore/sqlitelink.h"
 #include "tests/testsupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <iterator>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -142,6 +145,79 @@ QStringList currentSchema()
         "INSERT INTO t_schedule VALUES ('2010-05-03', 'Old Group', 'Day', 'S1;S2')",
     };
 }
+
+// The texts whose storing differs between ways of handing them to SQLite.
+QVector<QPair<QByteArray, QString>> storedTextCases()
+{
+    QString mixedNote;
+    while (mixedNote.size() < 10000)
+        mixedNote += QString::fromUtf8("Note \xc3\xbc \xf0\x9f\x98\x80 "); // ten UTF-16 units
+    return {
+        {"null", QString()},
+        {"empty", QStringLiteral("")},
+        {"plain", QStringLiteral("Front Desk")},
+        {"Latin-1", QStringLiteral("Zo\u00eb \u00c5str\u00f6m")},
+        {"CJK", QString::fromUtf8("\xe6\x8e\x92\xe7\x8f\xad")},
+        {"outside the BMP", QString::fromUtf8("a\xf0\x9f\x98\x80z\xf0\x9f\x8c\x8d")},
+        {"10,000-character note", QString(10000, QLatin1Char('n'))},
+        {"10,000-character note outside ASCII", mixedNote},
+        {"embedded NUL", QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
+        {"leading U+FEFF", QString(QChar(0xfeff) + QStringLiteral("abc"))},
+        {"leading U+FFFE", QString(QChar(0xfffe) + QStringLiteral("ab"))},
+        {"inner U+FEFF", QString(QStringLiteral("ab") + QChar(0xfeff))},
+        {"lone high surrogate at the end", QString(QStringLiteral("a") + QChar(0xd800))},
+        {"high surrogate before a letter", QString(QChar(0xd83d) + QStringLiteral("xy"))},
+        {"lone low surrogate", QString(QChar(0xdc00) + QStringLiteral("x"))},
+        // Columns of numeric affinity (the dates) keep these as numbers.
+        {"digits", QStringLiteral("042")},
+        {"a date", QStringLiteral("2026-11-03")},
+    };
+}
+
+// The saves that write their rows one by one.
+struct RowSave
+{
+    const char *name;
+    RecordKind kind;
+    bool rowTexts; // replaceScheduleRows instead of records
+};
+const RowSave rowSaves[] = {
+    {"groups", RecordKind::Group, false},
+    {"employees", RecordKind::Staff, false},
+    {"shifts", RecordKind::Shift, false},
+    {"permanent schedules", RecordKind::PermanentSchedule, false},
+    {"holidays", RecordKind::Holiday, false},
+    {"vacations", RecordKind::Vacation, false},
+    {"locks", RecordKind::Lock, false},
+    {"schedule records", RecordKind::Schedule, false},
+    {"schedule row texts", RecordKind::Schedule, true},
+};
+
+// Each column of the table's rows as SQLite keeps it: its type and its bytes.
+QString storedColumns(const RecordTable &table)
+{
+    QStringList columns;
+    for (const QString &key : table.keys())
+        columns << QStringLiteral("typeof([%1])||':'||hex([%1])").arg(key);
+    return columns.join(QStringLiteral("||'|'||"));
+}
+
+// Row texts as they were read, telling a null text from an empty one and
+// keeping every UTF-16 unit.
+QStringList described(const QVector<ScheduleRowText> &rows)
+{
+    auto text = [](const QString &value) {
+        if (value.isNull())
+            return QStringLiteral("NULL");
+        const QByteArray units(reinterpret_cast<const char *>(value.utf16()), value.size() * 2);
+        return QLatin1Char('\'') + QString::fromLatin1(units.toHex()) + QLatin1Char('\'');
+    };
+    QStringList result;
+    for (const ScheduleRowText &row : rows)
+        result << QStringList{text(row.date), text(row.groupName), text(row.shiftName), text(row.staffs)}.join(
+            QLatin1Char('|'));
+    return result;
+}
 } // namespace
 
 class TestScheduleDatabase : public QObject
@@ -196,6 +272,10 @@ private slots:
     void textsAreStoredAsBound();
     void rowTextsReplaceInKeyOrder();
     void scheduleRowsReadAsQueried();
+    void bothWritePathsStoreTheSame_data();
+    void bothWritePathsStoreTheSame();
+    void bothReadPathsGiveTheSameScheduleRows();
+    void bothPathsFailAlike();
     void rowTextsReplaceIsAllOrNothing();
     void nestedTransactions();
     void namesThatAreNoPlanReadAsNone_data();
@@ -209,6 +289,8 @@ private slots:
     void damagedMasterDataIsRefused();
     void cachesNeverKeepThePreviousPlan();
     void newPlanThatCannotBeMadeLeavesNoFile();
+    void twoStoresKeepApart_data();
+    void twoStoresKeepApart();
 };
 
 void TestScheduleDatabase::initTestCase()
@@ -308,7 +390,7 @@ void TestScheduleDatabase::newFileIsCreatedAndSeeded()
         QVERIFY2(QFile::exists(copy), qPrintable(copy));
         QCOMPARE(fileBytes(copy), fileBytes(datas + file));
     }
-    QCOMPARE(settingLastDb(), path);
+    QCOMPARE(SettingKeys::LastDb.value(), path);
 }
 
 void TestScheduleDatabase::existingTemplateCopyIsKept()
@@ -352,7 +434,7 @@ void TestScheduleDatabase::emptyLastDbOpensTheDefaultPlan()
     QFETCH(QString, stored);
     writeSetting(SettingKeys::LastDb, stored);
     const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
-    QCOMPARE(settingLastDb(), defaultPlan);
+    QCOMPARE(SettingKeys::LastDb.value(), defaultPlan);
     PromptRecorder quiet;
     QString path = stored;
     QVERIFY(getDatabase().openDatabase(path));
@@ -549,7 +631,7 @@ void TestScheduleDatabase::refusedFileKeepsPreviousPlan()
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(getDatabase().shifts, shifts);
     QCOMPARE(getDatabase().permanentSchedules, permanent);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
     if (!before.isEmpty())
         QCOMPARE(fileBytes(path), before);
     if (kind == "foreign") {
@@ -1005,6 +1087,195 @@ void TestScheduleDatabase::scheduleRowsReadAsQueried()
     QVERIFY(!byShift.value("D").staffs.isNull());
 }
 
+void TestScheduleDatabase::bothWritePathsStoreTheSame_data()
+{
+    QTest::addColumn<int>("save");
+    QTest::addColumn<bool>("textKeys"); // false: the first record has no text at all
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number"); // null: the records have no number, the defaults are stored
+    const QVector<QPair<QByteArray, QString>> texts = storedTextCases();
+    // The defaults are 0 and 1: at them, beside them, at the ends of the column types and beyond.
+    const QStringList numbers{"0",           "1",          "2", "-1",  "32767", "32768", "2147483647",
+                              "-2147483648", "2147483648", "",  "abc", " 3",    "1.5"};
+    for (int save = 0; save < int(std::size(rowSaves)); ++save) {
+        const RowSave &rowSave = rowSaves[save];
+        const QByteArray name(rowSave.name);
+        QTest::newRow(name + " / no text keys") << save << false << QString() << QString();
+        for (const auto &text : texts)
+            QTest::newRow(name + " / " + text.first) << save << true << text.second << QString();
+        bool anyNumber = false;
+        for (const RecordColumn &column : RecordTables::table(rowSave.kind).columns)
+            anyNumber = anyNumber || column.kind == ColumnKind::Days || column.kind == ColumnKind::Flag;
+        for (const QString &number : numbers) {
+            if (anyNumber)
+                QTest::newRow(name + " / number \"" + number.toUtf8() + '"')
+                    << save << true << QStringLiteral("x") << number;
+        }
+    }
+}
+
+void TestScheduleDatabase::bothWritePathsStoreTheSame()
+{
+    // Where Qt's SQLite plugin runs on another SQLite library than ours, every
+    // row goes through QSqlQuery: the file must hold the very same rows, byte for
+    // byte and type for type, as the direct path writes.
+    QFETCH(int, save);
+    QFETCH(bool, textKeys);
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    if (!SqliteLink::qtSharesOurLibrary())
+        QSKIP("Qt's SQLite plugin carries its own SQLite here: there is no direct path to compare");
+    const RowSave &rowSave = rowSaves[save];
+    const RecordTable &table = RecordTables::table(rowSave.kind);
+    const bool schedule = rowSave.kind == RecordKind::Schedule;
+    ScheduleDatabase &db = getDatabase();
+
+    // The first record holds the case in every column, the second plain texts and no numbers.
+    // Schedule rows keep their dates, by which they are found.
+    const QStringList dates{"2026-11-01", "2026-11-02"};
+    InfoList records;
+    QVector<ScheduleRowText> rowTexts;
+    for (int r = 0; r < 2; ++r) {
+        InfoMap record = table.blankRecord();
+        for (const RecordColumn &column : table.columns) {
+            const bool isText = column.kind == ColumnKind::Text || column.kind == ColumnKind::Blank;
+            if (schedule && column.key == Keys::Date)
+                record.setValue(column.key, dates.at(r));
+            else if (isText && r == 1)
+                record.setValue(column.key, QStringLiteral("second ") + column.key);
+            else if (isText && textKeys)
+                record.setValue(column.key, text);
+            else if (!isText && r == 0 && !number.isNull())
+                record.setValue(column.key, number);
+        }
+        records.append(record);
+        rowTexts.append({record.getValue(Keys::Date), record.getValue(Keys::GroupName),
+                         record.getValue(Keys::ShiftName), record.getValue(Keys::Staffs)});
+    }
+
+    const RecordFilter november = RecordFilter::dateRange(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    const QString select = QStringLiteral("SELECT ") + storedColumns(table) + QStringLiteral(" FROM ") + table.name
+                           + (schedule ? QStringLiteral(" WHERE date >= '2026-11-01' AND date < '2026-12-01'")
+                                       : QString())
+                           + QStringLiteral(" ORDER BY rowid");
+    InfoList original;
+    if (!schedule)
+        QVERIFY(db.loadAll(rowSave.kind, original));
+    const auto restore = qScopeGuard([&] {
+        SqliteLink::setDirectPathAllowed(true);
+        if (schedule)
+            db.deleteScheduleInfo(november);
+        else
+            db.save(rowSave.kind, original);
+    });
+
+    QStringList stored[2];
+    for (const bool direct : {true, false}) {
+        SqliteLink::setDirectPathAllowed(direct);
+        QCOMPARE(SqliteLink::directHandle(db.db) != nullptr, direct);
+        const bool saved = !schedule          ? db.save(rowSave.kind, records)
+                           : rowSave.rowTexts ? db.replaceScheduleRows(november, rowTexts)
+                                              : db.replaceScheduleInfo(november, records);
+        QVERIFY2(saved, qPrintable(db.lastErrorText()));
+        stored[direct] = rawRows(m_plan, select);
+    }
+    QCOMPARE(stored[false], stored[true]);
+    QCOMPARE(stored[true].size(), 2);
+}
+
+void TestScheduleDatabase::bothReadPathsGiveTheSameScheduleRows()
+{
+    if (!SqliteLink::qtSharesOurLibrary())
+        QSKIP("Qt's SQLite plugin carries its own SQLite here: there is no direct path to compare");
+    ScheduleDatabase &db = getDatabase();
+    const QString outside = QString::fromUtf8("R\xf0\x9f\x98\x80");
+    const QString marked = QString(QChar(0xfeff) + QStringLiteral("R"));
+    // Rows as this program writes them, each case once, and rows another program
+    // stored with values of other types, or none.
+    QVector<ScheduleRowText> rows;
+    const QVector<QPair<QByteArray, QString>> texts = storedTextCases();
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString name = QString::fromLatin1(texts.at(i).first);
+        const QString &text = texts.at(i).second;
+        rows.append({QStringLiteral("2026-12-01"), outside, name, text});
+        rows.append({QStringLiteral("2026-12-02"), marked, name, text});
+        rows.append({QDate(2026, 12, 4 + i).toString(Qt::ISODate), QStringLiteral("T"), text, name});
+    }
+    const RecordFilter december = RecordFilter::dateRange(QDate(2026, 12, 1), QDate(2026, 12, 31));
+    const auto restore = qScopeGuard([&] {
+        SqliteLink::setDirectPathAllowed(true);
+        db.deleteScheduleInfo(december);
+        rawQuery(m_plan, {"DELETE FROM t_schedule WHERE groupname = 'S'"});
+    });
+    QVERIFY(db.replaceScheduleRows(december, rows));
+    QCOMPARE(rawQuery(m_plan, {"INSERT INTO t_schedule VALUES ('2026-12-03', 'S', 'A', 42)",
+                               "INSERT INTO t_schedule VALUES ('2026-12-03', 'S', 'B', 2.5)",
+                               "INSERT INTO t_schedule VALUES ('2026-12-03', 'S', 'C', NULL)",
+                               "INSERT INTO t_schedule VALUES ('2026-12-03', 'S', 'D', x'41C3A900')",
+                               "INSERT INTO t_schedule VALUES ('2026-12-03', 'S', 'E', 1e300)",
+                               "INSERT INTO t_schedule VALUES (20261203, 'S', 'F', 'E1')",
+                               "INSERT INTO t_schedule VALUES ('2026-12-03', 'S', NULL, 'E1')"}),
+             QStringList());
+
+    const QVector<RecordFilter> filters{
+        december,
+        RecordFilter::byGroup(outside),
+        RecordFilter::byGroup(marked),
+        RecordFilter::byGroup(QStringLiteral("S")),
+        RecordFilter().equals(Keys::Staffs, 42), // a number: bound as a number, not as text
+    };
+    for (const RecordFilter &filter : filters) {
+        QVector<ScheduleRowText> read[2];
+        for (const bool direct : {true, false}) {
+            SqliteLink::setDirectPathAllowed(direct);
+            QVERIFY2(db.getScheduleRows(read[direct], filter), qPrintable(db.lastErrorText()));
+        }
+        QVERIFY(!read[true].isEmpty());
+        QCOMPARE(described(read[false]), described(read[true]));
+    }
+}
+
+void TestScheduleDatabase::bothPathsFailAlike()
+{
+    // A refused save or read says the same through QSqlQuery as straight from
+    // SQLite, and leaves the same rows.
+    if (!SqliteLink::qtSharesOurLibrary())
+        QSKIP("Qt's SQLite plugin carries its own SQLite here: there is no direct path to compare");
+    ScheduleDatabase &db = getDatabase();
+    const RecordFilter november = RecordFilter::dateRange(QDate(2026, 11, 1), QDate(2026, 11, 30));
+    QVERIFY(db.insertScheduleInfo({scheduleRow("2026-11-05", "Kitchen", "Early", "E005")}));
+    const auto restore = qScopeGuard([&] {
+        SqliteLink::setDirectPathAllowed(true);
+        db.deleteScheduleInfo(november);
+    });
+    const QStringList groupNames = names(db.groups);
+    const QStringList storedGroups = rawRows(m_plan, "SELECT * FROM t_groupinfo ORDER BY rowid");
+    const QStringList storedSchedule = rawRows(m_plan, "SELECT * FROM t_schedule ORDER BY rowid");
+
+    QStringList messages[2];
+    for (const bool direct : {true, false}) {
+        SqliteLink::setDirectPathAllowed(direct);
+        QString errorText;
+        QVERIFY(!db.saveGroupInfo({record({{"name", "Twice"}}), record({{"name", "Twice"}})}, &errorText));
+        messages[direct] << errorText;
+        QVERIFY(!db.replaceScheduleRows(
+            november, {{"2026-11-01", "Kitchen", "Late", "E001"}, {"2026-11-01", "Kitchen", "Late", "E002"}}));
+        messages[direct] << db.lastErrorText();
+        QVector<ScheduleRowText> rows;
+        QVERIFY(!db.getScheduleRows(rows, RecordFilter::byGroup("Kitchen").equals("nosuchcolumn", "x")));
+        QVERIFY(rows.isEmpty());
+        messages[direct] << db.lastErrorText();
+        QCOMPARE(names(db.groups), groupNames);
+        QCOMPARE(rawRows(m_plan, "SELECT * FROM t_groupinfo ORDER BY rowid"), storedGroups);
+        QCOMPARE(rawRows(m_plan, "SELECT * FROM t_schedule ORDER BY rowid"), storedSchedule);
+    }
+    QCOMPARE(messages[false], messages[true]);
+    QCOMPARE(messages[true],
+             (QStringList{"UNIQUE constraint failed: t_groupinfo.name",
+                          "UNIQUE constraint failed: t_schedule.date, t_schedule.groupname, t_schedule.shiftname",
+                          "no such column: nosuchcolumn"}));
+}
+
 void TestScheduleDatabase::rowTextsReplaceIsAllOrNothing()
 {
     ScheduleDatabase &db = getDatabase();
@@ -1079,7 +1350,7 @@ void TestScheduleDatabase::namesThatAreNoPlanReadAsNone()
     QFETCH(QString, stored);
     writeSetting(SettingKeys::LastDb, stored);
     const QString defaultPlan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
-    QCOMPARE(settingLastDb(), defaultPlan);
+    QCOMPARE(SettingKeys::LastDb.value(), defaultPlan);
     const QStringList here = QDir::current().entryList(QDir::Files);
     PromptRecorder quiet;
     QString path;
@@ -1173,7 +1444,7 @@ void TestScheduleDatabase::planOrForeignByTables()
         lowered.sort();
         expected.sort();
         QCOMPARE(lowered, expected);
-        QCOMPARE(settingLastDb(), path);
+        QCOMPARE(SettingKeys::LastDb.value(), path);
         return;
     }
     QCOMPARE(getDatabase().lastErrorText(),
@@ -1181,7 +1452,7 @@ void TestScheduleDatabase::planOrForeignByTables()
     QCOMPARE(getDatabase().databaseName(), m_plan);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(tableNames(path), tablesBefore);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
 }
 
 void TestScheduleDatabase::damagedScheduleOpensWithWarning()
@@ -1204,7 +1475,7 @@ void TestScheduleDatabase::damagedScheduleOpensWithWarning()
     QString open = path;
     QVERIFY(getDatabase().openDatabase(open));
     QCOMPARE(getDatabase().databaseName(), path);
-    QCOMPARE(settingLastDb(), path);
+    QCOMPARE(SettingKeys::LastDb.value(), path);
     // The master data can be read, so the plan opens; the warning names the table hit.
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(prompts.entries.size(), 1);
@@ -1263,7 +1534,7 @@ void TestScheduleDatabase::damagedMasterDataIsRefused()
     QCOMPARE(getDatabase().staffs, staffs);
     QCOMPARE(getDatabase().shifts, shifts);
     QCOMPARE(getDatabase().permanentSchedules, permanent);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
     QCOMPARE(fileBytes(path), damaged);
 }
 
@@ -1316,7 +1587,100 @@ void TestScheduleDatabase::newPlanThatCannotBeMadeLeavesNoFile()
     QCOMPARE(prompts.texts(), QStringList());
     QCOMPARE(getDatabase().databaseName(), m_plan);
     QCOMPARE(getDatabase().groups, groups);
-    QCOMPARE(settingLastDb(), m_plan);
+    QCOMPARE(SettingKeys::LastDb.value(), m_plan);
+}
+
+void TestScheduleDatabase::twoStoresKeepApart_data()
+{
+    // What the first store does, and the first plan's April rows and employees after it;
+    // each leaves the second store's plan as it was.
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QStringList>("firstRows");
+    QTest::addColumn<QStringList>("firstStaffs"); // empty: as before
+    const QString kept = QStringLiteral("2026-04-01|Kitchen|Early|E001");
+    QTest::newRow("save groups") << "save groups" << QStringList{kept} << QStringList();
+    QTest::newRow("checked save of employees")
+        << "checked save of employees" << QStringList{kept} << QStringList{"new"};
+    QTest::newRow("insert rows") << "insert rows" << QStringList{kept, "2026-04-02|Kitchen|Early|E002"}
+                                 << QStringList();
+    QTest::newRow("update rows") << "update rows" << QStringList{"2026-04-01|Kitchen|Early|E003"} << QStringList();
+    QTest::newRow("delete rows") << "delete rows" << QStringList() << QStringList();
+    QTest::newRow("replace rows") << "replace rows" << QStringList{"2026-04-03|Bar|Late|E004"} << QStringList();
+    QTest::newRow("replace row texts") << "replace row texts" << QStringList{"2026-04-03|Bar|Late|E005"}
+                                       << QStringList();
+    QTest::newRow("rolled back insert") << "rolled back insert" << QStringList{kept} << QStringList();
+}
+
+void TestScheduleDatabase::twoStoresKeepApart()
+{
+    QFETCH(QString, operation);
+    QFETCH(QStringList, firstRows);
+    QFETCH(QStringList, firstStaffs);
+    ScheduleDatabase &first = getDatabase();
+    const RecordFilter april = RecordFilter::dateRange(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    QVERIFY(first.deleteScheduleInfo(april));
+    QVERIFY(first.insertScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "E001")}));
+    const QString firstPath = first.databaseName();
+    const InfoList firstGroups = first.groups;
+    const InfoList firstStaffsBefore = first.staffs;
+    {
+        PromptRecorder quiet;
+        ScheduleDatabase second;
+        QString secondPath = kvNewDatabasePath(QStringLiteral("second"));
+        QVERIFY(second.openDatabase(secondPath));
+        QVERIFY(second.saveGroupInfo({record({{"infotype", "group"}, {"name", "Elsewhere"}})}));
+        QVERIFY(second.insertScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "X999")}));
+        // Opening the second plan moved nothing of the first.
+        QCOMPARE(first.databaseName(), firstPath);
+        QCOMPARE(first.groups, firstGroups);
+        QVERIFY(first.connectionName() != second.connectionName());
+        const QByteArray secondBytes = fileBytes(secondPath);
+        const InfoList secondGroups = second.groups;
+        const InfoList secondStaffs = second.staffs;
+
+        bool done = false;
+        if (operation == QLatin1String("save groups")) {
+            done = first.saveGroupInfo({record({{"infotype", "group"}, {"name", "Here"}})});
+        } else if (operation == QLatin1String("checked save of employees")) {
+            ScheduleDatabase::SeenRows seen{first.staffs, ScheduleDatabase::RowsMark()};
+            done = first.saveIfUnchanged(RecordKind::Staff, {record({{"infotype", "staff"}, {"id", "new"}})}, seen)
+                   == ScheduleDatabase::CheckedSave::Saved;
+        } else if (operation == QLatin1String("insert rows")) {
+            done = first.insertScheduleInfo({scheduleRow("2026-04-02", "Kitchen", "Early", "E002")});
+        } else if (operation == QLatin1String("update rows")) {
+            done = first.updateScheduleInfo({scheduleRow("2026-04-01", "Kitchen", "Early", "E003")});
+        } else if (operation == QLatin1String("delete rows")) {
+            done = first.deleteScheduleInfo(april);
+        } else if (operation == QLatin1String("replace rows")) {
+            done = first.replaceScheduleInfo(april, {scheduleRow("2026-04-03", "Bar", "Late", "E004")});
+        } else if (operation == QLatin1String("replace row texts")) {
+            done = first.replaceScheduleRows(april, {{"2026-04-03", "Bar", "Late", "E005"}});
+        } else if (operation == QLatin1String("rolled back insert")) {
+            QVERIFY(first.beginTransaction());
+            QVERIFY(first.insertScheduleInfo({scheduleRow("2026-04-04", "Bar", "Late", "E006")}));
+            first.rollbackTransaction();
+            done = true;
+        }
+        QVERIFY(done);
+        QCOMPARE(rawRows(firstPath, "SELECT date, groupname, shiftname, staffs FROM t_schedule "
+                                    "WHERE date>='2026-04-01' AND date<='2026-04-30' ORDER BY date"),
+                 firstRows);
+        if (!firstStaffs.isEmpty())
+            QCOMPARE(rawRows(firstPath, "SELECT id FROM t_staffinfo"), firstStaffs);
+        QCOMPARE(fileBytes(secondPath), secondBytes);
+        QCOMPARE(second.groups, secondGroups);
+        QCOMPARE(second.staffs, secondStaffs);
+        QCOMPARE(second.databaseName(), secondPath);
+        InfoList rows;
+        QVERIFY(second.getScheduleInfo(rows, april));
+        QCOMPARE(names(rows, "staffs"), QStringList{"X999"});
+    }
+    // The second store went with its connection; the first works on.
+    QCOMPARE(first.databaseName(), firstPath);
+    QVERIFY(first.deleteScheduleInfo(april));
+    QVERIFY(first.saveGroupInfo(firstGroups));
+    QVERIFY(first.saveStaffInfo(firstStaffsBefore));
+    QCOMPARE(rawRows(firstPath, "SELECT COUNT(*) FROM t_schedule WHERE date>='2026-04-01'"), QStringList{"0"});
 }
 
 QTEST_MAIN(TestScheduleDatabase)

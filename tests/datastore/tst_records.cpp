@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 Q_DECLARE_METATYPE(InfoList)
 
@@ -53,6 +54,41 @@ public:
     }
     bool isEmpty() const override { return false; }
 };
+
+// The reading of a key as a text, for comparing what an edited config.ini line gives.
+struct SettingReadingOf
+{
+    const char *name;
+    const SettingKey *key;
+    std::function<QString()> read;
+};
+
+QString rectText(const QRectF &r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+const SettingReadingOf &readingOf(const QString &name)
+{
+    using namespace SettingKeys;
+    static const SettingReadingOf readings[] = {
+        {"language", &Language, [] { return QString::number(Language.value()); }},
+        {"lastdb", &LastDb, [] { return LastDb.value(); }},
+        {"work week", &SettingKeys::WorkWeek, [] { return SettingKeys::WorkWeek.value(); }},
+        {"page margins", &PageMargins, [] { return rectText(PageMargins.value()); }},
+        {"help viewer", &HelpViewer, [] { return HelpViewer.value(); }},
+        {"web site", &WebSite, [] { return WebSite.value(); }},
+        {"help page", &HelpPage, [] { return HelpPage.value(); }},
+        {"update host", &UpdateHost, [] { return UpdateHost.value(); }},
+        {"update port", &UpdatePort, [] { return QString::number(UpdatePort.value()); }},
+        {"use 24h", &Use24h, [] { return QVariant(Use24h.value()).toString(); }},
+    };
+    for (const SettingReadingOf &reading : readings) {
+        if (name == QLatin1String(reading.name))
+            return reading;
+    }
+    qFatal("no reading of %s", qPrintable(name));
+}
 } // namespace
 
 class TestRecords : public QObject
@@ -106,6 +142,8 @@ private slots:
     void newerVersion();
     void sortShifts();
     void sortSchedulesByShiftStart();
+    void recordOrder_data();
+    void recordOrder();
     void abbreviations();
 
     void settingDefaults_data();
@@ -113,6 +151,11 @@ private slots:
     void settingWrittenIsReadBack();
     void editedSettingsReadOneWay_data();
     void editedSettingsReadOneWay();
+    void editedKeysRead_data();
+    void editedKeysRead();
+    void settingsWrittenTogether();
+    void settingWriteFailureReported_data();
+    void settingWriteFailureReported();
     void planFileNames_data();
     void planFileNames();
     void dataPaths();
@@ -477,7 +520,7 @@ void TestRecords::shiftHours()
     QFETCH(int, seconds);
     setToday(QDate(2026, 3, 10));
     getDatabase().shifts = {shift("S", "s", start.toUtf8().constData(), end.toUtf8().constData())};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     QCOMPARE(getDatabase().shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 }
@@ -497,7 +540,7 @@ void TestRecords::shiftHoursOnClockChange()
     tzset();
     setToday(day);
     getDatabase().shifts = {shift("N", "n", "22:00", "06:00")};
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     setToday(QDate());
     qputenv("TZ", "UTC");
     tzset();
@@ -566,18 +609,19 @@ void TestRecords::sortShifts()
 {
     InfoList list{shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
                   shift("Late", "L", "14:00", "22:00")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("name")), QStringLiteral("Early"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("name")), QStringLiteral("Late"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("name")), QStringLiteral("Night"));
 
     for (InfoMap &entry : list)
         entry.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QCOMPARE(list.at(0).getValue(QStringLiteral("abbreviation")), QStringLiteral("E"));
     QCOMPARE(list.at(1).getValue(QStringLiteral("abbreviation")), QStringLiteral("L"));
     QCOMPARE(list.at(2).getValue(QStringLiteral("abbreviation")), QStringLiteral("N"));
-    QVERIFY(!infoLessThan(list.at(0), list.at(0)));
+    // No record sorts before itself.
+    QVERIFY(RecordOrder::of(list, getDatabase().shifts).isSorted({list.at(0), list.at(0)}));
 }
 
 void TestRecords::sortSchedulesByShiftStart()
@@ -588,7 +632,7 @@ void TestRecords::sortSchedulesByShiftStart()
     };
     InfoList list{row("2026-03-02", "Night"), row("2026-03-02", "Early"), row("2026-03-02", "Gone"),
                   row("2026-03-01", "Night")};
-    std::sort(list.begin(), list.end(), infoLessThan);
+    RecordOrder::of(list, getDatabase().shifts).sort(list);
     QStringList order;
     for (const InfoMap &entry : list)
         order << entry.getValue(QStringLiteral("date")) + QLatin1Char(' ')
@@ -596,7 +640,107 @@ void TestRecords::sortSchedulesByShiftStart()
     QCOMPARE(order, (QStringList{"2026-03-01 Night", "2026-03-02 Gone", "2026-03-02 Early", "2026-03-02 Night"}));
 
     const InfoMap other = record({{"infotype", "vacation"}, {"date", "1"}});
-    QVERIFY(!infoLessThan(other, record({{"infotype", "vacation"}, {"date", "2"}})));
+    // Vacations have no order: the first does not sort before the second.
+    const InfoList vacations{record({{"infotype", "vacation"}, {"date", "2"}}), other};
+    QVERIFY(RecordOrder::of(vacations, getDatabase().shifts).isSorted(vacations));
+}
+
+void TestRecords::recordOrder_data()
+{
+    QTest::addColumn<InfoList>("records");
+    QTest::addColumn<QStringList>("expected"); // the records' "label" in sorted order
+    const auto labelled = [](const char *label, std::initializer_list<std::pair<const char *, const char *>> values) {
+        InfoMap map = record(values);
+        map.setValue(QStringLiteral("label"), QString::fromLatin1(label));
+        return map;
+    };
+    const auto scheduleRow = [&](const char *label, const char *date, const char *group, const char *shiftName) {
+        return labelled(label,
+                        {{"infotype", "schedule"}, {"date", date}, {"groupname", group}, {"shiftname", shiftName}});
+    };
+    const auto permanent = [&](const char *label, const char *group, const char *shiftName) {
+        return labelled(label, {{"infotype", "permanentschedule"}, {"groupname", group}, {"shiftname", shiftName}});
+    };
+    const auto shiftRecord = [&](const char *label, const char *abbreviation, const char *start, bool customer) {
+        InfoMap map = labelled(
+            label, {{"infotype", "shift"}, {"name", label}, {"abbreviation", abbreviation}, {"starttm", start}});
+        if (customer)
+            map.setValue(QStringLiteral("infosubtype"), QStringLiteral("cus"));
+        return map;
+    };
+
+    QTest::newRow("groups by name, ordinal") << InfoList{labelled("b", {{"infotype", "group"}, {"name", "b"}}),
+                                                         labelled("a", {{"infotype", "group"}, {"name", "a"}}),
+                                                         labelled("B", {{"infotype", "group"}, {"name", "B"}}),
+                                                         labelled("none", {{"infotype", "group"}, {"name", ""}})}
+                                             << QStringList{"none", "B", "a", "b"};
+    QTest::newRow("employees by group, then id")
+        << InfoList{labelled("G2 a", {{"infotype", "staff"}, {"groupname", "G2"}, {"id", "a"}}),
+                    labelled("G1 b", {{"infotype", "staff"}, {"groupname", "G1"}, {"id", "b"}}),
+                    labelled("G1 a", {{"infotype", "staff"}, {"groupname", "G1"}, {"id", "a"}}),
+                    labelled("- z", {{"infotype", "staff"}, {"id", "z"}})}
+        << QStringList{"- z", "G1 a", "G1 b", "G2 a"};
+    QTest::newRow("shifts by start time")
+        << InfoList{shiftRecord("Night", "N", "22:00", false), shiftRecord("Early", "E", "06:00", false),
+                    shiftRecord("Late", "L", "14:00", false), shiftRecord("Open", "O", "", false)}
+        << QStringList{"Open", "Early", "Late", "Night"};
+    QTest::newRow("shifts of equal start keep their order")
+        << InfoList{shiftRecord("x", "X", "14:00", false), shiftRecord("y", "Y", "14:00", false),
+                    shiftRecord("w", "W", "06:00", false)}
+        << QStringList{"w", "x", "y"};
+    QTest::newRow("customers by their id")
+        << InfoList{shiftRecord("Night", "N", "06:00", true), shiftRecord("Early", "E", "22:00", true),
+                    shiftRecord("Late", "L", "14:00", true)}
+        << QStringList{"Early", "Late", "Night"};
+    QTest::newRow("permanent schedules by group, then the start of their shift")
+        << InfoList{permanent("G Night", "G", "Night"), permanent("G Early", "G", "Early"),
+                    permanent("A Late", "A", "Late"), permanent("G Gone", "G", "Gone")}
+        << QStringList{"A Late", "G Gone", "G Early", "G Night"};
+    QTest::newRow("schedule rows by date, group, then the start of their shift") << InfoList{
+        scheduleRow("2 G Night", "2026-03-02", "G", "Night"), scheduleRow("2 G Early", "2026-03-02", "G", "Early"),
+        scheduleRow("2 G Gone", "2026-03-02", "G", "Gone"),   scheduleRow("1 G Night", "2026-03-01", "G", "Night"),
+        scheduleRow("2 A Night", "2026-03-02", "A", "Night"), scheduleRow("2 G Twin", "2026-03-02", "G", "Twin"),
+        scheduleRow("2 G Late", "2026-03-02", "G", "Late")} << QStringList{"1 G Night", "2 A Night", "2 G Gone",
+                                                                           "2 G Early", "2 G Twin",  "2 G Late",
+                                                                           "2 G Night"};
+    QTest::newRow("a shift named twice starts when its first record says")
+        << InfoList{scheduleRow("Again", "2026-03-02", "G", "Again"), scheduleRow("Night", "2026-03-02", "G", "Night")}
+        << QStringList{"Night", "Again"};
+    QTest::newRow("holidays in no order")
+        << InfoList{labelled("b", {{"infotype", "holiday"}, {"name", "b"}, {"date", "2026-02-01"}}),
+                    labelled("a", {{"infotype", "holiday"}, {"name", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"b", "a"};
+    QTest::newRow("vacations in no order")
+        << InfoList{labelled("2", {{"infotype", "vacation"}, {"staffids", "b"}, {"date", "2026-02-01"}}),
+                    labelled("1", {{"infotype", "vacation"}, {"staffids", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"2", "1"};
+    QTest::newRow("locks in no order")
+        << InfoList{labelled("2", {{"infotype", "lock"}, {"staffids", "b"}, {"date", "2026-02-01"}}),
+                    labelled("1", {{"infotype", "lock"}, {"staffids", "a"}, {"date", "2026-01-01"}})}
+        << QStringList{"2", "1"};
+}
+
+void TestRecords::recordOrder()
+{
+    QFETCH(InfoList, records);
+    QFETCH(QStringList, expected);
+    // "Twin" starts with "Late"; "Again" starts at 23:00, as its first record says.
+    getDatabase().shifts = {shift("Night", "N", "22:00", "06:00"), shift("Early", "E", "06:00", "14:00"),
+                            shift("Late", "L", "14:00", "22:00"),  shift("Twin", "T", "14:00", "20:00"),
+                            shift("Again", "A", "23:00", "01:00"), shift("Again", "A", "01:00", "02:00")};
+    const auto labelsOf = [](const InfoList &list) {
+        QStringList labels;
+        for (const InfoMap &entry : list)
+            labels << entry.getValue(QStringLiteral("label"));
+        return labels;
+    };
+    const RecordOrder order = RecordOrder::of(records, getDatabase().shifts);
+    InfoList stable = records;
+    order.sort(records);
+    QCOMPARE(labelsOf(records), expected);
+    QVERIFY(order.isSorted(records));
+    order.stableSort(stable);
+    QCOMPARE(labelsOf(stable), expected);
 }
 
 void TestRecords::abbreviations()
@@ -605,16 +749,16 @@ void TestRecords::abbreviations()
     getDatabase().groups = {record({{"name", "Kitchen"}, {"abbreviation", "K1"}}),
                             record({{"name", "Kitchen"}, {"abbreviation", "K2"}}),
                             record({{"name", "Bar"}, {"abbreviation", ""}})};
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Early")), QStringLiteral("E"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("Late")), QStringLiteral("Late"));
-    QCOMPARE(getShiftAbbreviation(QStringLiteral("early")), QStringLiteral("early"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Kitchen")), QStringLiteral("K2"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Bar")), QStringLiteral("Bar"));
-    QCOMPARE(getGroupAbbreviation(QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Early")), QStringLiteral("E"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("Late")), QStringLiteral("Late"));
+    QCOMPARE(getShiftAbbreviation(getDatabase(), QStringLiteral("early")), QStringLiteral("early"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Kitchen")), QStringLiteral("K2"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Bar")), QStringLiteral("Bar"));
+    QCOMPARE(getGroupAbbreviation(getDatabase(), QStringLiteral("Nowhere")), QStringLiteral("Nowhere"));
     InfoMap out = record({{"name", "untouched"}});
-    QVERIFY(!getShiftInfoByName(QStringLiteral("Gone"), out));
+    QVERIFY(!getShiftInfoByName(getDatabase(), QStringLiteral("Gone"), out));
     QCOMPARE(out.getValue(QStringLiteral("name")), QStringLiteral("untouched"));
-    QVERIFY(getShiftInfoByName(QStringLiteral("Late"), out));
+    QVERIFY(getShiftInfoByName(getDatabase(), QStringLiteral("Late"), out));
     QCOMPARE(out.getValue(QStringLiteral("starttm")), QStringLiteral("14:00"));
 }
 
@@ -658,10 +802,10 @@ void TestRecords::settingWrittenIsReadBack()
     writeSetting(SettingKeys::CycleDays, 14);
     writeSetting(SettingKeys::PageMargins, QRectF(0.5, 0.25, 0.75, 1.0));
     writeSetting(SettingKeys::Language, 3);
-    QCOMPARE(settingShowFromWeek(), -1);
-    QCOMPARE(settingCycleDays(), 14);
-    QCOMPARE(settingPageMargins(), QRectF(0.5, 0.25, 0.75, 1.0));
-    QCOMPARE(settingLanguage(), 3);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), -1);
+    QCOMPARE(SettingKeys::CycleDays.value(), 14);
+    QCOMPARE(SettingKeys::PageMargins.value(), QRectF(0.5, 0.25, 0.75, 1.0));
+    QCOMPARE(SettingKeys::Language.value(), 3);
 
     QFile file(getDataPath(ConfigFile));
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -670,14 +814,14 @@ void TestRecords::settingWrittenIsReadBack()
     QVERIFY2(text.contains(QLatin1String("[Options]")), qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("show%20from%20week=-1")), qPrintable(text));
 
-    for (const SettingKey &key :
-         {SettingKeys::ShowFromWeek, SettingKeys::CycleDays, SettingKeys::PageMargins, SettingKeys::Language}) {
+    for (const SettingKey &key : std::initializer_list<SettingKey>{SettingKeys::ShowFromWeek, SettingKeys::CycleDays,
+                                                                   SettingKeys::PageMargins, SettingKeys::Language}) {
         QSettings settings(getDataPath(ConfigFile), QSettings::IniFormat);
         if (key.group)
             settings.beginGroup(QString::fromLatin1(key.group));
         settings.remove(QString::fromLatin1(key.key));
     }
-    QCOMPARE(settingCycleDays(), 7);
+    QCOMPARE(SettingKeys::CycleDays.value(), 7);
 }
 
 void TestRecords::dataPaths()
@@ -772,9 +916,166 @@ void TestRecords::editedSettingsReadOneWay()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral("[Options]\ncycle%20days=%1\nshow%20from%20week=%1\n").arg(line).toUtf8());
     }
-    QCOMPARE(settingCycleDays(), cycleDays);
-    QCOMPARE(settingShowFromWeek(), showFromWeek);
+    QCOMPARE(SettingKeys::CycleDays.value(), cycleDays);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), showFromWeek);
     QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::editedKeysRead_data()
+{
+    // A config.ini line as a user may have edited it and what the program reads from it.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("line"); // null: the key is absent
+    QTest::addColumn<QString>("reading");
+    const QString plan = getDataPath(ScheduleDatas) + QStringLiteral("/default.db");
+    QTest::newRow("language absent") << "language" << QString() << "0";
+    QTest::newRow("language word") << "language"
+                                   << "abc"
+                                   << "0";
+    QTest::newRow("language past the menu") << "language"
+                                            << "12"
+                                            << "11";
+    QTest::newRow("language below") << "language"
+                                    << "-5"
+                                    << "-1";
+    QTest::newRow("language French") << "language"
+                                     << "3"
+                                     << "3";
+    QTest::newRow("lastdb absent") << "lastdb" << QString() << plan;
+    QTest::newRow("lastdb in memory") << "lastdb"
+                                      << ":memory:" << plan;
+    QTest::newRow("lastdb relative") << "lastdb"
+                                     << "plan.db" << plan;
+    QTest::newRow("lastdb with a comma") << "lastdb"
+                                         << "/srv/plans/a,b.db"
+                                         << "/srv/plans/a,b.db";
+    QTest::newRow("work week absent") << "work week" << QString() << "1,2,3,4,5,6,7";
+    QTest::newRow("work week without quotes") << "work week"
+                                              << "1,3,5"
+                                              << "1,3,5";
+    QTest::newRow("page margins absent") << "page margins" << QString() << "0.2,0.2,0.2,0.2";
+    QTest::newRow("page margins no rectangle") << "page margins"
+                                               << "wide"
+                                               << "0,0,0,0";
+    QTest::newRow("help viewer absent") << "help viewer" << QString() << "xdg-open";
+    QTest::newRow("help viewer blank") << "help viewer"
+                                       << "\"  \""
+                                       << "xdg-open";
+    QTest::newRow("help viewer own") << "help viewer"
+                                     << "\" okular \""
+                                     << "okular";
+    QTest::newRow("web site absent") << "web site" << QString() << "https://www.vornquill-software.example/kelvarro/";
+    QTest::newRow("web site blanks") << "web site"
+                                     << "\" http://127.0.0.1:9/ \""
+                                     << "http://127.0.0.1:9/";
+    QTest::newRow("help page absent") << "help page" << QString() << "";
+    QTest::newRow("update host absent") << "update host" << QString() << "";
+    QTest::newRow("update host blanks") << "update host"
+                                        << "\" updates.example.org \""
+                                        << "updates.example.org";
+    QTest::newRow("update port absent") << "update port" << QString() << "80";
+    QTest::newRow("update port blanks") << "update port"
+                                        << "\" 8080 \""
+                                        << "8080";
+    QTest::newRow("update port highest") << "update port"
+                                         << "65535"
+                                         << "65535";
+    QTest::newRow("update port beyond") << "update port"
+                                        << "65536"
+                                        << "80";
+    QTest::newRow("update port zero") << "update port"
+                                      << "0"
+                                      << "80";
+    QTest::newRow("update port word") << "update port"
+                                      << "http"
+                                      << "80";
+    QTest::newRow("use 24h absent") << "use 24h" << QString() << "false";
+    QTest::newRow("use 24h true") << "use 24h"
+                                  << "true"
+                                  << "true";
+}
+
+void TestRecords::editedKeysRead()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, line);
+    QFETCH(QString, reading);
+    const SettingReadingOf &of = readingOf(key);
+    QFile::remove(getDataPath(ConfigFile));
+    if (!line.isNull()) {
+        QFile file(getDataPath(ConfigFile));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString group = of.key->group ? QString::fromLatin1(of.key->group) : QStringLiteral("General");
+        file.write(
+            QStringLiteral("[%1]\n%2=%3\n")
+                .arg(group, QString::fromLatin1(of.key->key).replace(QLatin1Char(' '), QLatin1String("%20")), line)
+                .toUtf8());
+        // QSettings tells an edited file from the one it read by its time and size, and rows of
+        // one size follow each other within the same millisecond.
+        static int edits = 0;
+        QVERIFY(file.flush());
+        QVERIFY(file.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(0, 0)).addSecs(++edits),
+                                 QFileDevice::FileModificationTime));
+    }
+    QCOMPARE(settingExists(*of.key), !line.isNull());
+    QCOMPARE(of.read(), reading);
+    QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::settingsWrittenTogether()
+{
+    QFile::remove(getDataPath(ConfigFile));
+    QVERIFY(writeSettings({SettingKeys::CycleDays.to(14), SettingKeys::ShowFromWeek.to(-1),
+                           SettingKeys::WorkWeek.to(QStringLiteral("1,3,5")), SettingKeys::Language.to(4),
+                           SettingKeys::PageMargins.to(QRectF(0.5, 0.25, 0.75, 1.0))}));
+    QCOMPARE(SettingKeys::CycleDays.value(), 14);
+    QCOMPARE(SettingKeys::ShowFromWeek.value(), -1);
+    QCOMPARE(SettingKeys::WorkWeek.value(), QStringLiteral("1,3,5"));
+    QCOMPARE(SettingKeys::Language.value(), 4);
+    QCOMPARE(SettingKeys::PageMargins.value(), QRectF(0.5, 0.25, 0.75, 1.0));
+
+    const QSettings file(getDataPath(ConfigFile), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("Options/cycle days")).toInt(), 14);
+    QCOMPARE(file.value(QStringLiteral("Options/work week")).toString(), QStringLiteral("1,3,5"));
+    QCOMPARE(file.value(QStringLiteral("language")).toInt(), 4);
+    QCOMPARE(file.value(QStringLiteral("print settings/page margins")).toRectF(), QRectF(0.5, 0.25, 0.75, 1.0));
+    QFile::remove(getDataPath(ConfigFile));
+}
+
+void TestRecords::settingWriteFailureReported_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("one key") << 0;
+    QTest::newRow("one key, typed") << 1;
+    QTest::newRow("several keys") << 2;
+}
+
+void TestRecords::settingWriteFailureReported()
+{
+    QFETCH(int, how);
+    const QString path = getDataPath(ConfigFile);
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path)); // config.ini cannot be written over a folder
+    bool written = true;
+    switch (how) {
+    case 0:
+        written = writeSetting(SettingKeys::CycleDays, 14);
+        break;
+    case 1:
+        written = SettingKeys::CycleDays.setValue(14);
+        break;
+    default:
+        written = writeSettings({SettingKeys::CycleDays.to(14), SettingKeys::Language.to(4)});
+        break;
+    }
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(!written);
+
+    QVERIFY(writeSetting(SettingKeys::CycleDays, 14));
+    QVERIFY(SettingKeys::CycleDays.setValue(15));
+    QVERIFY(writeSettings({SettingKeys::CycleDays.to(16), SettingKeys::Language.to(4)}));
+    QCOMPARE(SettingKeys::CycleDays.value(), 16);
+    QFile::remove(path);
 }
 
 void TestRecords::planFileNames_data()

@@ -89,11 +89,10 @@ inline InfoMap row(const QString &date, const QString &groupName, const QString 
     return rec("schedule", {{"date", date}, {"groupname", groupName}, {"shiftname", shiftName}, {"staffs", staffs}});
 }
 
-// A new, empty plan file (the seeded template rows are removed).
-inline bool openEmptyPlan(const QString &name)
+// A new, empty plan file (the seeded template rows are removed), in the program's store or db.
+inline bool openEmptyPlan(const QString &name, ScheduleDatabase &db = getDatabase())
 {
     QString path = kvNewDatabasePath(name);
-    ScheduleDatabase &db = getDatabase();
     if (!db.openDatabase(path))
         return false;
     QSqlQuery q(db.db);
@@ -107,9 +106,8 @@ struct Plan
 {
     InfoList groups, staffs, shifts, schedules, holidays, vacations, locks, rows;
 
-    bool save() const
+    bool save(ScheduleDatabase &db = getDatabase()) const
     {
-        ScheduleDatabase &db = getDatabase();
         return db.saveGroupInfo(groups) && db.saveStaffInfo(staffs) && db.saveShiftInfo(shifts)
                && db.savePermanentSchedule(schedules) && db.saveHolidayInfo(holidays) && db.saveVacationInfo(vacations)
                && db.saveLockEmployee(locks) && db.insertScheduleInfo(rows);
@@ -117,10 +115,10 @@ struct Plan
 };
 
 // Every stored schedule row: "date|group|shift" -> staffs.
-inline QMap<QString, QString> storedRows()
+inline QMap<QString, QString> storedRows(const ScheduleDatabase &db = getDatabase())
 {
     QMap<QString, QString> out;
-    QSqlQuery q(getDatabase().db);
+    QSqlQuery q(db.db);
     if (!q.exec(QStringLiteral("SELECT date, groupname, shiftname, staffs FROM t_schedule")))
         return out;
     while (q.next())

@@ -67,6 +67,7 @@ private:
     ScheduleEngine *makeEngine(int viewType, const InfoList &rows);
     QStringList m_tips;
     std::unique_ptr<ScheduleEngine> m_engine;
+    ViewState m_view; // what the window would hand the engine's commands
 };
 
 void TestEngineCell::initTestCase()
@@ -91,10 +92,11 @@ void TestEngineCell::init()
 
 ScheduleEngine *TestEngineCell::makeEngine(int viewType, const InfoList &rows)
 {
-    m_engine = std::make_unique<ScheduleEngine>();
+    m_engine = std::make_unique<ScheduleEngine>(getDatabase());
     m_engine->setCycleDates({d("2024-01-01"), d("2024-01-02")});
-    m_engine->setViewType(ViewType(viewType));
-    m_engine->setRows(rows);
+    m_view = ViewState();
+    m_view.type = ViewType(viewType);
+    m_view.rows = rows;
     m_engine->setShowCellTip([this](int row, int column, const QString &text) {
         m_tips.append(QStringLiteral("%1,%2:%3").arg(row).arg(column).arg(text));
     });
@@ -106,8 +108,8 @@ void TestEngineCell::sameValueDoesNothing()
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a"))}));
     QVERIFY(failScheduleWrites("UPDATE"));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QStringLiteral("S")));
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), false, QStringLiteral("S")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("S"), true, QStringLiteral("S")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("S"), false, QStringLiteral("S")));
     allowScheduleWrites();
     QVERIFY(m_tips.isEmpty());
     QCOMPARE(stored(D, G, S), QStringLiteral("a"));
@@ -117,10 +119,10 @@ void TestEngineCell::employeeMovesBetweenShifts()
 {
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a")), row(D, G, T, QStringLiteral("b"))}));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
     QCOMPARE(stored(D, G, S), QStringLiteral("<no row>")); // its only id left it
     QCOMPARE(stored(D, G, T), QStringLiteral("b;a"));
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("U"), true, QStringLiteral("T")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("U"), true, QStringLiteral("T")));
     QCOMPARE(stored(D, G, T), QStringLiteral("b"));
     QCOMPARE(stored(D, G, QStringLiteral("U")), QStringLiteral("a"));
     QVERIFY(m_tips.isEmpty());
@@ -133,7 +135,7 @@ void TestEngineCell::employeeOnAStaleCellIsListedOnce()
     // gets the employee too.
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("A;b"))}));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S\nT"), true, QString()));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("S\nT"), true, QString()));
     QCOMPARE(stored(D, G, S), QStringLiteral("b;a"));
     QCOMPARE(stored(D, G, T), QStringLiteral("a"));
 }
@@ -165,7 +167,7 @@ void TestEngineCell::staleCellNeverDoubleBooks()
     QFETCH(QStringList, expected);
     QVERIFY(getDatabase().insertScheduleInfo(storedRows));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(engine->updateCellSchedule(0, 0, chosen, true, shown));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, chosen, true, shown));
     QCOMPARE((QStringList{stored(D, G, S), stored(D, G, T), stored(D, G, QStringLiteral("U"))}), expected);
     QVERIFY(m_tips.isEmpty());
 }
@@ -175,7 +177,7 @@ void TestEngineCell::employeeChangeIsOneTransaction()
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;b"))}));
     QVERIFY(failScheduleWrites("INSERT"));
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    QVERIFY(!engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
     allowScheduleWrites();
     QCOMPARE(m_tips, QStringList{QStringLiteral("0,0:Save schedule failed")});
     QCOMPARE(stored(D, G, S), QStringLiteral("a;b")); // the removal from S was undone too
@@ -210,7 +212,7 @@ void TestEngineCell::employeeValidation()
         {row(D, G, S, QStringLiteral("b;c")), row(D, G, QStringLiteral("U"), QStringLiteral("a;b"))}));
     const QMap<QString, QString> before = storedRows();
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a"))});
-    QVERIFY(engine->updateCellSchedule(0, column, value, false, QStringLiteral("old")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, column, value, false, QStringLiteral("old")));
     QCOMPARE(m_tips, tip.isEmpty() ? QStringList() : QStringList{QStringLiteral("0,%1:").arg(column) + tip});
     QCOMPARE(storedRows(), before);
 }
@@ -219,13 +221,13 @@ void TestEngineCell::shiftRowRefusesAnIdTwice()
 {
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a"))}));
     ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
-    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("A"), false, QString()));
-    QVERIFY(!engine->updateCellSchedule(0, 0, QStringLiteral("A"), true, QString()));
+    QVERIFY(!engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("A"), false, QString()));
+    QVERIFY(!engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("A"), true, QString()));
     QCOMPARE(m_tips, (QStringList{QStringLiteral("0,0:Already assigned on that day"),
                                   QStringLiteral("0,0:Already assigned on that day")}));
     QCOMPARE(stored(D, G, S), QStringLiteral("a"));
     // Replacing the same id is no refusal.
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("b"), true, QStringLiteral("a")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("b"), true, QStringLiteral("a")));
     QCOMPARE(stored(D, G, S), QStringLiteral("b"));
 }
 
@@ -233,9 +235,9 @@ void TestEngineCell::shiftRowClearedDeletesTheRow()
 {
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;b"))}));
     ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
-    QVERIFY(engine->updateCellSchedule(0, 0, QString(), true, QStringLiteral("a\nb")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QString(), true, QStringLiteral("a\nb")));
     QCOMPARE(stored(D, G, S), QStringLiteral("<no row>"));
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("c"), true, QString()));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("c"), true, QString()));
     QCOMPARE(stored(D, G, S), QStringLiteral("c")); // a new row
 }
 
@@ -243,7 +245,7 @@ void TestEngineCell::shiftRowKeepsEmptyParts()
 {
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, S, QStringLiteral("a;;b"))}));
     ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("c"), true, QStringLiteral("a")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("c"), true, QStringLiteral("a")));
     QCOMPARE(stored(D, G, S), QStringLiteral(";b;c"));
 }
 
@@ -281,7 +283,7 @@ void TestEngineCell::shiftValidation()
     QVERIFY(getDatabase().insertScheduleInfo({row(D, G, T, QStringLiteral("a"))}));
     const QMap<QString, QString> before = storedRows();
     ScheduleEngine *engine = makeEngine(1, {shiftRow(shiftName)});
-    QVERIFY(engine->updateCellSchedule(0, column, value, false, oldValue));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, column, value, false, oldValue));
     QCOMPARE(m_tips, tip.isEmpty() ? QStringList() : QStringList{QStringLiteral("0,%1:").arg(column) + tip});
     QCOMPARE(storedRows(), before);
 }
@@ -289,8 +291,8 @@ void TestEngineCell::shiftValidation()
 void TestEngineCell::cellOutsideTheTable()
 {
     ScheduleEngine *engine = makeEngine(1, {shiftRow(S)});
-    QVERIFY(!engine->updateCellSchedule(1, 0, QStringLiteral("a"), true, QString()));
-    QVERIFY(!engine->updateCellSchedule(0, 2, QStringLiteral("a"), true, QString()));
+    QVERIFY(!engine->updateCellSchedule(m_view, 1, 0, QStringLiteral("a"), true, QString()));
+    QVERIFY(!engine->updateCellSchedule(m_view, 0, 2, QStringLiteral("a"), true, QString()));
     QVERIFY(storedRows().isEmpty());
 }
 
@@ -330,8 +332,8 @@ void TestEngineCell::customerShiftCellCoversEveryGroup()
     QFETCH(QStringList, tips);
     QVERIFY(getDatabase().insertScheduleInfo(before));
     ScheduleEngine *engine = makeEngine(1, {customerRow(S)});
-    engine->setEmployeeLockSchedule(true);
-    QCOMPARE(engine->updateCellSchedule(0, 0, chosen, true, shown), saved);
+    m_view.customerMode = true;
+    QCOMPARE(engine->updateCellSchedule(m_view, 0, 0, chosen, true, shown), saved);
     QStringList rows;
     const QMap<QString, QString> stored = storedRows();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
@@ -347,7 +349,7 @@ void TestEngineCell::customerModeNeverBooksTwice()
     // by-schedule view under none; edits in both must never store one employee twice
     // for one date and shift, nor leave him on a shift he was taken off.
     ScheduleEngine *engine = makeEngine(0, {personRow(QStringLiteral("a")), customerRow(S)});
-    engine->setEmployeeLockSchedule(true);
+    m_view.customerMode = true;
     auto placements = [] {
         QMap<QString, int> count; // "date|shift|id" -> rows listing it
         const QMap<QString, QString> rows = storedRows();
@@ -361,22 +363,22 @@ void TestEngineCell::customerModeNeverBooksTwice()
 
     // a ticks S in the by-employee view, then b is added in the by-schedule view, whose
     // cell shows a.
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QString()));
-    engine->setViewType(ViewType::BySchedule);
-    QVERIFY(engine->updateCellSchedule(1, 0, QStringLiteral("a\nb"), true, QStringLiteral("a")));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("S"), true, QString()));
+    m_view.type = ViewType::BySchedule;
+    QVERIFY(engine->updateCellSchedule(m_view, 1, 0, QStringLiteral("a\nb"), true, QStringLiteral("a")));
     QCOMPARE(placements(),
              (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|S|b"), 1}}));
     QCOMPARE(stored(D, G, S), QStringLiteral("a"));
     QCOMPARE(stored(D, QString(), S), QStringLiteral("b"));
 
     // b moves to T in the by-employee view: he leaves the row of no group he was put in.
-    engine->setRows({personRow(QStringLiteral("b")), customerRow(S)});
-    engine->setViewType(ViewType::ByPerson);
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
+    m_view.rows = {personRow(QStringLiteral("b")), customerRow(S)};
+    m_view.type = ViewType::ByPerson;
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("T"), true, QStringLiteral("S")));
     QCOMPARE(placements(),
              (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|T|b"), 1}}));
     // and back to S, with a cell that still shows nothing: still once.
-    QVERIFY(engine->updateCellSchedule(0, 0, QStringLiteral("S"), true, QString()));
+    QVERIFY(engine->updateCellSchedule(m_view, 0, 0, QStringLiteral("S"), true, QString()));
     QCOMPARE(placements(),
              (QMap<QString, int>{{QStringLiteral("2024-01-01|S|a"), 1}, {QStringLiteral("2024-01-01|S|b"), 1}}));
     QCOMPARE(stored(D, G, S), QStringLiteral("a;b"));

@@ -93,10 +93,11 @@ void TestEngineCheck::init()
 void TestEngineCheck::emptyCycleIsCorrect()
 {
     QVERIFY(basePlan().save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates(days(d("2024-01-01"), 7));
-    QCOMPARE(engine.checkSchedule(false), CheckMessages());
-    QCOMPARE(engine.checkSchedule(true), CheckMessages());
+    QCOMPARE(engine.checkSchedule(view, false), CheckMessages());
+    QCOMPARE(engine.checkSchedule(view, true), CheckMessages());
 }
 
 void TestEngineCheck::oneStoredRowReportsTheOtherDates()
@@ -105,14 +106,15 @@ void TestEngineCheck::oneStoredRowReportsTheOtherDates()
     plan.schedules.append(schedule(G, QStringLiteral("U"), QStringLiteral("1;1;1;1;1;1;1")));
     plan.rows = {row(D, G, S, QStringLiteral("a;b"))};
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates(days(d("2024-01-01"), 3));
     const CheckMessages expected{countText(QStringLiteral("2024-01-02"), G, S, 2, 0),
                                  countText(QStringLiteral("2024-01-03"), G, S, 2, 0),
                                  countText(QStringLiteral("2024-01-01"), G, QStringLiteral("U"), 1, 0),
                                  countText(QStringLiteral("2024-01-02"), G, QStringLiteral("U"), 1, 0),
                                  countText(QStringLiteral("2024-01-03"), G, QStringLiteral("U"), 1, 0)};
-    QCOMPARE(engine.checkSchedule(false), expected);
+    QCOMPARE(engine.checkSchedule(view, false), expected);
 }
 
 void TestEngineCheck::problems_data()
@@ -164,12 +166,13 @@ void TestEngineCheck::problems()
         plan.vacations = {vacation(onVacation, D, 1)};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates({d("2024-01-01")});
     const QMap<QString, QString> before = storedRows();
-    QCOMPARE(engine.checkSchedule(false), checkMessages);
+    QCOMPARE(engine.checkSchedule(view, false), checkMessages);
     QCOMPARE(storedRows(), before); // a check changes nothing
-    QCOMPARE(engine.checkSchedule(true), repairMessages);
+    QCOMPARE(engine.checkSchedule(view, true), repairMessages);
     QStringList after;
     const QMap<QString, QString> stored = storedRows();
     for (auto it = stored.cbegin(); it != stored.cend(); ++it)
@@ -182,13 +185,14 @@ void TestEngineCheck::checkStopsAtTenMessages()
     Plan plan = basePlan();
     plan.rows = {row(D, G, S, QStringLiteral("a;b"))};
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates(days(d("2024-01-01"), 13)); // twelve dates short of staff
-    const CheckMessages check = engine.checkSchedule(false);
+    const CheckMessages check = engine.checkSchedule(view, false);
     QCOMPARE(check.size(), 10);
     QCOMPARE(check.first(), countText(QStringLiteral("2024-01-02"), G, S, 2, 0));
     QCOMPARE(check.last(), countText(QStringLiteral("2024-01-11"), G, S, 2, 0));
-    QCOMPARE(engine.checkSchedule(true).size(), 12);
+    QCOMPARE(engine.checkSchedule(view, true).size(), 12);
 }
 
 void TestEngineCheck::failedRepairSaveIsReported()
@@ -197,10 +201,11 @@ void TestEngineCheck::failedRepairSaveIsReported()
     plan.rows = {row(D, G, S, QStringLiteral("a;b;c"))};
     QVERIFY(plan.save());
     QVERIFY(failScheduleWrites("UPDATE"));
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates({d("2024-01-01")});
-    const CheckMessages messages = engine.checkSchedule(true);
-    const RepairResult result = engine.repairSchedule();
+    const CheckMessages messages = engine.checkSchedule(view, true);
+    const RepairResult result = engine.repairSchedule(view);
     allowScheduleWrites();
     QCOMPARE(messages, CheckMessages{QStringLiteral("Save schedule failed when repair it!")});
     QCOMPARE(result.outcome, CommandResult::Failed);
@@ -215,9 +220,10 @@ void TestEngineCheck::repairResultKeepsWhatIsLeft()
     Plan plan = basePlan();
     plan.rows = {row(D, G, S, QStringLiteral("a;zz"))};
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates({d("2024-01-01")});
-    const RepairResult mended = engine.repairSchedule();
+    const RepairResult mended = engine.repairSchedule(view);
     QVERIFY(mended.ok());
     QCOMPARE(mended.message, QString());
     QCOMPARE(mended.problems, CheckMessages{countText(D, G, S, 2, 1)});
@@ -231,18 +237,19 @@ void TestEngineCheck::groupFilterAndNoneGroup()
     plan.schedules.append(schedule(QString(), S, QStringLiteral("1;1;1;1;1;1;1")));
     plan.rows = {row(D, G, S, QStringLiteral("a;b;c")), row(D, QString(), S, QStringLiteral("n;a"))};
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates({d("2024-01-01")});
-    engine.setViewScope(ViewScope(1));
-    engine.setSelectedGroup(QString());
+    view.scope = ViewScope(1);
+    view.group = QString();
     const QString none = prefix(D, QStringLiteral("<None>"), S);
-    QCOMPARE(engine.checkSchedule(false),
+    QCOMPARE(engine.checkSchedule(view, false),
              (CheckMessages{none + QStringLiteral(",Employee [a] doesn't exist,don't assign the employee"),
                             none
                                 + QStringLiteral(",Need 1 employees work, 2 employees were assigned work for that "
                                                  "day,more than need")}));
-    engine.setViewScope(ViewScope(0));
-    QCOMPARE(engine.checkSchedule(false).size(), 3);
+    view.scope = ViewScope(0);
+    QCOMPARE(engine.checkSchedule(view, false).size(), 3);
 }
 
 void TestEngineCheck::unreadPlanIsNeverCorrect_data()
@@ -263,22 +270,23 @@ void TestEngineCheck::unreadPlanIsNeverCorrect()
     plan.rows = {row(D, G, S, QStringLiteral("a;b;c"))};
     QVERIFY(plan.save());
     QVERIFY(moveTableAside(table, true));
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     engine.setCycleDates({d("2024-01-01")});
-    QCOMPARE(engine.checkSchedule(false), CheckMessages{unreadText(table)});
-    const RepairResult check = engine.checkCycle();
+    QCOMPARE(engine.checkSchedule(view, false), CheckMessages{unreadText(table)});
+    const RepairResult check = engine.checkCycle(view);
     QCOMPARE(check.outcome, CommandResult::Failed);
     QCOMPARE(check.message, unreadText(table));
     QCOMPARE(check.problems, CheckMessages());
-    const RepairResult repair = engine.repairSchedule();
+    const RepairResult repair = engine.repairSchedule(view);
     QCOMPARE(repair.outcome, CommandResult::Failed);
     QCOMPARE(repair.message, unreadText(table));
     QCOMPARE(repair.problems, CheckMessages());
     QVERIFY(!repair.refresh);
-    QCOMPARE(engine.checkSchedule(true), CheckMessages{unreadText(table)});
+    QCOMPARE(engine.checkSchedule(view, true), CheckMessages{unreadText(table)});
     QVERIFY(moveTableAside(table, false));
     QCOMPARE(stored(D, G, S), QStringLiteral("a;b;c"));
-    QCOMPARE(engine.checkSchedule(false), CheckMessages{countText(D, G, S, 2, 3)});
+    QCOMPARE(engine.checkSchedule(view, false), CheckMessages{countText(D, G, S, 2, 3)});
 }
 
 QTEST_GUILESS_MAIN(TestEngineCheck)

@@ -88,8 +88,9 @@ void TestEngineGeneration::twoEmployeesAlternate()
     plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 4), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 4), true));
     const QMap<QString, QString> rows = column(G, S);
     QCOMPARE(rows.size(), 4);
     QStringList order = rows.values();
@@ -111,8 +112,9 @@ void TestEngineGeneration::threeEmployeesShareAboveAverage()
     plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 4), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 4), true));
     const QMap<QString, int> places = placesPerEmployee(column(G, S));
     QCOMPARE(places.size(), 3);
     QList<int> counts = places.values();
@@ -135,8 +137,9 @@ void TestEngineGeneration::demandBelowHeadcountGivesOnePlaceEach()
     plan.schedules = {schedule(G, S, QStringLiteral("1;1;1;1;1;1;1"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 3), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 3), true));
     const QMap<QString, int> places = placesPerEmployee(column(G, S));
     QCOMPARE(places.size(), 3);
     for (int n : places)
@@ -154,8 +157,9 @@ void TestEngineGeneration::vacationsAreRespected()
                       vacation(QStringLiteral("a;b"), QStringLiteral("2024-01-04"), 1)};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 4), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 4), true));
     // b alone can take the first three dates only as far as fairness allows
     // (average 2, so b holds at most two of them); on the 4th both are away.
     const QMap<QString, QString> rows = column(G, S);
@@ -177,8 +181,9 @@ void TestEngineGeneration::holidaysStoreEmptyRows()
     plan.holidays = {holiday(QStringLiteral("new year"), QStringLiteral("2020-01-02"), 1, 1)};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 3), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 3), true));
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QString());
     QCOMPARE(ids(stored(QStringLiteral("2024-01-01"), G, S)).size(), 1);
     QCOMPARE(ids(stored(QStringLiteral("2024-01-03"), G, S)).size(), 1);
@@ -188,7 +193,7 @@ void TestEngineGeneration::holidaysStoreEmptyRows()
     // Staff kept on a holiday are dropped from its row.
     QVERIFY(getDatabase().updateScheduleInfo({row(QStringLiteral("2024-01-02"), G, S, QStringLiteral("a;b"))}));
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QStringLiteral("a;b"));
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-02"), 1), false));
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-02"), 1), false));
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QString());
 }
 
@@ -207,8 +212,9 @@ void TestEngineGeneration::lockedEmployeeComesFirst()
                   lock(QStringLiteral("x"), QStringLiteral("2024-01-01"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 2), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 2), true));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), G, S), QStringLiteral("c"));
     // On the second day c already holds his share of S (two places for three
     // employees), so the lock places him in T, the next shift that needs someone.
@@ -229,8 +235,9 @@ void TestEngineGeneration::keptRowsCountAndSurvive()
                  row(QStringLiteral("2024-01-05"), G, S, QStringLiteral("b"))}; // outside the range
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 3), false));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 3), false));
     const QStringList first = ids(stored(QStringLiteral("2024-01-01"), G, S));
     QCOMPARE(first.size(), 2);
     QCOMPARE(first.first(), QStringLiteral("a"));
@@ -260,8 +267,9 @@ void TestEngineGeneration::keptScheduleOnLeftOutDaysSurvives()
     QVERIFY(plan.save());
 
     const QVector<QDate> mondayAndWednesday{d("2024-01-01"), d("2024-01-03")};
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(mondayAndWednesday, false));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, mondayAndWednesday, false));
     // Kept: the left-out day stays as it was, rows of shifts without a permanent
     // schedule included; on the generated days such rows still go.
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QStringLiteral("b"));
@@ -271,7 +279,7 @@ void TestEngineGeneration::keptScheduleOnLeftOutDaysSurvives()
     QCOMPARE(ids(stored(QStringLiteral("2024-01-03"), G, S)).size(), 1);
 
     // Deleting the existing schedule clears every day of the range.
-    QVERIFY(engine.autoCreateSchedule(mondayAndWednesday, true));
+    QVERIFY(engine.autoCreateSchedule(view, mondayAndWednesday, true));
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, S), QStringLiteral("<no row>"));
     QCOMPARE(stored(QStringLiteral("2024-01-02"), G, T), QStringLiteral("<no row>"));
 }
@@ -285,9 +293,10 @@ void TestEngineGeneration::designatedEmployeeInCustomerMode()
     plan.schedules = {schedule(G, S, QStringLiteral("2;2;2;2;2;2;2"), QStringLiteral("a"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    engine.setEmployeeLockSchedule(true);
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 4), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.customerMode = true;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 4), true));
     for (const QString &staffs : column(G, S)) {
         const QStringList list = ids(staffs);
         QCOMPARE(list.size(), 2);
@@ -296,8 +305,8 @@ void TestEngineGeneration::designatedEmployeeInCustomerMode()
 
     // Outside customer mode the designation is ignored: fairness spreads the
     // eight places over the three employees, so a cannot have all four dates.
-    engine.setEmployeeLockSchedule(false);
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 4), true));
+    view.customerMode = false;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 4), true));
     QVERIFY(placesPerEmployee(column(G, S)).value(QStringLiteral("a")) < 4);
 }
 
@@ -312,16 +321,17 @@ void TestEngineGeneration::customerModeKeepsRowsNotProduced()
                  row(QStringLiteral("2024-01-01"), QString(), T, QStringLiteral("z"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    engine.setEmployeeLockSchedule(true);
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 1), false));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.customerMode = true;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 1), false));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), G, T), QStringLiteral("a"));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), QString(), T), QStringLiteral("z"));
     // Only rows of the group's own permanent schedules count as kept staff.
     QCOMPARE(stored(QStringLiteral("2024-01-01"), G, S), QStringLiteral("a"));
 
-    engine.setEmployeeLockSchedule(false);
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 1), false));
+    view.customerMode = false;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 1), false));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), G, T), QStringLiteral("<no row>"));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), QString(), T), QStringLiteral("<no row>"));
 }
@@ -337,16 +347,18 @@ void TestEngineGeneration::groupFilterLeavesOtherGroups()
     QVERIFY(plan.save());
 
     for (int scope : {1, 2}) {
-        ScheduleEngine engine;
-        engine.setViewScope(ViewScope(scope));
-        engine.setSelectedGroup(G);
-        QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 2), true));
+        ScheduleEngine engine(getDatabase());
+        ViewState view;
+        view.scope = ViewScope(scope);
+        view.group = G;
+        QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 2), true));
         QCOMPARE(stored(QStringLiteral("2024-01-01"), H, S), QStringLiteral("old"));
         QCOMPARE(stored(QStringLiteral("2024-01-01"), G, S), QStringLiteral("a"));
         QCOMPARE(stored(QStringLiteral("2024-01-02"), H, S), QStringLiteral("<no row>"));
     }
-    ScheduleEngine all;
-    QVERIFY(all.autoCreateSchedule(days(d("2024-01-01"), 2), true));
+    ScheduleEngine all(getDatabase());
+    ViewState allView;
+    QVERIFY(all.autoCreateSchedule(allView, days(d("2024-01-01"), 2), true));
     QCOMPARE(stored(QStringLiteral("2024-01-01"), H, S), QStringLiteral("x"));
 }
 
@@ -363,14 +375,16 @@ void TestEngineGeneration::sameScheduleAfterReset()
                       schedule(H, S, QStringLiteral("1;2;1;2;1;2;1"))};
     QVERIFY(plan.save());
 
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 14), true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 14), true));
     const QMap<QString, QString> first = storedRows();
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 14), true));
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 14), true));
     const QMap<QString, QString> second = storedRows();
     ScheduleEngine::resetRandom();
-    ScheduleEngine fresh;
-    QVERIFY(fresh.autoCreateSchedule(days(d("2024-01-01"), 14), true));
+    ScheduleEngine fresh(getDatabase());
+    ViewState freshView;
+    QVERIFY(fresh.autoCreateSchedule(freshView, days(d("2024-01-01"), 14), true));
     QCOMPARE(storedRows(), first);
     QVERIFY(second != first); // the generator runs on: a second run is another draw
 }
@@ -386,8 +400,9 @@ void TestEngineGeneration::emptyDateListChangesNothing()
     QVERIFY(plan.save());
 
     PromptRecorder recorder;
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule({}, true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, {}, true));
     QVERIFY(recorder.entries.isEmpty());
     QCOMPARE(storedRows().size(), 1);
     QCOMPARE(ScheduleEngine::randomDraw(), 41); // no group was generated
@@ -406,8 +421,9 @@ void TestEngineGeneration::failedStoreKeepsOldSchedule()
     QVERIFY(failScheduleWrites("INSERT"));
 
     PromptRecorder recorder;
-    ScheduleEngine engine;
-    const CommandResult result = engine.autoCreateSchedule(days(d("2024-01-01"), 2), true);
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const CommandResult result = engine.autoCreateSchedule(view, days(d("2024-01-01"), 2), true);
     allowScheduleWrites();
     QVERIFY(!result.ok());
     QCOMPARE(result.outcome, CommandResult::Failed);
@@ -442,10 +458,11 @@ void TestEngineGeneration::invariantsOnTwoMonthPlan()
     QVERIFY(plan.save());
 
     const QVector<QDate> dates = days(d("2024-03-01"), 61);
-    ScheduleEngine engine;
-    QVERIFY(engine.autoCreateSchedule(dates, true));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    QVERIFY(engine.autoCreateSchedule(view, dates, true));
 
-    ScheduleEngine rules;
+    ScheduleEngine rules(getDatabase());
     QVERIFY(rules.loadHolidays());
     QVERIFY(rules.loadVacations());
     const QMap<QString, QString> rows = storedRows();
@@ -552,8 +569,9 @@ void TestEngineGeneration::unreadTableStoresNothing()
     QVERIFY(moveTableAside(table, true));
 
     PromptRecorder recorder;
-    ScheduleEngine engine;
-    const CommandResult result = engine.autoCreateSchedule(days(d("2024-01-01"), 3), deleteExisting);
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const CommandResult result = engine.autoCreateSchedule(view, days(d("2024-01-01"), 3), deleteExisting);
     QVERIFY(moveTableAside(table, false));
     QCOMPARE(result.outcome, CommandResult::Failed);
     QCOMPARE(result.message, unreadText(table));
@@ -586,23 +604,24 @@ void TestEngineGeneration::craftedNumbersStayInRange()
 
     writeSetting(SettingKeys::CycleDays, huge);
     writeSetting(SettingKeys::ShowFromWeek, lowest);
-    ScheduleEngine engine;
-    engine.setCurrentDate(d("2024-01-03"));
-    engine.updateCycleDates();
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.currentDate = d("2024-01-03");
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates().size(), MaxCycleDays);
     QCOMPARE(engine.cycleDates().first(), d("2024-01-03")); // read as -1: from the current date
     // A count below 0 is no count at all: the default, as the Options tab shows it.
     writeSetting(SettingKeys::CycleDays, lowest);
-    engine.updateCycleDates();
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates(), days(d("2024-01-03"), 7));
     writeSetting(SettingKeys::CycleDays, 0);
-    engine.updateCycleDates();
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates(), (CycleDates{d("2024-01-03")}));
     writeSetting(SettingKeys::ShowFromWeek, huge); // 2147483647 % 7 = 1: Tuesdays
-    engine.updateCycleDates();
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates(), (CycleDates{d("2024-01-02")}));
 
-    QVERIFY(engine.autoCreateSchedule(days(d("2024-01-01"), 31), true));
+    QVERIFY(engine.autoCreateSchedule(view, days(d("2024-01-01"), 31), true));
     const QMap<QString, QString> rows = storedRows();
     // Both work every day until the endless holiday from the 20th; b's vacation from the 25th
     // lies inside it. The vacation and the holiday of a negative length cover nothing.
@@ -613,7 +632,7 @@ void TestEngineGeneration::craftedNumbersStayInRange()
     QVERIFY(engine.isHoliday(d("2024-01-31")));
     QVERIFY(!engine.isHoliday(d("2024-01-10")));
     engine.setCycleDates(days(d("2024-01-01"), 31));
-    const CheckMessages messages = engine.checkSchedule(false);
+    const CheckMessages messages = engine.checkSchedule(view, false);
     QVERIFY(!messages.isEmpty()); // every working day is short of its need
     QVERIFY(messages.first().contains(QString::number(DayStaffNum::MaxCount)));
 }

@@ -117,13 +117,15 @@ private slots:
         const QString group = settings.value(QStringLiteral("generate/group")).toString();
 
         ScheduleEngine::resetRandom();
-        ScheduleEngine engine;
-        engine.setEmployeeLockSchedule(settings.value(QStringLiteral("generate/customerMode")).toBool());
+        ScheduleEngine engine(getDatabase());
+        ViewState view;
+        view.customerMode = settings.value(QStringLiteral("generate/customerMode")).toBool();
         if (!group.isEmpty()) {
-            engine.setViewScope(ViewScope(1));
-            engine.setSelectedGroup(group);
+            view.scope = ViewScope(1);
+            view.group = group;
         }
-        QVERIFY(engine.autoCreateSchedule(dates, settings.value(QStringLiteral("generate/deleteExisting")).toBool()));
+        QVERIFY(
+            engine.autoCreateSchedule(view, dates, settings.value(QStringLiteral("generate/deleteExisting")).toBool()));
         const InfoList result = storedSchedule();
 
         const QString expectedPath = folder + QStringLiteral("/expected.csv");

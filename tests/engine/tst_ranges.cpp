@@ -74,10 +74,11 @@ void TestEngineRanges::clearScopes()
 {
     QFETCH(int, scope);
     QFETCH(bool, otherGroupKept);
-    ScheduleEngine engine;
-    engine.setViewScope(ViewScope(scope));
-    engine.setSelectedGroup(G);
-    const RangeResult result = engine.clearSchedule(QDate(2024, 1, 3), QDate(2024, 1, 5));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.scope = ViewScope(scope);
+    view.group = G;
+    const RangeResult result = engine.clearSchedule(view, QDate(2024, 1, 3), QDate(2024, 1, 5));
     QVERIFY(result.ok());
     QVERIFY(result.refresh);
     QCOMPARE(at(2, G), QStringLiteral("g2"));
@@ -89,8 +90,9 @@ void TestEngineRanges::clearScopes()
 
 void TestEngineRanges::clearBackwardsRangeDeletesNothing()
 {
-    ScheduleEngine engine;
-    const RangeResult result = engine.clearSchedule(QDate(2024, 1, 5), QDate(2024, 1, 3));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const RangeResult result = engine.clearSchedule(view, QDate(2024, 1, 5), QDate(2024, 1, 3));
     QVERIFY(result.ok());
     QVERIFY(result.refresh);
     QCOMPARE(storedRows().size(), 28);
@@ -99,8 +101,9 @@ void TestEngineRanges::clearBackwardsRangeDeletesNothing()
 void TestEngineRanges::failedClearIsReported()
 {
     QVERIFY(failScheduleWrites("DELETE"));
-    ScheduleEngine engine;
-    const RangeResult result = engine.clearSchedule(QDate(2024, 1, 1), QDate(2024, 1, 7));
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const RangeResult result = engine.clearSchedule(view, QDate(2024, 1, 1), QDate(2024, 1, 7));
     allowScheduleWrites();
     QCOMPARE(result.outcome, RangeResult::Failed);
     QCOMPARE(result.message, QStringLiteral("Clear schedule failed!"));
@@ -145,8 +148,9 @@ void TestEngineRanges::copyForwardAndBack()
     // An extra row in the target that the source does not have must go.
     QVERIFY(getDatabase().insertScheduleInfo(
         {row(t(QDate(2024, 1, to + 2)), G, QStringLiteral("X"), QStringLiteral("z"))}));
-    ScheduleEngine engine;
-    const RangeResult result = engine.copySchedule(QDate(2024, 1, from), QDate(2024, 1, to), 7, false);
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const RangeResult result = engine.copySchedule(view, QDate(2024, 1, from), QDate(2024, 1, to), 7, false);
     QVERIFY(result.ok());
     QVERIFY(result.refresh);
     for (int i = 0; i < 7; ++i) {
@@ -160,9 +164,10 @@ void TestEngineRanges::copyForwardAndBack()
 
 void TestEngineRanges::copyOverlappingDoesNothing()
 {
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     bool asked = false;
-    const RangeResult result = engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 7), 7, true, [&] {
+    const RangeResult result = engine.copySchedule(view, QDate(2024, 1, 1), QDate(2024, 1, 7), 7, true, [&] {
         asked = true;
         return true;
     });
@@ -175,10 +180,11 @@ void TestEngineRanges::copyOverlappingDoesNothing()
 
 void TestEngineRanges::copyWithGroupFilter()
 {
-    ScheduleEngine engine;
-    engine.setViewScope(ViewScope(1));
-    engine.setSelectedGroup(G);
-    QVERIFY(engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true).ok());
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.scope = ViewScope(1);
+    view.group = G;
+    QVERIFY(engine.copySchedule(view, QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true).ok());
     QCOMPARE(at(8, G), QStringLiteral("g1"));
     QCOMPARE(at(8, H), QStringLiteral("h8"));
     QCOMPARE(at(14, H), QStringLiteral("h14"));
@@ -186,9 +192,10 @@ void TestEngineRanges::copyWithGroupFilter()
 
 void TestEngineRanges::emptySource()
 {
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     int asked = 0;
-    RangeResult result = engine.copySchedule(QDate(2024, 2, 1), QDate(2024, 1, 1), 7, false, [&] {
+    RangeResult result = engine.copySchedule(view, QDate(2024, 2, 1), QDate(2024, 1, 1), 7, false, [&] {
         ++asked;
         return false;
     });
@@ -197,7 +204,7 @@ void TestEngineRanges::emptySource()
     QCOMPARE(asked, 1);
     QCOMPARE(storedRows().size(), 28);
 
-    result = engine.copySchedule(QDate(2024, 2, 1), QDate(2024, 1, 1), 7, false, [&] {
+    result = engine.copySchedule(view, QDate(2024, 2, 1), QDate(2024, 1, 1), 7, false, [&] {
         ++asked;
         return true;
     });
@@ -221,8 +228,9 @@ void TestEngineRanges::failedCopyKeepsTarget()
     QFETCH(bool, previousCycle);
     QFETCH(QString, message);
     QVERIFY(failScheduleWrites("INSERT"));
-    ScheduleEngine engine;
-    const RangeResult result = engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 8), 7, previousCycle);
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    const RangeResult result = engine.copySchedule(view, QDate(2024, 1, 1), QDate(2024, 1, 8), 7, previousCycle);
     allowScheduleWrites();
     QCOMPARE(result.outcome, RangeResult::Failed);
     QCOMPARE(result.message, message);
@@ -235,9 +243,10 @@ void TestEngineRanges::unreadSourceIsNotEmpty()
 {
     // A source that cannot be read is a failure, not an empty source to copy over the target.
     QVERIFY(moveTableAside(QStringLiteral("t_schedule"), true));
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
     int asked = 0;
-    const RangeResult result = engine.copySchedule(QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true, [&] {
+    const RangeResult result = engine.copySchedule(view, QDate(2024, 1, 1), QDate(2024, 1, 8), 7, true, [&] {
         ++asked;
         return true;
     });

@@ -87,9 +87,10 @@ void TestEngineRules::cycleDates()
     writeSetting(SettingKeys::ShowFromWeek, showFrom);
     writeSetting(SettingKeys::CycleDays, cycleDays);
     writeSetting(SettingKeys::WorkWeek, workWeek);
-    ScheduleEngine engine;
-    engine.setCurrentDate(current);
-    engine.updateCycleDates();
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.currentDate = current;
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QStringList got;
     for (const QDate &date : engine.cycleDates())
         got.append(t(date));
@@ -129,7 +130,7 @@ void TestEngineRules::holidays()
     invalid.setValue(QStringLiteral("valid"), QStringLiteral("0"));
     plan.holidays.append(invalid);
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
     QVERIFY(engine.loadHolidays());
     QCOMPARE(engine.holidays().size(), 1); // a holiday not in force is not loaded
     QCOMPARE(engine.isHoliday(date), expected);
@@ -140,7 +141,7 @@ void TestEngineRules::vacationMatchesWholeIds()
     Plan plan;
     plan.vacations = {vacation(QStringLiteral("A1;B2"), QStringLiteral("2024-01-10"), 3)};
     QVERIFY(plan.save());
-    ScheduleEngine engine;
+    ScheduleEngine engine(getDatabase());
     QVERIFY(engine.loadVacations());
     QVERIFY(!engine.isStaffOnVacation(d("2024-01-10"), QStringLiteral("A")));
     QVERIFY(!engine.isStaffOnVacation(d("2024-01-09"), QStringLiteral("B2")));
@@ -201,10 +202,11 @@ void TestEngineRules::findOrAddStaffStaysInGroup()
     plan.staffs = {staff(QStringLiteral("a"), QStringLiteral("G1")), staff(QStringLiteral("b"), QStringLiteral("G2"))};
     QVERIFY(plan.save());
     InfoList local;
-    QCOMPARE(ScheduleEngine::findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("a")), 0);
-    QCOMPARE(ScheduleEngine::findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("a")), 0);
-    QCOMPARE(ScheduleEngine::findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("b")), -1);
-    QCOMPARE(ScheduleEngine::findOrAddStaff(local, QStringLiteral("G2"), QStringLiteral("b")), 1);
+    const ScheduleEngine engine(getDatabase());
+    QCOMPARE(engine.findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("a")), 0);
+    QCOMPARE(engine.findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("a")), 0);
+    QCOMPARE(engine.findOrAddStaff(local, QStringLiteral("G1"), QStringLiteral("b")), -1);
+    QCOMPARE(engine.findOrAddStaff(local, QStringLiteral("G2"), QStringLiteral("b")), 1);
     QCOMPARE(local.size(), 2);
     QCOMPARE(local.at(1).getValue(QStringLiteral("id")), QStringLiteral("b"));
 }

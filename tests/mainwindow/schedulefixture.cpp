@@ -74,10 +74,14 @@ void setOptions(int showFromWeek, int cycleDays, const QString &workWeek, bool c
 
 void openPlan(const QString &name)
 {
+    openPlan(name, getDatabase());
+}
+
+void openPlan(const QString &name, ScheduleDatabase &store)
+{
     setToday(QDate(2024, 3, 13));
     setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"));
     QString path = kvNewDatabasePath(name);
-    ScheduleDatabase &store = getDatabase();
     QVERIFY(store.openDatabase(path));
     QVERIFY(store.saveGroupInfo({group(QStringLiteral("Alpha"), QStringLiteral("A")),
                                  group(NightGroup, QStringLiteral("N'")),
@@ -115,8 +119,13 @@ void storeRow(const QString &date, const QString &groupName, const QString &shif
 
 QStringList storedRows()
 {
+    return storedRows(getDatabase());
+}
+
+QStringList storedRows(const ScheduleDatabase &store)
+{
     QStringList rows;
-    QSqlQuery query(getDatabase().db);
+    QSqlQuery query(store.db);
     if (!query.exec(QStringLiteral("SELECT date, groupname, shiftname, staffs FROM t_schedule "
                                    "ORDER BY date, groupname, shiftname")))
         return {QStringLiteral("query failed")};

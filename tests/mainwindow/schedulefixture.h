@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class ScheduleDatabase;
+
 // A small plan shared by the schedule tests:
 //   groups  "Alpha" (A), "Night's Watch" (N'), "Omega" (O)
 //   shifts  "Day" (D), "Late" (L), "Eve's; DROP" (E')
@@ -17,8 +19,10 @@ namespace Fixture {
 extern const QString NightGroup; // "Night's Watch"
 extern const QString EveShift;   // "Eve's; DROP"
 
-void initEnvironment();             // once in initTestCase
-void openPlan(const QString &name); // a fresh database with the plan above
+void initEnvironment(); // once in initTestCase
+// A fresh database with the plan above, in the program's store or in store.
+void openPlan(const QString &name);
+void openPlan(const QString &name, ScheduleDatabase &store);
 void setOptions(int showFromWeek, int cycleDays, const QString &workWeek, bool customerMode = false);
 
 InfoMap group(const QString &name, const QString &abbreviation);
@@ -28,8 +32,9 @@ InfoMap schedule(const QString &groupName, const QString &shiftName, const QStri
                  const QString &employee = QString());
 
 void storeRow(const QString &date, const QString &groupName, const QString &shiftName, const QString &staffs);
-// Every stored schedule row as "date|group|shift|staffs", in that order.
+// Every stored schedule row as "date|group|shift|staffs", in that order (of the program's store or of store).
 QStringList storedRows();
+QStringList storedRows(const ScheduleDatabase &store);
 // Makes every insert, update and delete of schedule rows fail (an SQL trigger).
 void failScheduleWrites(bool on);
 } // namespace Fixture

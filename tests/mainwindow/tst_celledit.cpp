@@ -7,11 +7,11 @@
 #include "engine/scheduleengine.h"
 #include "mainwindow/scheduledelegate.h"
 #include "mainwindow/schedulestatus.h"
-#include "mainwindow/staffsselect.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -208,7 +208,7 @@ void TestCellEdit::cleanup()
 void TestCellEdit::openWindow(int viewType, bool customerMode)
 {
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
-    m_window = std::make_unique<ZentorraMain>();
+    m_window = std::make_unique<ZentorraMain>(getDatabase());
     QCOMPARE(m_window->employeeLockSchedule, customerMode);
     m_window->toolBar->setViewType(ViewType(viewType));
     m_window->move(0, 0);

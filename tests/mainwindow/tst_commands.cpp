@@ -2,18 +2,20 @@
 // questions answered by the prompt recorder, range dialogs filled through the dialog runner's hook.
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/schedulestatus.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QSpinBox>
@@ -286,6 +288,9 @@ private slots:
     void statusHiddenInCustomerMode_data();
     void statusHiddenInCustomerMode();
 
+    void windowKeepsToItsStore_data();
+    void windowKeepsToItsStore();
+
 private:
     QStringList seedNightProblems();
 };
@@ -328,7 +333,7 @@ void TestScheduleCommands::autoScheduleAnswers()
                                 QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                                 QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -357,7 +362,7 @@ void TestScheduleCommands::autoScheduleKeepsExistingWithNo()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a3"), QStringLiteral("2024-03-12|Alpha|Late|a1;a2"),
                QStringLiteral("2024-03-13|Omega|Day|o1"), QStringLiteral("2024-03-16|Alpha|Late|a2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::No);
@@ -381,7 +386,7 @@ void TestScheduleCommands::autoScheduleOneGroupLeavesOthers()
     const QString nightRow = QStringLiteral("2024-03-12|") + Fixture::NightGroup + QLatin1Char('|') + Fixture::EveShift
                              + QStringLiteral("|n1;n2");
     storeRows({nightRow, QStringLiteral("2024-03-13|Omega|Day|o1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
@@ -419,7 +424,7 @@ void TestScheduleCommands::customerModeGeneration()
     const QStringList survivors = {QStringLiteral("2024-03-13|Omega|Day|o1"),
                                    QStringLiteral("2024-03-16|Alpha|Late|a1")};
     storeRows(survivors);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Button(answer));
     runMenuEntry(w, QStringLiteral("Auto Generate Schedule"));
@@ -476,7 +481,7 @@ void TestScheduleCommands::autoDateScheduleWorkWeek()
     storeRows(outside);
     storeRows({dateText(dates.first()) + QStringLiteral("|Alpha|Day|a1;a2;a3"),
                dateText(dates.first().addDays(1)) + QStringLiteral("|Alpha|Day|a1;a2;a3")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [&](QDialog &dialog) {
         setDate(dialog, "dt_from", from);
@@ -512,7 +517,7 @@ void TestScheduleCommands::autoDateScheduleCancelled()
 
     const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.accept = acceptDialog;
     installDialogScript(script);
@@ -532,7 +537,7 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
     const QStringList before = {QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                                 QStringLiteral("2024-03-15|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_from", QDate(2024, 3, 11));
@@ -549,7 +554,7 @@ void TestScheduleCommands::autoDateScheduleWithoutWorkingDay()
 void TestScheduleCommands::dialogsStartFromDisplayedCycle()
 {
     Fixture::setOptions(0, 5, QStringLiteral("1,2,3,4,5,6,7"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     kvChild<QToolButton>(&w, "btn_nextweek")->click();
     const CycleDates cycle = w.cycleDates();
     QCOMPARE(cycle.first(), QDate(2024, 3, 18));
@@ -603,7 +608,7 @@ void TestScheduleCommands::copyPreviousCycleAnswers()
     const QStringList target = {QStringLiteral("2024-03-11|Alpha|Late|a3"), QStringLiteral("2024-03-17|Omega|Day|o1")};
     const QStringList later = {QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(source + target + later);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -631,7 +636,7 @@ void TestScheduleCommands::copyPreviousCycleFollowsCycleDays()
     storeRows({QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-06|Alpha|Day|a2"),
                QStringLiteral("2024-03-10|Alpha|Day|a3"), QStringLiteral("2024-03-13|Alpha|Late|a1"),
                QStringLiteral("2024-03-16|Alpha|Day|a1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
     runMenuEntry(w, QStringLiteral("Copy Previous Cycle Schedule"));
@@ -659,7 +664,7 @@ void TestScheduleCommands::copyPreviousCycleEmptySource()
     const QStringList target = {QStringLiteral("2024-03-11|Alpha|Late|a3"), QStringLiteral("2024-03-17|Omega|Day|o1")};
     const QStringList later = {QStringLiteral("2024-03-18|Alpha|Day|a1")};
     storeRows(target + later);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -680,7 +685,7 @@ void TestScheduleCommands::copyPreviousCycleOneGroup()
     storeRows({QStringLiteral("2024-03-05|Alpha|Day|a1"), QStringLiteral("2024-03-05|") + night + QStringLiteral("|n1"),
                QStringLiteral("2024-03-12|Alpha|Day|a3"),
                QStringLiteral("2024-03-13|") + night + QStringLiteral("|n2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, Fixture::NightGroup);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -696,7 +701,7 @@ void TestScheduleCommands::copySpecifiedCycle()
     storeRows({QStringLiteral("2024-03-04|Alpha|Day|a1"), QStringLiteral("2024-03-06|Alpha|Late|a2"),
                QStringLiteral("2024-03-07|Alpha|Day|a3"), QStringLiteral("2024-03-25|Alpha|Day|a2"),
                QStringLiteral("2024-03-27|Omega|Day|o1"), QStringLiteral("2024-03-28|Alpha|Day|a1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_copyFrom", QDate(2024, 3, 4));
@@ -721,7 +726,7 @@ void TestScheduleCommands::copySpecifiedCycleRejectedAsksNothing()
 {
     const QStringList before = {QStringLiteral("2024-03-04|Alpha|Day|a1")};
     storeRows(before);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     // An overlapping range keeps the dialog open with its warning; the command then ends unasked.
     script.fill = [](QDialog &dialog) {
@@ -754,7 +759,7 @@ void TestScheduleCommands::clearScheduleAnswers()
                                QStringLiteral("2024-03-17|") + Fixture::NightGroup + QLatin1Char('|')
                                    + Fixture::EveShift + QStringLiteral("|n2")};
     storeRows(m_otherWeeks + cycle);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     PromptRecorder prompts;
     if (answer != Prompt::NoButton)
@@ -776,7 +781,7 @@ void TestScheduleCommands::clearScheduleOneGroup()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-13|Omega|Day|o1"),
                QStringLiteral("2024-03-18|Alpha|Day|a2")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, kAlpha);
     PromptRecorder prompts;
     prompts.queueAnswer(Prompt::Yes);
@@ -789,7 +794,7 @@ void TestScheduleCommands::clearSpecifiedDate()
 {
     storeRows({QStringLiteral("2024-03-11|Alpha|Day|a1"), QStringLiteral("2024-03-12|Alpha|Day|a2"),
                QStringLiteral("2024-03-19|Omega|Day|o1"), QStringLiteral("2024-03-20|Alpha|Day|a3")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     DialogScript script;
     script.fill = [](QDialog &dialog) {
         setDate(dialog, "dt_from", QDate(2024, 3, 12));
@@ -840,7 +845,7 @@ void TestScheduleCommands::failedCommandsKeepStoredRows()
 
     storeRows({QStringLiteral("2024-03-04|Alpha|Day|a2"), QStringLiteral("2024-03-12|Alpha|Late|a1;a2;a3"),
                QStringLiteral("2024-03-13|Omega|Day|o1")});
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     // Stored behind the table's back: after the command the table must show it.
     Fixture::storeRow(QStringLiteral("2024-03-14"), kAlpha, kDay, QStringLiteral("a3"));
@@ -889,7 +894,7 @@ QStringList TestScheduleCommands::seedNightProblems()
 
 void TestScheduleCommands::checkCorrectCycle()
 {
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
     auto *icon = kvChild<QLabel>(status, "schedule_iconTip");
@@ -916,7 +921,7 @@ void TestScheduleCommands::checkListsProblems()
 {
     const QStringList problems = seedNightProblems();
     const QStringList before = Fixture::storedRows();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
     PromptRecorder prompts;
@@ -940,7 +945,7 @@ void TestScheduleCommands::checkListsProblems()
 void TestScheduleCommands::checkOneGroupIgnoresOtherGroups()
 {
     seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, kAlpha);
     kvChild<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
     QCOMPARE(kvChild<QLabel>(w.scheduleStatus, "schedule_textTip")->text(), kCorrect);
@@ -960,7 +965,7 @@ void TestScheduleCommands::repairAnswers()
     QFETCH(int, answer);
 
     const QStringList problems = seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     auto *status = w.scheduleStatus;
     auto *text = kvChild<QLabel>(status, "schedule_textTip");
@@ -1025,7 +1030,7 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
         rows << dateText(m_first.addDays(i)) + night + (i % 2 ? QStringLiteral("n2") : QStringLiteral("n1"));
     rows[2] += QStringLiteral(";n2");
     storeRows(rows);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     QCOMPARE(kvChild<QLabel>(status, "schedule_textTip")->text(),
@@ -1044,7 +1049,7 @@ void TestScheduleCommands::repairLeavingNothingShortGeneratesNothing()
 void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
 {
     seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     selectOneGroup(w, Fixture::NightGroup);
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
@@ -1063,7 +1068,7 @@ void TestScheduleCommands::repairOneGroupGeneratesThatGroup()
 void TestScheduleCommands::repairStoreFailure()
 {
     const QStringList problems = seedNightProblems();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     showBySchedule(w);
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
@@ -1091,7 +1096,7 @@ void TestScheduleCommands::checkMessagesAreNeverMarkup()
 {
     const QString id = QStringLiteral("<b>ghost</b> <font color=red>x</font>");
     Fixture::storeRow(QStringLiteral("2024-03-11"), QStringLiteral("Alpha"), QStringLiteral("Day"), id);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     auto *status = w.scheduleStatus;
     kvChild<QToolButton>(status, "btn_checkSchedule")->click();
     auto *label = kvChild<QLabel>(status, "schedule_textTip");
@@ -1120,12 +1125,79 @@ void TestScheduleCommands::statusHiddenInCustomerMode()
 {
     QFETCH(bool, customerMode);
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customerMode);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.scheduleStatus->parentWidget(), w.statusBar());
     QCOMPARE(w.statusBar()->isVisible(), !customerMode);
     QCOMPARE(w.scheduleStatus->isVisible(), !customerMode);
+}
+
+void TestScheduleCommands::windowKeepsToItsStore_data()
+{
+    // The window's commands, and the rows of the window's plan after them.
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("rows"); // empty: rows are made for every day of the cycle
+    QTest::newRow("generate") << "Auto Generate Schedule" << QStringList();
+    QTest::newRow("clear") << "Clear Schedule" << QStringList{"2024-03-04|Elsewhere|Day|e2"};
+    QTest::newRow("copy the previous cycle")
+        << "Copy Previous Cycle Schedule" << QStringList{"2024-03-04|Elsewhere|Day|e2", "2024-03-11|Elsewhere|Day|e2"};
+}
+
+void TestScheduleCommands::windowKeepsToItsStore()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, rows);
+    // The program's store stays open on the small plan while a window works on a second one.
+    storeRows({QStringLiteral("2024-03-13|Omega|Day|o1")});
+    const QString programPath = getDatabase().databaseName();
+    const QStringList programRows = Fixture::storedRows();
+    PromptRecorder prompts;
+    ScheduleDatabase second;
+    Fixture::openPlan(QStringLiteral("second"), second);
+    QVERIFY(second.saveGroupInfo({Fixture::group(QStringLiteral("Elsewhere"), QStringLiteral("E"))}));
+    QVERIFY(second.saveStaffInfo({Fixture::staff(QStringLiteral("e1"), QStringLiteral("Elsewhere")),
+                                  Fixture::staff(QStringLiteral("e2"), QStringLiteral("Elsewhere"))}));
+    QVERIFY(second.savePermanentSchedule(
+        {Fixture::schedule(QStringLiteral("Elsewhere"), kDay, QStringLiteral("1;1;1;1;1;1;1"))}));
+    InfoMap previous;
+    previous.setValue(QStringLiteral("date"), QStringLiteral("2024-03-04"));
+    previous.setValue(QStringLiteral("groupname"), QStringLiteral("Elsewhere"));
+    previous.setValue(QStringLiteral("shiftname"), kDay);
+    previous.setValue(QStringLiteral("staffs"), QStringLiteral("e2"));
+    InfoMap current = previous;
+    current.setValue(QStringLiteral("date"), QStringLiteral("2024-03-12"));
+    QVERIFY(second.insertScheduleInfo({previous, current}));
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray programBytes = bytes(programPath);
+    {
+        ZentorraMain w(second);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelvarro-") + QFileInfo(second.databaseName()).baseName());
+        auto *groups = kvChild<QComboBox>(&w, "cmb_group");
+        QCOMPARE(groups->count(), 2);
+        QCOMPARE(groups->itemText(1), QStringLiteral("Elsewhere"));
+        showBySchedule(w);
+        prompts.queueAnswer(Prompt::Yes);
+        runMenuEntry(w, entry);
+        const QStringList after = Fixture::storedRows(second);
+        if (rows.isEmpty()) {
+            const QStringList cycle = rowsBetween(after, m_first, m_last);
+            QCOMPARE(cycle.size(), 7);
+            for (const QString &row : cycle)
+                QVERIFY2(row.endsWith(QLatin1String("|Elsewhere|Day|e1"))
+                             || row.endsWith(QLatin1String("|Elsewhere|Day|e2")),
+                         qPrintable(row));
+        } else {
+            QCOMPARE(after, rows);
+        }
+        // The table shows the window's plan.
+        QCOMPARE(tableRows(w), rowsBetween(after, m_first, m_last));
+    }
+    QCOMPARE(bytes(programPath), programBytes);
+    QCOMPARE(Fixture::storedRows(), programRows);
 }
 
 QTEST_MAIN(TestScheduleCommands)

@@ -3,9 +3,9 @@
 #include "datastore/scheduledatabase.h"
 #include "mainwindow/clearschedulesettings.h"
 #include "mainwindow/copyschedulesettings.h"
-#include "mainwindow/staffsselect.h"
 #include "mainwindow/zentorrasettings.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QDateEdit>
 #include <QListWidget>
@@ -90,7 +90,7 @@ void TestSchedulePieces::pickerListsKinds()
     QFETCH(QStringList, texts);
     QFETCH(QStringList, values);
 
-    StaffsSelect picker(nullptr, false, true);
+    StaffsSelect picker(getDatabase(), nullptr, false, true);
     picker.loadList(QString(), kind, group, 0);
     QListWidget *lst = list(picker);
     QStringList shownTexts, shownValues;
@@ -105,7 +105,7 @@ void TestSchedulePieces::pickerListsKinds()
 
 void TestSchedulePieces::pickerChecksSelectedAndKeepsSizeWithoutMaxHeight()
 {
-    StaffsSelect picker(nullptr, false, false);
+    StaffsSelect picker(getDatabase(), nullptr, false, false);
     picker.resize(177, 123);
     picker.loadList(QStringLiteral("a3;n1"), 0, QStringLiteral("-1"), 0);
     QCOMPARE(picker.height(), 123);
@@ -136,7 +136,7 @@ void TestSchedulePieces::pickerSizing()
         staffs.append(Fixture::staff(QStringLiteral("s%1").arg(i), QStringLiteral("Sized")));
     QVERIFY(getDatabase().saveStaffInfo(staffs));
 
-    StaffsSelect picker(nullptr, false, true);
+    StaffsSelect picker(getDatabase(), nullptr, false, true);
     picker.loadList(QString(), 0, QStringLiteral("Sized"), maxHeight);
     QCOMPARE(list(picker)->count(), entries);
     QCOMPARE(picker.height(), height);
@@ -148,14 +148,14 @@ void TestSchedulePieces::pickerIgnoresEmptyParts()
 {
     QVERIFY(
         getDatabase().saveStaffInfo({Fixture::staff("4", "G"), Fixture::staff("5", "G"), Fixture::staff("6", "G")}));
-    StaffsSelect picker(nullptr, false, true);
+    StaffsSelect picker(getDatabase(), nullptr, false, true);
     picker.loadList(QStringLiteral("\n5\n"), 0, QStringLiteral("-1"), 0);
     QCOMPARE(picker.getSelected(true), QStringLiteral("5"));
 }
 
 void TestSchedulePieces::pickerUnknownKindIsEmpty()
 {
-    StaffsSelect picker(nullptr, false, true);
+    StaffsSelect picker(getDatabase(), nullptr, false, true);
     picker.resize(177, 140);
     picker.loadList(QStringLiteral("a1"), 3, QStringLiteral("-1"), 200);
     QCOMPARE(list(picker)->count(), 0);
@@ -165,7 +165,7 @@ void TestSchedulePieces::pickerUnknownKindIsEmpty()
 
 void TestSchedulePieces::pickerEmitsValuesInListOrder()
 {
-    StaffsSelect picker(nullptr, false, true);
+    StaffsSelect picker(getDatabase(), nullptr, false, true);
     QSignalSpy spy(&picker, &StaffsSelect::staffChanged);
     picker.loadList(QStringLiteral("x1"), 2, QString(), 200); // loading itself emits nothing
     QCOMPARE(spy.count(), 0);
@@ -181,7 +181,7 @@ void TestSchedulePieces::pickerEmitsValuesInListOrder()
 
 void TestSchedulePieces::pickerSingleChoice()
 {
-    StaffsSelect picker(nullptr, true, false);
+    StaffsSelect picker(getDatabase(), nullptr, true, false);
     QSignalSpy spy(&picker, &StaffsSelect::staffChanged);
     picker.loadList(QString(), 0, QStringLiteral("Alpha"), 0);
     QCOMPARE(picker.getSelected(true), QString());

@@ -1,3 +1,4 @@
+#include "datastore/languages.h"
 #include "datastore/prompt.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/zentorramain.h"
@@ -118,8 +119,8 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, code);
-        QCOMPARE(Startup::localeLanguageCode(locale), code);
-        QCOMPARE(Startup::languageCode(0, locale), code);
+        QCOMPARE(localeLanguageCode(locale), code);
+        QCOMPARE(languageCode(0, locale), code);
     }
 
     void storedLanguageChoosesCode_data()
@@ -158,7 +159,7 @@ private slots:
         QFETCH(QString, code);
         if (stored.isValid())
             writeSetting(SettingKeys::Language, stored);
-        QCOMPARE(Startup::languageCode(Startup::storedLanguage(), locale), code);
+        QCOMPARE(languageCode(SettingKeys::Language.value(), locale), code);
     }
 
     void translationResources_data()

@@ -305,7 +305,7 @@ void TestScheduleTable::rowsFollowViewAndScope()
 
     writeSetting(SettingKeys::EmployeeLockSchedule, customerMode);
     PromptRecorder prompts;
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     choose(w, viewType, scope, group, person);
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->rowCount(), headers.size());
@@ -357,7 +357,7 @@ void TestScheduleTable::groupPrefixRule()
         list.append(Fixture::staff(s.section(QLatin1Char(':'), 0, 0), s.section(QLatin1Char(':'), 1)));
     QVERIFY(getDatabase().saveStaffInfo(list));
 
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QCOMPARE(rowHeaderTexts(tableOf(w)), headers);
 }
 
@@ -397,7 +397,7 @@ void TestScheduleTable::columnHeadersAndCurrentDate()
     QFETCH(int, red);
 
     Fixture::setOptions(showFromWeek, cycleDays, workWeek);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     dateOf(w)->setDate(current);
     QTableWidget *table = tableOf(w);
     QCOMPARE(columnHeaderTexts(table), headers);
@@ -472,7 +472,7 @@ void TestScheduleTable::cellsShowStoredSchedule()
     storeWeek();
     writeSetting(SettingKeys::EmployeeLockSchedule, customerMode);
     PromptRecorder prompts;
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     choose(w, viewType, scope, group, person);
     QTableWidget *table = tableOf(w);
     QCOMPARE(columnHeaderTexts(table), weekHeaders);
@@ -496,7 +496,7 @@ void TestScheduleTable::cellsOfGroupsSplitAcrossTheList()
                                          Fixture::staff("a2", "Alpha"), Fixture::staff("n1", Fixture::NightGroup),
                                          Fixture::staff("a3", "Alpha")}));
     storeWeek();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(rowHeaderTexts(table), (QStringList{"A--a1", "--x1", "A--a2", "N'--n1", "A--a3"}));
     QCOMPARE(grid(table, Qt::EditRole), (QStringList{"D/L|||||L|", "||D||||", "D|||||L|", "|E'|||||", "|||D||L|"}));
@@ -540,7 +540,7 @@ void TestScheduleTable::shiftWithoutAbbreviation()
     Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Spares"), QStringLiteral("Spare"),
                       QStringLiteral("a1;a2"));
     writeSetting(SettingKeys::EmployeeLockSchedule, customerMode);
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     choose(w, viewType, 0, kNone);
     QTableWidget *table = tableOf(w);
     QCOMPARE(rowHeaderTexts(table), headers);
@@ -552,7 +552,7 @@ void TestScheduleTable::shiftWithoutAbbreviation()
 void TestScheduleTable::viewMenuShowsOnNextRefresh()
 {
     storeWeek();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     child<QAction>(&w, QStringLiteral("actionView_By_Schedule"))->trigger();
     child<QAction>(&w, QStringLiteral("actionView_One_Group"))->trigger();
@@ -586,7 +586,7 @@ void TestScheduleTable::rowHeightFromTallestCell()
     QFETCH(QStringList, cells);
     QFETCH(int, height);
 
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->columnCount(), 7);
     table->setRowHeight(0, 99);
@@ -639,7 +639,7 @@ void TestScheduleTable::navigationButtonsMoveDateAndCycle()
 
     const QString targetText = target.toString(QStringLiteral("yyyy-MM-dd"));
     Fixture::storeRow(targetText, QStringLiteral("Alpha"), QStringLiteral("Day"), QStringLiteral("a2"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     dateOf(w)->setDate(start);
     QTableWidget *table = tableOf(w);
     const int a2 = int(w.rowHeaders.indexOf(QStringLiteral("a2")));
@@ -665,7 +665,7 @@ void TestScheduleTable::navigationButtonsMoveDateAndCycle()
 void TestScheduleTable::typedDateRebuildsCycle()
 {
     storeWeek();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(grid(table, Qt::EditRole).first(), QStringLiteral("D/L|||||L|"));
 
@@ -690,7 +690,7 @@ void TestScheduleTable::typedDateRebuildsCycle()
 void TestScheduleTable::keyboardDateEntryRebuildsCycle()
 {
     storeWeek();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QDateEdit *date = dateOf(w);
@@ -728,7 +728,7 @@ void TestScheduleTable::longerCycleWidensNewColumns()
     QFETCH(QList<int>, widths);
 
     Fixture::setOptions(0, firstDays, QStringLiteral("1,2,3,4,5,6,7"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->columnCount(), firstDays);
     for (int c = 0; c < firstDays; ++c)
@@ -758,7 +758,7 @@ void TestScheduleTable::resizeSharesWidthOfShortCycles()
     QFETCH(bool, shared);
 
     Fixture::setOptions(0, cycleDays, QStringLiteral("1,2,3,4,5,6,7"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->columnCount(), cycleDays);
     w.resize(900, 500);
@@ -793,14 +793,14 @@ void TestScheduleTable::userWidthsOfLongCycleComeBack()
 {
     Fixture::setOptions(0, 14, QStringLiteral("1,2,3,4,5,6,7"));
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QTableWidget *table = tableOf(w);
         QCOMPARE(columnWidths(table, 3), (QList<int>{100, 100, 100}));
         table->setColumnWidth(2, 150);
         table->setColumnWidth(9, 44);
     }
     // The new window's own first fill sets 100 pixels; the stored widths win, also once shown.
-    ZentorraMain again;
+    ZentorraMain again(getDatabase());
     again.resize(900, 500);
     again.show();
     QVERIFY(QTest::qWaitForWindowExposed(&again));
@@ -830,11 +830,11 @@ void TestScheduleTable::headerStateOfAnotherCycleLength()
     storeWeek();
     Fixture::setOptions(0, storedDays, QStringLiteral("1,2,3,4,5,6,7"));
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         tableOf(w)->setColumnWidth(1, 120);
     }
     Fixture::setOptions(0, days, QStringLiteral("1,2,3,4,5,6,7"));
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     QCOMPARE(table->columnCount(), days);
     // A stored state of more sections than the table has columns must not leave sections
@@ -855,7 +855,7 @@ void TestScheduleTable::failedReadEmptiesCellsUntilNextRefresh()
 {
     storeWeek();
     PromptRecorder prompts;
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     const QStringList shown = grid(table, Qt::EditRole);
     QCOMPARE(shown.first(), QStringLiteral("D/L|||||L|"));
@@ -910,7 +910,7 @@ void TestScheduleTable::failedCommandShowsStoredSchedule()
     QFETCH(QStringList, messages);
 
     storeWeek();
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QTableWidget *table = tableOf(w);
     // Stored after the table was filled: the table does not show it yet.
     Fixture::storeRow(QStringLiteral("2024-03-15"), QStringLiteral("Alpha"), QStringLiteral("Day"),
@@ -954,7 +954,7 @@ void TestScheduleTable::longNamesAreElidedOnScreen()
     staffs.append(Fixture::staff(longId, longGroup));
     QVERIFY(store.saveStaffInfo(staffs));
 
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     w.resize(1000, 600);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1075,7 +1075,7 @@ void TestScheduleTable::tipsShowNamesAsTyped()
     schedules.append(Fixture::schedule(name, QStringLiteral("Marked"), QStringLiteral("1;1;1;1;1;1;1")));
     QVERIFY(store.savePermanentSchedule(schedules));
 
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     w.resize(1000, 600);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -1126,7 +1126,7 @@ void TestScheduleTable::customerScheduleViewShowsEveryStoredEmployee()
     QVERIFY(getDatabase().openDatabase(path));
     Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), true);
     PromptRecorder prompts;
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     ScheduleEngine::resetRandom();
     QVERIFY(w.autoCreateSchedule(w.cycleDates(), true));
     child<QToolButton>(w.toolBar, QStringLiteral("btn_bySchedule"))->click();

@@ -7,8 +7,8 @@
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
-#include "tests/filefaults.h"
 #include "settings/settings.h"
+#include "tests/filefaults.h"
 #include "tests/mainwindow/shellfixture.h"
 #include "tests/mainwindow/sqlitefulldisk.h"
 #include "tests/testsupport.h"
@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -60,6 +61,12 @@ QStringList groupNamesIn(const QString &file)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("verify"));
     return names;
+}
+
+// What config.ini holds for the key, an invalid value while it is absent.
+QVariant storedValue(const SettingKey &key)
+{
+    return settingExists(key) ? readSetting(key) : QVariant();
 }
 
 QByteArray fileBytes(const QString &path)
@@ -159,7 +166,7 @@ private slots:
         removeConfig();
 
         PromptRecorder prompts;
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QCOMPARE(w.toolBar->window(), &w);
         QCOMPARE(w.scheduleStatus->window(), &w);
         for (int i = 0; i < languageActionNames.size(); ++i)
@@ -191,7 +198,7 @@ private slots:
     {
         QFETCH(bool, customerMode);
         writeSetting(SettingKeys::EmployeeLockSchedule, customerMode);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QCOMPARE(w.employeeLockSchedule, customerMode);
         QCOMPARE(child<QStatusBar>(&w, "statusBar")->isHidden(), customerMode);
 
@@ -214,7 +221,7 @@ private slots:
     {
         QFETCH(int, groupIndex);
         QFETCH(QStringList, persons);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *groups = child<QComboBox>(&w, "cmb_group");
         groups->setCurrentIndex(groups->count() - 1);
         groups->setCurrentIndex(groupIndex);
@@ -236,7 +243,7 @@ private slots:
         QFETCH(QString, renameAlphaTo);
         QFETCH(QString, expectedGroup);
         QFETCH(QString, expectedPerson);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *groups = child<QComboBox>(&w, "cmb_group");
         groups->setCurrentIndex(1);
         QCOMPARE(groups->currentText(), QStringLiteral("Alpha"));
@@ -246,6 +253,37 @@ private slots:
         w.reloadAfterSettings();
         QCOMPARE(groups->currentText(), expectedGroup);
         QCOMPARE(child<QComboBox>(&w, "cmb_person")->currentText(), expectedPerson);
+        QVERIFY(!w.constructing);
+    }
+
+    void settingsCloseRebuildsTheTableOnce_data()
+    {
+        QTest::addColumn<int>("groupIndex");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("no group") << 0 << QStringLiteral("n2");
+        QTest::newRow("Alpha") << 1 << QStringLiteral("a1");
+    }
+
+    void settingsCloseRebuildsTheTableOnce()
+    {
+        // After the settings dialog the choosers are refilled with the choice kept, and the
+        // table is rebuilt as one refresh rebuilds it, not once per chooser change.
+        QFETCH(int, groupIndex);
+        QFETCH(QString, person);
+        ZentorraMain w(getDatabase());
+        auto *groups = child<QComboBox>(&w, "cmb_group");
+        auto *persons = child<QComboBox>(&w, "cmb_person");
+        groups->setCurrentIndex(groupIndex);
+        persons->setCurrentIndex(persons->findText(person));
+        QSignalSpy rebuilt(w.scheduleTable->model(), &QAbstractItemModel::dataChanged);
+        child<QToolButton>(w.toolBar, "btn_refreshSchedule")->click();
+        const int oneRefresh = int(rebuilt.count());
+        QVERIFY(oneRefresh > 0);
+        rebuilt.clear();
+        w.reloadAfterSettings();
+        QCOMPARE(int(rebuilt.count()), oneRefresh);
+        QCOMPARE(groups->currentIndex(), groupIndex);
+        QCOMPARE(persons->currentText(), person);
         QVERIFY(!w.constructing);
     }
 
@@ -266,7 +304,7 @@ private slots:
         QFETCH(QVariant, stored);
         QFETCH(int, checked);
         writeSetting(SettingKeys::Language, stored);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         for (int i = 0; i < languageActionNames.size(); ++i)
             QCOMPARE(child<QAction>(&w, qPrintable(languageActionNames.at(i)))->isChecked(), i == checked);
     }
@@ -290,7 +328,7 @@ private slots:
         QFETCH(bool, notice);
         if (stored >= 0)
             writeSetting(SettingKeys::Language, stored);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         PromptRecorder prompts;
         QAction *action = child<QAction>(&w, qPrintable(languageActionNames.at(picked)));
         action->trigger();
@@ -309,7 +347,7 @@ private slots:
 
     void openAnotherDatabaseRefillsCombosAndTitle()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QComboBox>(&w, "cmb_group")->setCurrentIndex(2);
         PromptRecorder prompts;
         prompts.queueFileName(m_planB);
@@ -352,7 +390,7 @@ private slots:
         }
         for (QString &warning : warnings)
             warning = warning.arg(path);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         const QString title = w.windowTitle();
         PromptRecorder prompts;
         prompts.queueFileName(path);
@@ -374,7 +412,7 @@ private slots:
 
     void saveAsNewFileCopiesAndSwitches()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *groups = child<QComboBox>(&w, "cmb_group");
         groups->setCurrentIndex(1);
         const QString target = kvNewDatabasePath(QStringLiteral("copy"));
@@ -427,7 +465,7 @@ private slots:
         }
         before = fileBytes(target);
 
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         const QString title = w.windowTitle();
         PromptRecorder prompts;
         prompts.queueFileName(target);
@@ -456,7 +494,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("somebody else's file");
         }
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         PromptRecorder prompts;
         prompts.queueFileName(target);
         child<QAction>(&w, "actionSave_Database")->trigger();
@@ -505,7 +543,7 @@ private slots:
                 "INSERT INTO t_schedule (date, groupname, shiftname, staffs) SELECT date('2020-01-01', '+' || (i / 20) "
                 "|| ' days'), 'Alpha', 'Shift ' || (i % 20), 'a1;a2;a3;a4;a5;a6;a7;a8;a9;a10;a11;a12' FROM n")));
         }
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         const QString title = w.windowTitle();
         PromptRecorder prompts;
         prompts.queueFileName(target);
@@ -545,7 +583,7 @@ private slots:
             f.write("an earlier copy");
         }
         QVERIFY(QFileInfo(m_planA).size() > 8 * 1024);
-        QVERIFY(kvKilledWhileWriting(8 * 1024, [&] { (void)ZentorraMain::copyDatabaseTo(target); }));
+        QVERIFY(kvKilledWhileWriting(8 * 1024, [&] { (void)ZentorraMain::copyDatabaseTo(getDatabase(), target); }));
         QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
         QVERIFY(!partFiles(folder).isEmpty());
         QCOMPARE(getDatabase().databaseName(), m_planA);
@@ -564,7 +602,7 @@ private slots:
             QCOMPARE(kvFolderEntries(folder), QStringList{"copy.db"});
             QCOMPARE(fileBytes(target), QByteArray("an earlier copy"));
         } else {
-            ZentorraMain w;
+            ZentorraMain w(getDatabase());
             PromptRecorder prompts;
             prompts.queueFileName(target);
             child<QAction>(&w, "actionSave_Database")->trigger();
@@ -578,7 +616,7 @@ private slots:
 
     void saveAsCancelledDoesNothing()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         PromptRecorder prompts;
         child<QAction>(&w, "actionSave_Database")->trigger();
         QCOMPARE(prompts.entries.size(), 1);
@@ -590,7 +628,7 @@ private slots:
     {
         int columns = 0;
         {
-            ZentorraMain w;
+            ZentorraMain w(getDatabase());
             QTableWidget *table = w.scheduleTable;
             if (table->columnCount() < 3)
                 table->setColumnCount(7);
@@ -603,7 +641,7 @@ private slots:
         QVERIFY(probeTable.horizontalHeader()->restoreState(stored));
         QCOMPARE(probeTable.horizontalHeader()->sectionSize(1), 123);
 
-        ZentorraMain again;
+        ZentorraMain again(getDatabase());
         if (again.scheduleTable->columnCount() == columns)
             QCOMPARE(again.scheduleTable->horizontalHeader()->sectionSize(1), 123);
         else
@@ -612,7 +650,7 @@ private slots:
 
     void toolBarStartsByPersonForAllGroups()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(w.toolBar);
         QCOMPARE(int(w.toolBar->viewType()), 0);
         QCOMPARE(int(w.toolBar->scope()), 0);
@@ -636,7 +674,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, viewType);
         QFETCH(int, scope);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *b = child<QToolButton>(w.toolBar, qPrintable(button));
         b->click();
         QCOMPARE(int(w.toolBar->viewType()), viewType);
@@ -665,7 +703,7 @@ private slots:
 
     void toolBarGenerationMenu()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *face = child<QToolButton>(w.toolBar, "btn_zentorra");
         QCOMPARE(face->popupMode(), QToolButton::MenuButtonPopup);
         QCOMPARE(face->menu(), w.toolBar->generationMenu());
@@ -694,7 +732,7 @@ private slots:
 
     void toolBarClickRebuildsViewMenuOnlyMarks()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QCOMPARE(w.scheduleTable->rowCount(), m_staffsA.size());
         child<QAction>(&w, "actionView_One_Group")->trigger();
         QCOMPARE(int(w.toolBar->scope()), 1);
@@ -712,7 +750,7 @@ private slots:
 
     void generationFaceAndFirstEntryRunOneCommand()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         PromptRecorder prompts;
         prompts.queueAnswer(Prompt::Cancel);
         child<QToolButton>(w.toolBar, "btn_zentorra")->click();
@@ -740,7 +778,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(int, viewType);
         QFETCH(int, scope);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         // Start from the other mark of the group the entry moves.
         if (action.contains(QLatin1String("_By_")))
             w.toolBar->setViewType(ViewType(viewType == 0 ? 1 : 0));
@@ -753,7 +791,7 @@ private slots:
 
     void menusAndActionsAsDesigned()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QStringList titles;
         for (QAction *a : w.menuBar()->actions())
             titles << a->text();
@@ -820,7 +858,7 @@ private slots:
             opened.append(u);
             return true;
         });
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QAction>(&w, "action_Help")->trigger();
         QCOMPARE(started.size(), 1);
         QCOMPARE(started.first().first, program);
@@ -859,7 +897,7 @@ private slots:
             opened.append(u);
             return true;
         });
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QAction>(&w, "action_Help")->trigger();
         QCOMPARE(starts, fileExists ? 1 : 0);
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/guide/index.html"))});
@@ -898,7 +936,7 @@ private slots:
             opened.append(u);
             return true;
         });
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QAction>(&w, "action_Help")->trigger();
         QCOMPARE(starts, 0);
         QCOMPARE(opened, QList<QUrl>{QUrl(page)});
@@ -912,7 +950,7 @@ private slots:
             opened.append(u);
             return true;
         });
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QAction>(&w, "action_Website")->trigger();
         QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/maker/"))});
     }
@@ -959,7 +997,7 @@ private slots:
         QVERIFY(makePlan(m_planA, m_groupsA, m_staffsA));
         QVERIFY(kvDamageTable(damaged, QStringLiteral("t_schedule")) > 0);
 
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         PromptRecorder prompts;
         prompts.queueFileName(damaged);
         child<QAction>(&w, "actionOpen_Database")->trigger();
@@ -1029,8 +1067,8 @@ private slots:
             other.close();
         }
         const QByteArray before = fileBytes(path);
-        const QVariant lastDb = readSetting(SettingKeys::LastDb, QVariant());
-        ZentorraMain w;
+        const QVariant lastDb = storedValue(SettingKeys::LastDb);
+        ZentorraMain w(getDatabase());
         child<QComboBox>(&w, "cmb_group")->setCurrentIndex(1);
         const QString title = w.windowTitle();
         PromptRecorder prompts;
@@ -1049,7 +1087,7 @@ private slots:
                  (QStringList{QStringLiteral("<None>"), QStringLiteral("Alpha"), QStringLiteral("Beta")}));
         QCOMPARE(comboItems(child<QComboBox>(&w, "cmb_person")), QStringList{QStringLiteral("a1")});
         QCOMPARE(fileBytes(path), before);
-        QCOMPARE(readSetting(SettingKeys::LastDb, QVariant()), lastDb);
+        QCOMPARE(storedValue(SettingKeys::LastDb), lastDb);
         if (kind != QLatin1String("damaged"))
             QSqlDatabase::removeDatabase(QStringLiteral("other"));
     }
@@ -1057,7 +1095,7 @@ private slots:
     void openedPlanShowsNoCheckOfThePlanBefore()
     {
         QVERIFY(makeScheduledPlan(m_planA, m_groupsA, m_staffsA));
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         child<QToolButton>(w.scheduleStatus, "btn_checkSchedule")->click();
         QVERIFY(statusText(w).contains(QLatin1String("Employee [n1] doesn't exist")));
         QVERIFY(child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
@@ -1067,7 +1105,7 @@ private slots:
         child<QAction>(&w, "actionOpen_Database")->trigger();
         QCOMPARE(getDatabase().databaseName(), m_planB);
         // As in a window just opened on that plan.
-        ZentorraMain fresh;
+        ZentorraMain fresh(getDatabase());
         QCOMPARE(statusText(w), statusText(fresh));
         QCOMPARE(child<QLabel>(w.scheduleStatus, "schedule_textTip")->toolTip(), QString());
         QVERIFY(!child<QToolButton>(w.scheduleStatus, "btn_repairSchedule")->isEnabled());
@@ -1102,18 +1140,18 @@ private slots:
             QVERIFY(config.open(QIODevice::WriteOnly));
             config.write(QStringLiteral("[Options]\n%1\n").arg(lines).toUtf8());
         }
-        QCOMPARE(settingCycleDays(), cycleDays);
-        QCOMPARE(settingWorkWeek(), workWeek);
+        QCOMPARE(SettingKeys::CycleDays.value(), cycleDays);
+        QCOMPARE(SettingKeys::WorkWeek.value(), workWeek);
         const WorkWeek week = WorkWeek::parse(workWeek);
 
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         auto *table = child<QTableWidget>(&w, "tableWidget");
         QCOMPARE(table->columnCount(), cycleDays);
         QCOMPARE(w.cycleDates().size(), cycleDays);
         for (const QDate &date : w.cycleDates())
             QVERIFY(week.isWorkDay(date.dayOfWeek()));
         {
-            Settings options(&w);
+            Settings options(getDatabase(), &w);
             QCOMPARE(child<QSpinBox>(&options, "ed_cycleDays")->value(), cycleDays);
             QCOMPARE(child<QPushButton>(&options, "btn_workWeek")->text(), workWeek);
             QVERIFY(options.saveOptions());
@@ -1127,7 +1165,7 @@ private slots:
 
     void exitClosesTheWindow()
     {
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         child<QAction>(&w, "actionExit")->trigger();

@@ -8,13 +8,13 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "reports/reports.h"
 #include "reports/reportsettings.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/reports/pdfreadback.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -105,14 +105,15 @@ void TestLargePlanReports::initTestCase()
     QVERIFY(store.saveLockEmployee({}));
     QSqlQuery query(store.db);
     QVERIFY(query.exec(QStringLiteral("DELETE FROM t_schedule")));
-    ScheduleEngine engine;
-    engine.setCurrentDate(From);
-    engine.setViewType(ViewType::ByPerson);
-    engine.setViewScope(ViewScope::AllGroups);
-    engine.updateCycleDates();
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.currentDate = From;
+    view.type = ViewType::ByPerson;
+    view.scope = ViewScope::AllGroups;
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates().first(), From);
     QCOMPARE(engine.cycleDates().last(), To);
-    QVERIFY(engine.autoCreateSchedule(engine.cycleDates(), true));
+    QVERIFY(engine.autoCreateSchedule(view, engine.cycleDates(), true));
     QVERIFY(storedAssignments(From, To).size() > 500);
     // A crowded Saturday: eighteen on one shift of one day, where no schedule plans that shift.
     QStringList crowd;
@@ -152,7 +153,7 @@ void TestLargePlanReports::everyKind()
         Startup::installTranslators(language);
         installed = language;
     }
-    Reports dialog(nullptr, customer);
+    Reports dialog(getDatabase(), nullptr, customer);
     kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(kind);
     kvChild<QDateEdit>(&dialog, "date_from")->setDate(From);
     kvChild<QDateEdit>(&dialog, "date_to")->setDate(To);
@@ -213,7 +214,7 @@ void TestLargePlanReports::previewShowsThePages()
 {
     // The calendar with the cell taller than a page: the preview holds as many pages as the PDF.
     writeSetting(SettingKeys::Language, 1);
-    Reports dialog;
+    Reports dialog(getDatabase());
     kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(5);
     kvChild<QDateEdit>(&dialog, "date_from")->setDate(From);
     kvChild<QDateEdit>(&dialog, "date_to")->setDate(To);
@@ -255,7 +256,7 @@ void TestLargePlanReports::titlesFromTheTitlesDialog()
     writeSetting(SettingKeys::Language, 1);
     writeSetting(SettingKeys::PrintConfigure, QString());
     const QString title = QStringLiteral("Rota & <b>Staff room</b> \"March\"");
-    Reports dialog;
+    Reports dialog(getDatabase());
     DialogRunner::setHook([&title](QDialog &shown) {
         auto *settings = qobject_cast<ReportSettings *>(&shown);
         if (!settings)
@@ -265,7 +266,7 @@ void TestLargePlanReports::titlesFromTheTitlesDialog()
     });
     kvChild<QToolButton>(&dialog, "btn_settings")->click();
     DialogRunner::setHook({});
-    Reports again; // reads the stored text back
+    Reports again(getDatabase()); // reads the stored text back
     kvChild<QListWidget>(&again, "listWidget")->setCurrentRow(3);
     kvChild<QDateEdit>(&again, "date_from")->setDate(From);
     kvChild<QDateEdit>(&again, "date_to")->setDate(To);
@@ -326,7 +327,7 @@ void TestLargePlanReports::aYear()
     writeSetting(SettingKeys::Language, 1);
     writeSetting(SettingKeys::PrintConfigure,
                  detail ? QStringLiteral("<report><type10 printDetail=\"1\"/></report>") : QString());
-    Reports dialog;
+    Reports dialog(getDatabase());
     kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(kind);
     kvChild<QDateEdit>(&dialog, "date_from")->setDate(first);
     kvChild<QDateEdit>(&dialog, "date_to")->setDate(last);

@@ -4,11 +4,8 @@
 #include "datastore/lookups.h"
 #include "datastore/scheduledatabase.h"
 #include "reports/reportdata.h"
-#include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
 
-#include <QLoggingCategory>
-#include <QTableWidget>
 #include <QTest>
 
 #include <cstdlib>
@@ -52,17 +49,15 @@ QString describe(const Section &section)
     if (!rows.isEmpty())
         parts.append(QStringLiteral("rows=") + rows.join(QLatin1Char(',')));
     QStringList lines;
-    for (int i = 0; i < section.lines.labels.size(); ++i)
-        lines.append(section.lines.labels.at(i) + QLatin1Char('/')
-                     + section.lines.info.at(i).getValue(QStringLiteral("shiftname")) + QLatin1Char('/')
-                     + section.lines.info.at(i).getValue(QStringLiteral("staffCur")));
+    for (const ReportSlotRow &line : section.lines)
+        lines.append(line.label + QLatin1Char('/') + line.shiftName + QLatin1Char('/')
+                     + QString::number(line.staffCur));
     if (!lines.isEmpty())
         parts.append(QStringLiteral("lines=") + lines.join(QLatin1Char(',')));
     QStringList entries;
-    for (const InfoMap &m : section.entries)
-        entries.append(m.getValue(QStringLiteral("id")) + QLatin1Char('/') + m.getValue(QStringLiteral("shiftname"))
-                       + QLatin1Char('/') + m.getValue(QStringLiteral("hours")) + QLatin1Char('/')
-                       + m.getValue(QStringLiteral("date")).mid(5));
+    for (const WeeklyHoursEntry &e : section.entries)
+        entries.append(e.id + QLatin1Char('/') + e.shiftName + QLatin1Char('/') + QString::number(e.seconds)
+                       + QLatin1Char('/') + e.date.mid(5));
     if (!entries.isEmpty())
         parts.append(QStringLiteral("entries=") + entries.join(QLatin1Char(',')));
     return section.group + QLatin1Char('[') + parts.join(QLatin1Char(';')) + QLatin1Char(']');
@@ -120,8 +115,6 @@ private slots:
 void TestReportData::initTestCase()
 {
     Fixture::initEnvironment();
-    // The settings dialog, built for its Length column, connects some slots by hand.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.core.qmetaobject.connectslotsbyname=false"));
 }
 
 void TestReportData::init()
@@ -154,7 +147,7 @@ void TestReportData::names()
     QCOMPARE(names.last(), QStringLiteral("Single Employee Work Hours"));
     QList<int> personKinds;
     for (int kind = -1; kind <= KindCount; ++kind) {
-        if (isPersonKind(kind))
+        if (isPersonKind(ReportKind(kind)))
             personKinds.append(kind);
     }
     QCOMPARE(personKinds, (QList<int>{1, 4, 6, 11}));
@@ -190,7 +183,7 @@ void TestReportData::period()
     QFETCH(int, kind);
     QFETCH(QDate, from);
     QFETCH(QDate, to);
-    const Period p = reportPeriod(kind, from, to);
+    const Period p = reportPeriod(ReportKind(kind), from, to);
     QTEST(p.first, "first");
     QTEST(p.last, "last");
 }
@@ -227,7 +220,7 @@ void TestReportData::groups()
     QFETCH(QString, groupText);
     QFETCH(QString, person);
     const ScheduleDatabase &store = getDatabase();
-    QTEST(reportGroups(kind, groupIndex, groupText, person, store.staffs, store.groups), "expected");
+    QTEST(reportGroups(ReportKind(kind), groupIndex, groupText, person, store.staffs, store.groups), "expected");
 }
 
 void TestReportData::shiftLength_data()
@@ -259,27 +252,27 @@ void TestReportData::shiftLength()
 }
 
 // A CSV import stores the times as the file has them, in the 12-hour form too; every length of a
-// shift reads both forms: the store's hours, a work-hours report and the settings' Length column.
+// shift reads both forms: the store's hours and a work-hours report here, the settings' Length
+// column in the settings dialog's test (shiftLengthInEitherForm there, on the same times).
 void TestReportData::shiftLengthInEitherForm_data()
 {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("length"); // the Length column
     QTest::newRow("24-hour day") << "08:00"
-                                 << "16:30" << 30600 << "08:30";
+                                 << "16:30" << 30600;
     QTest::newRow("12-hour day") << "08:00 AM"
-                                 << "08:00 PM" << 12 * 3600 << "12:00";
+                                 << "08:00 PM" << 12 * 3600;
     QTest::newRow("12-hour night") << "10:00 PM"
-                                   << "06:00 AM" << 8 * 3600 << "08:00";
+                                   << "06:00 AM" << 8 * 3600;
     QTest::newRow("12-hour noon to midnight") << "12:00 PM"
-                                              << "12:00 AM" << 12 * 3600 << "12:00";
+                                              << "12:00 AM" << 12 * 3600;
     QTest::newRow("24-hour start, 12-hour end") << "07:30"
-                                                << "04:00 PM" << 30600 << "08:30";
+                                                << "04:00 PM" << 30600;
     QTest::newRow("12-hour start, 24-hour end") << "11:00 PM"
-                                                << "07:00" << 8 * 3600 << "08:00";
+                                                << "07:00" << 8 * 3600;
     QTest::newRow("lower-case am and pm are no times") << "08:00 am"
-                                                       << "04:00 pm" << 0 << "00:00";
+                                                       << "04:00 pm" << 0;
 }
 
 void TestReportData::shiftLengthInEitherForm()
@@ -287,13 +280,12 @@ void TestReportData::shiftLengthInEitherForm()
     QFETCH(QString, start);
     QFETCH(QString, end);
     QFETCH(int, seconds);
-    QFETCH(QString, length);
     ScheduleDatabase &store = getDatabase();
     QVERIFY(store.saveShiftInfo({Fixture::shift(QStringLiteral("Flex"), QStringLiteral("F"), start, end)}));
     Fixture::storeRow(QStringLiteral("2024-03-12"), QStringLiteral("Omega"), QStringLiteral("Flex"),
                       QStringLiteral("o1"));
 
-    calcShiftHours();
+    calcShiftHours(getDatabase());
     QCOMPARE(store.shifts.size(), 1);
     QCOMPARE(store.shifts.first().getValue(QStringLiteral("hours")), QString::number(seconds));
 
@@ -308,12 +300,6 @@ void TestReportData::shiftLengthInEitherForm()
     QCOMPARE(describe(gathering), QStringList{QStringLiteral("Omega[staff=o1;hours=o1:%1;rows=03-12/Flex/o1;"
                                                              "entries=o1/Flex/%1/03-12]")
                                                   .arg(seconds)});
-
-    Settings dialog;
-    auto *shifts = dialog.findChild<QTableWidget *>(QStringLiteral("shiftTable"));
-    QVERIFY(shifts);
-    QCOMPARE(shifts->rowCount(), 1);
-    QCOMPARE(shifts->item(0, 4)->text(), length);
 }
 
 void TestReportData::assignedStaff_data()
@@ -403,7 +389,7 @@ void TestReportData::gathered()
     QFETCH(int, groupIndex);
     QFETCH(QString, person);
     Request request;
-    request.kind = kind;
+    request.kind = ReportKind(kind);
     request.from = from;
     request.to = to;
     request.groupIndex = groupIndex;
@@ -443,10 +429,9 @@ void TestReportData::slotLines()
          Fixture::schedule(QStringLiteral("Alpha"), QStringLiteral("Late"), QStringLiteral("1;1;1;1;1;0;0"))}));
     const SlotRows rows = slotRows(QStringLiteral("Omega"), day("2024-03-11"), store.permanentSchedules, store.shifts);
     QStringList lines;
-    QCOMPARE(rows.info.size(), rows.labels.size());
-    for (int i = 0; i < rows.labels.size(); ++i)
-        lines.append(rows.labels.at(i) + QLatin1Char('/') + rows.info.at(i).getValue(QStringLiteral("shiftname"))
-                     + QLatin1Char('/') + rows.info.at(i).getValue(QStringLiteral("staffCur")));
+    for (const ReportSlotRow &line : rows)
+        lines.append(line.label + QLatin1Char('/') + line.shiftName + QLatin1Char('/')
+                     + QString::number(line.staffCur));
     QTEST(lines, "lines");
 
     // No line in the group: the weekly assignment report gives it no page.
@@ -455,7 +440,7 @@ void TestReportData::slotLines()
     request.from = request.to = day("2024-03-11");
     request.groupIndex = 4;
     request.groupText = QStringLiteral("Omega");
-    QCOMPARE(gather(request, store).sections.size(), rows.labels.isEmpty() ? 0 : 1);
+    QCOMPARE(gather(request, store).sections.size(), rows.isEmpty() ? 0 : 1);
 }
 
 void TestReportData::unplannedShiftLines()
@@ -468,15 +453,14 @@ void TestReportData::unplannedShiftLines()
     };
     SlotRows lines = slotRows(QStringLiteral("Alpha"), day("2024-03-11"), getDatabase().permanentSchedules,
                               getDatabase().shifts);
-    const int planned = lines.labels.size();
+    const int planned = lines.size();
     QVERIFY(planned > 0);
     // Late is planned for Alpha; an empty Gone row and a planned shift add nothing, Gone with staff once.
     addUnplannedLines(lines, {row("Late", "a2"), row("Gone", ""), row("Gone", "a1;a3"), row("Gone", "a2")},
                       getDatabase().shifts);
-    QCOMPARE(lines.labels.size(), planned + 1);
-    QCOMPARE(lines.info.size(), lines.labels.size());
-    QCOMPARE(lines.info.last().getValue(QStringLiteral("shiftname")), QStringLiteral("Gone"));
-    QCOMPARE(lines.info.last().getValue(QStringLiteral("staffCur")), QStringLiteral("0"));
+    QCOMPARE(lines.size(), planned + 1);
+    QCOMPARE(lines.last().shiftName, QStringLiteral("Gone"));
+    QCOMPARE(lines.last().staffCur, 0);
 }
 
 void TestReportData::nightShiftOnClockChange_data()
@@ -545,7 +529,21 @@ void TestReportData::sortedAsRecordOrder()
     QVERIFY(rows.size() > 5);
     std::reverse(rows.begin(), rows.end());
     InfoList expected = rows;
-    std::stable_sort(expected.begin(), expected.end(), infoLessThan);
+    // By date, group and the start time of the first shift of the row's name.
+    const auto startOf = [](const QString &shiftName) {
+        for (const InfoMap &shift : getDatabase().shifts) {
+            if (shift.getValue(QStringLiteral("name")) == shiftName)
+                return shift.getValue(QStringLiteral("starttm"));
+        }
+        return QString();
+    };
+    std::stable_sort(expected.begin(), expected.end(), [&](const InfoMap &a, const InfoMap &b) {
+        const auto key = [&](const InfoMap &row) {
+            return QStringList{row.getValue(QStringLiteral("date")), row.getValue(QStringLiteral("groupname")),
+                               startOf(row.getValue(QStringLiteral("shiftname")))};
+        };
+        return key(a) < key(b);
+    });
     sortScheduleRows(rows, getDatabase().shifts);
     QCOMPARE(rows, expected);
 }
@@ -561,7 +559,7 @@ void TestReportData::failedQueryIsNoReport()
 {
     QFETCH(int, kind);
     Request request;
-    request.kind = kind;
+    request.kind = ReportKind(kind);
     request.from = day("2024-03-11");
     request.to = day("2024-03-17");
     request.groupIndex = 2;

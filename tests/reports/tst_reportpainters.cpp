@@ -48,14 +48,9 @@ InfoList staffList(const QStringList &ids)
     return list;
 }
 
-InfoMap entry(const QString &id, const QString &shiftName, qint64 seconds, const QString &date)
+ReportData::WeeklyHoursEntry entry(const QString &id, const QString &shiftName, qint64 seconds, const QString &date)
 {
-    InfoMap m;
-    m.setValue(Keys::Id, id);
-    m.setValue(Keys::ShiftName, shiftName);
-    m.setValue(Keys::Hours, QString::number(seconds));
-    m.setValue(Keys::Date, date);
-    return m;
+    return {id, shiftName, seconds, date};
 }
 
 InfoMap permanent(const QString &shiftName, const QString &need)
@@ -70,7 +65,7 @@ InfoMap permanent(const QString &shiftName, const QString &need)
 ReportPageSetup baseSetup(int kind)
 {
     ReportPageSetup setup;
-    setup.kind = kind;
+    setup.kind = ReportKind(kind);
     setup.from = QDate(2026, 3, 2); // a Monday
     setup.to = QDate(2026, 3, 8);
     setup.reportName = QStringLiteral("Kind%1").arg(kind);
@@ -112,10 +107,20 @@ struct Section
 {
     InfoList staffs;
     InfoList rows;
-    InfoList entries;
+    ReportData::WorkEntries entries;
     QStringList labels;
     InfoList lines;
 };
+
+// The slot lines as the painter takes them: labels[i] with lines[i] ("shiftname", "staffCur").
+ReportData::SlotRows slotLines(const QStringList &labels, const InfoList &lines)
+{
+    ReportData::SlotRows result;
+    for (int i = 0; i < labels.size() && i < lines.size(); ++i)
+        result.append({labels.at(i), lines.at(i).getValue(Keys::ShiftName),
+                       lines.at(i).getIntValue(QStringLiteral("staffCur"), 0)});
+    return result;
+}
 
 bool paintSection(ReportPainter &pages, int kind, const QString &group, bool &firstPage, Section &s)
 {
@@ -123,8 +128,10 @@ bool paintSection(ReportPainter &pages, int kind, const QString &group, bool &fi
     case 0:
     case 1:
         return pages.printWeeklyGrid(group, firstPage, s.staffs, s.rows);
-    case 2:
-        return pages.printWeeklyAssignment(group, firstPage, s.rows, s.labels, s.lines);
+    case 2: {
+        ReportData::SlotRows lines = slotLines(s.labels, s.lines);
+        return pages.printWeeklyAssignment(group, firstPage, s.rows, lines);
+    }
     case 3:
     case 4:
     case 7:
@@ -338,7 +345,7 @@ void TestReportPainters::kinds_data()
     InfoList hoursStaff = staff;
     hoursStaff[0].setValue(Keys::Hours, QString::number(16 * 3600));
     hoursStaff[1].setValue(Keys::Hours, QString::number(27000));
-    const InfoList entries = {
+    const ReportData::WorkEntries entries = {
         entry(QStringLiteral("E101"), QStringLiteral("Morning"), 8 * 3600, QStringLiteral("2026-03-02")),
         entry(QStringLiteral("E102"), QStringLiteral("Morning"), 27000, QStringLiteral("2026-03-02")),
         entry(QStringLiteral("E101"), QStringLiteral("Evening"), 8 * 3600, QStringLiteral("2026-03-05"))};
@@ -724,7 +731,7 @@ void TestReportPainters::workHoursDetailRepeatsIdOverleaf()
 {
     ReportPageSetup setup = baseSetup(10);
     setup.printDetail = true;
-    InfoList entries;
+    ReportData::WorkEntries entries;
     for (int i = 0; i < 90; ++i)
         entries << entry(QStringLiteral("H1"), QStringLiteral("Morning"), 8 * 3600,
                          QDate(2026, 1, 1).addDays(i).toString(QStringLiteral("yyyy-MM-dd")));

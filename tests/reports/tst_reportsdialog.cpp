@@ -7,7 +7,6 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
 #include "reports/reports.h"
@@ -15,6 +14,7 @@
 #include "tests/filefaults.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -178,7 +178,7 @@ void TestReportsDialog::cleanup()
 
 void TestReportsDialog::defaults()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     auto *list = kvChild<QListWidget>(&dialog, "listWidget");
     QCOMPARE(list->count(), 12);
     QCOMPARE(list->currentRow(), 0);
@@ -217,7 +217,7 @@ void TestReportsDialog::defaultRange()
     QFETCH(int, cycleDays);
     setToday(today);
     Fixture::setOptions(showFromWeek, cycleDays, QStringLiteral("1,2,3,4,5,6,7"));
-    Reports dialog;
+    Reports dialog(getDatabase());
     QTEST(kvChild<QDateEdit>(&dialog, "date_from")->date(), "from");
     QTEST(kvChild<QDateEdit>(&dialog, "date_to")->date(), "to");
 }
@@ -235,7 +235,7 @@ void TestReportsDialog::personChooser_data()
 void TestReportsDialog::personChooser()
 {
     QFETCH(int, groupIndex);
-    Reports dialog;
+    Reports dialog(getDatabase());
     auto *group = kvChild<QComboBox>(&dialog, "cmb_group");
     group->setCurrentIndex(4);
     group->setCurrentIndex(groupIndex);
@@ -270,7 +270,7 @@ void TestReportsDialog::inputCheck()
     QFETCH(bool, noPerson);
     // A group without employees leaves the person chooser empty.
     QVERIFY(getDatabase().saveGroupInfo({Fixture::group("Alpha", "A"), Fixture::group("Empty", "E")}));
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, kind, from, to, noPerson ? 3 : 2);
     QCOMPARE(kvChild<QComboBox>(&dialog, "cmb_person")->count() == 0, noPerson);
     PromptRecorder prompts;
@@ -296,7 +296,7 @@ void TestReportsDialog::inputCheck()
 
 void TestReportsDialog::pdfFile()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -312,7 +312,7 @@ void TestReportsDialog::pdfFile()
 
 void TestReportsDialog::pdfFileCancelled()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
     click(&dialog, "btn_print");
@@ -370,7 +370,7 @@ void TestReportsDialog::pdfOfEveryKind()
                       QStringLiteral("a3"));
     Fixture::storeRow(QStringLiteral("2024-03-13"), Fixture::NightGroup, Fixture::EveShift, QStringLiteral("n1"));
     Fixture::storeRow(QStringLiteral("2024-03-14"), QString(), QStringLiteral("Day"), QStringLiteral("x1"));
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, kind, day("2024-03-11"), day("2024-03-17"), 0);
     auto *persons = kvChild<QComboBox>(&dialog, "cmb_person");
     if (!person.isEmpty())
@@ -394,7 +394,7 @@ void TestReportsDialog::pdfOfEveryKind()
 void TestReportsDialog::calendarOfGroupWithoutPlan()
 {
     // Chosen on its own, a group with neither a plan nor assignments still gets its calendar page.
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 5, day("2024-03-11"), day("2024-03-17"), 4);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -420,7 +420,7 @@ void TestReportsDialog::nothingToPrint()
     QFETCH(int, groupIndex);
     QVERIFY(getDatabase().saveGroupInfo({Fixture::group("Alpha", "A"), Fixture::group(Fixture::NightGroup, "N"),
                                          Fixture::group("Omega", "O"), Fixture::group("Empty", "E")}));
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, kind, day("2024-04-01"), day("2024-04-07"), groupIndex);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -433,7 +433,7 @@ void TestReportsDialog::nothingToPrint()
 
 void TestReportsDialog::failedQueryPrintsNothing()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 8, day("2024-03-11"), day("2024-03-17"), 0);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -448,7 +448,7 @@ void TestReportsDialog::failedQueryPrintsNothing()
 
 void TestReportsDialog::unwritablePdf()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -478,7 +478,7 @@ void TestReportsDialog::failedFileKeepsOldFile()
     const QByteArray old("%PDF-1.4 an earlier report that must stay as it is\n");
     const QString folder = folderWithOldPdf(old);
     const QString target = folder + QStringLiteral("/report.pdf");
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     PromptRecorder prompts;
     QStringList expected{QStringLiteral("Print failed")};
@@ -521,7 +521,7 @@ void TestReportsDialog::killedFileKeepsOldFile()
     const QByteArray old("%PDF-1.4 an earlier report that must stay as it is\n");
     const QString folder = folderWithOldPdf(old);
     const QString target = folder + QStringLiteral("/report.pdf");
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     kvChild<QCheckBox>(&dialog, "ck_printPdf")->setChecked(true);
     PromptRecorder prompts;
@@ -545,7 +545,7 @@ void TestReportsDialog::previewExportWritesWholeFile()
 {
     const QString folder = folderWithOldPdf("old");
     const QString target = folder + QStringLiteral("/report.pdf");
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -568,7 +568,7 @@ void TestReportsDialog::printDialog_data()
 void TestReportsDialog::printDialog()
 {
     QFETCH(bool, accepted);
-    Reports dialog;
+    Reports dialog(getDatabase());
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 2);
     QString title;
     bool selection = false;
@@ -594,7 +594,7 @@ void TestReportsDialog::printDialog()
 
 void TestReportsDialog::preview()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     // Alpha and Night's Watch: two pages.
     QVERIFY(getDatabase().saveStaffInfo({Fixture::staff("a1", "Alpha"), Fixture::staff("n1", Fixture::NightGroup)}));
     choose(dialog, 0, day("2024-03-11"), day("2024-03-17"), 0);
@@ -678,7 +678,7 @@ void TestReportsDialog::margins()
     QFETCH(QRectF, applied);
     if (stored.isValid())
         writeSetting(SettingKeys::PageMargins, stored);
-    Reports dialog;
+    Reports dialog(getDatabase());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     dialog.loadPageMargins(&printer);
@@ -697,13 +697,13 @@ void TestReportsDialog::margins()
 void TestReportsDialog::pdfSwitchKept()
 {
     {
-        Reports dialog;
+        Reports dialog(getDatabase());
         auto *box = kvChild<QCheckBox>(&dialog, "ck_printPdf");
         box->click();
         QVERIFY(box->isChecked());
     }
     QCOMPARE(readSetting(SettingKeys::PrintPdf).toBool(), true);
-    Reports again;
+    Reports again(getDatabase());
     auto *box = kvChild<QCheckBox>(&again, "ck_printPdf");
     QVERIFY(box->isChecked());
     box->click();
@@ -721,7 +721,7 @@ void TestReportsDialog::titles()
 {
     QFETCH(bool, accepted);
     writeSetting(SettingKeys::PrintConfigure, QStringLiteral("<report><type4 title=\"Month of one\"/></report>"));
-    Reports dialog;
+    Reports dialog(getDatabase());
     QString shownTitle;
     int offered = 0;
     DialogRunner::setHook([&](QDialog &shown) {
@@ -755,13 +755,13 @@ void TestReportsDialog::titles()
     QCOMPARE(dialog.pageSetup().title, accepted ? QStringLiteral("Staff room") : QString());
 
     // The next dialog reads the same.
-    Reports next;
+    Reports next(getDatabase());
     QCOMPARE(next.reportSettings, dialog.reportSettings);
 }
 
 void TestReportsDialog::settingsText()
 {
-    Reports dialog;
+    Reports dialog(getDatabase());
     dialog.loadReportSettings(QStringLiteral("<x><type3 title=\"Only\" more=\"1\"/><type3 title=\"second\"/></x>"));
     QCOMPARE(dialog.reportSettings.size(), 12);
     for (int kind = 0; kind < 12; ++kind) {
@@ -786,7 +786,7 @@ void TestReportsDialog::deeplyNestedSettings()
     text += QStringLiteral("</type10></report>");
     writeSetting(SettingKeys::PrintConfigure, text);
 
-    Reports dialog;
+    Reports dialog(getDatabase());
     QCOMPARE(dialog.reportSettings.size(), 12);
     for (const InfoMap &settings : dialog.reportSettings)
         QVERIFY(settings.isEmpty());
@@ -825,7 +825,7 @@ void TestReportsDialog::interfaceLanguage()
 {
     QFETCH(int, language);
     writeSetting(SettingKeys::Language, language);
-    Reports dialog;
+    Reports dialog(getDatabase());
     QTEST(dialog.pageSetup().locale.standaloneMonthName(3), "march");
 }
 
@@ -833,7 +833,7 @@ void TestReportsDialog::windowOpensReports()
 {
     for (bool customer : {false, true}) {
         Fixture::setOptions(0, 7, QStringLiteral("1,2,3,4,5,6,7"), customer);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QStringList opened;
         DialogRunner::setHook([&opened](QDialog &shown) {
             if (auto *reports = qobject_cast<Reports *>(&shown))

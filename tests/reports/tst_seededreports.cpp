@@ -45,14 +45,15 @@ void TestSeededReports::initTestCase()
     QString path = kvNewDatabasePath(QStringLiteral("seeded"));
     QVERIFY(getDatabase().openDatabase(path));
     QVERIFY(!getDatabase().staffs.isEmpty());
-    ScheduleEngine engine;
-    engine.setCurrentDate(From);
-    engine.setViewType(ViewType::ByPerson);
-    engine.setViewScope(ViewScope::AllGroups);
-    engine.updateCycleDates();
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.currentDate = From;
+    view.type = ViewType::ByPerson;
+    view.scope = ViewScope::AllGroups;
+    engine.updateCycleDates(view.currentDate, CycleOptions::stored());
     QCOMPARE(engine.cycleDates().first(), From);
     QCOMPARE(engine.cycleDates().last(), To);
-    QVERIFY(engine.autoCreateSchedule(engine.cycleDates(), true));
+    QVERIFY(engine.autoCreateSchedule(view, engine.cycleDates(), true));
     QVERIFY(storedAssignments(From, To).size() > 100);
 }
 
@@ -72,7 +73,7 @@ void TestSeededReports::everyKind()
 {
     QFETCH(int, kind);
     QFETCH(QString, name);
-    Reports dialog;
+    Reports dialog(getDatabase());
     kvChild<QListWidget>(&dialog, "listWidget")->setCurrentRow(kind);
     kvChild<QDateEdit>(&dialog, "date_from")->setDate(From);
     kvChild<QDateEdit>(&dialog, "date_to")->setDate(To);

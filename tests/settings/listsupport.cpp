@@ -19,7 +19,7 @@ std::unique_ptr<Settings> openDialogOnStoredLists(const QString &plan)
         || !store.saveVacationInfo(records(RecordKind::Vacation, StoredVacations))
         || !store.saveLockEmployee(records(RecordKind::Lock, StoredLocks)))
         return nullptr;
-    auto dialog = std::make_unique<Settings>();
+    auto dialog = std::make_unique<Settings>(getDatabase());
     dialog->resize(900, 500);
     dialog->show();
     if (!QTest::qWaitForWindowExposed(dialog.get()))

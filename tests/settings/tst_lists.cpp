@@ -4,11 +4,11 @@
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
 #include "engine/scheduleengine.h"
-#include "mainwindow/dialogrunner.h"
 #include "settings/settings.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/settings/listsupport.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -551,7 +551,7 @@ void TestLists::toggle()
     QVERIFY(stored(kind) != storedBefore);
 
     // A new dialog shows what was stored.
-    dialog = std::make_unique<Settings>();
+    dialog = std::make_unique<Settings>(getDatabase());
     QCOMPARE(fields(kind, recordsOf(*dialog, kind)), stored(kind));
 }
 
@@ -715,12 +715,13 @@ void TestLists::savedListsRuleGeneration()
     dialog.reset();
 
     ScheduleEngine::resetRandom();
-    ScheduleEngine engine;
-    engine.setViewScope(ViewScope::AllGroups);
+    ScheduleEngine engine(getDatabase());
+    ViewState view;
+    view.scope = ViewScope::AllGroups;
     QVector<QDate> week;
     for (int day = 11; day <= 17; ++day)
         week << QDate(2024, 3, day);
-    QVERIFY(engine.autoCreateSchedule(week, true));
+    QVERIFY(engine.autoCreateSchedule(view, week, true));
     QStringList alpha;
     for (const QString &row : Fixture::storedRows()) {
         if (row.section(QLatin1Char('|'), 1, 1) == QLatin1String("Alpha")

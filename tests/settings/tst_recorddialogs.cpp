@@ -1,11 +1,12 @@
 // The holiday, vacation and lock dialogs, built directly: what a record shows,
 // what Ok refuses, what the dialog writes back, and the employee pop-up.
 #include "datastore/prompt.h"
-#include "mainwindow/staffsselect.h"
+#include "datastore/scheduledatabase.h"
 #include "settings/holidaysettings.h"
 #include "settings/lockemployee.h"
 #include "settings/vacationsettings.h"
 #include "tests/mainwindow/schedulefixture.h"
+#include "widgets/staffsselect.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,12 +68,12 @@ Subject make(const QString &kind)
         s.set = [d](const InfoMap &m) { d->setHolidayInfo(m); };
         s.get = [d](InfoMap &m) { d->getHolidayInfo(m); };
     } else if (kind == QLatin1String("vacation")) {
-        auto *d = new VacationSettings;
+        auto *d = new VacationSettings(getDatabase());
         s.dialog.reset(d);
         s.set = [d](const InfoMap &m) { d->setVacationInfo(m); };
         s.get = [d](InfoMap &m) { d->getVacationInfo(m); };
     } else {
-        auto *d = new LockEmployee;
+        auto *d = new LockEmployee(getDatabase());
         s.dialog.reset(d);
         s.set = [d](const InfoMap &m) { d->setLockInfo(m); };
         s.get = [d](InfoMap &m) { d->getLockInfo(m); };
@@ -456,7 +457,7 @@ void TestRecordDialogs::vacationPicker()
     QFETCH(QStringList, checkedOnOpen);
     QFETCH(QString, expected);
 
-    VacationSettings dialog;
+    VacationSettings dialog(getDatabase());
     InfoMap vacation;
     vacation.setValue(QStringLiteral("staffids"), stored);
     vacation.setValue(QStringLiteral("date"), QStringLiteral("2024-05-06"));
@@ -513,7 +514,7 @@ void TestRecordDialogs::vacationPicker()
 // again from the field.
 void TestRecordDialogs::vacationPickerIsMadeOnceAndKeepsItsChecks()
 {
-    VacationSettings dialog;
+    VacationSettings dialog(getDatabase());
     dialog.setVacationInfo(InfoMap());
     dialog.show();
     auto *button = dialog.findChild<QToolButton *>(QStringLiteral("btn_selStaff"));
@@ -535,7 +536,7 @@ void TestRecordDialogs::vacationPickerIsMadeOnceAndKeepsItsChecks()
 // and to the left, not partly off the screen.
 void TestRecordDialogs::pickerStaysOnTheScreen()
 {
-    VacationSettings dialog;
+    VacationSettings dialog(getDatabase());
     dialog.setVacationInfo(InfoMap());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -556,7 +557,7 @@ void TestRecordDialogs::pickerStaysOnTheScreen()
 
 void TestRecordDialogs::vacationChosenInPickerThenOk()
 {
-    VacationSettings dialog;
+    VacationSettings dialog(getDatabase());
     dialog.setVacationInfo(InfoMap());
     dialog.show();
     PromptRecorder prompts;
@@ -602,7 +603,7 @@ void TestRecordDialogs::lockPicker()
     QFETCH(QStringList, chosen);
     QFETCH(QString, expected);
 
-    LockEmployee dialog;
+    LockEmployee dialog(getDatabase());
     InfoMap lock;
     lock.setValue(QStringLiteral("staffids"), stored);
     dialog.setLockInfo(lock);
@@ -623,7 +624,7 @@ void TestRecordDialogs::lockPicker()
 // for the lock's pop-up that would choose an employee the user never picked.
 void TestRecordDialogs::lockPickerShownUntouchedKeepsTheId()
 {
-    LockEmployee dialog;
+    LockEmployee dialog(getDatabase());
     InfoMap lock;
     lock.setValue(QStringLiteral("staffids"), QStringLiteral("gone"));
     dialog.setLockInfo(lock);

@@ -7,7 +7,6 @@
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/toolbar.h"
 #include "mainwindow/zentorramain.h"
@@ -17,6 +16,7 @@
 #include "settings/workweekselect.h"
 #include "tests/mainwindow/schedulefixture.h"
 #include "tests/testsupport.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -258,6 +258,8 @@ private slots:
 
     void ownFillingFiresNoChange();
     void shiftTableFromDatabase();
+    void shiftLengthInEitherForm_data();
+    void shiftLengthInEitherForm();
     void scheduleCellWithoutRecord();
     void use24hConvertsInPlace();
     void unreadableTimesKept();
@@ -284,6 +286,7 @@ private slots:
     void keyDifferingOnlyInCaseRefused();
     void noneTextGroupRefused_data();
     void noneTextGroupRefused();
+    void dialogKeepsToItsStore();
 };
 
 void TestSettingsDialog::initTestCase()
@@ -332,7 +335,7 @@ void TestSettingsDialog::optionsShown()
     for (const char *key : {"use 24h", "work week", "employee lock schedule"})
         storeOption(key, QVariant());
 
-    Settings s;
+    Settings s(getDatabase());
     auto *showBox = kvChild<QCheckBox>(&s, "ck_showFrom");
     auto *weekdays = kvChild<QComboBox>(&s, "cmb_showFrom");
     QCOMPARE(showBox->isChecked(), checked);
@@ -377,7 +380,7 @@ void TestSettingsDialog::optionsStoredOnEveryClose()
     for (const char *key : {"show from week", "cycle days", "use 24h", "work week", "employee lock schedule"})
         storeOption(key, QVariant());
 
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     QVERIFY(!w.employeeLockSchedule);
     int shownTab = -1;
     Dialogs dialogs;
@@ -406,7 +409,7 @@ void TestSettingsDialog::optionsStoredOnEveryClose()
 
 void TestSettingsDialog::optionsWriteFailureReported()
 {
-    Settings s;
+    Settings s(getDatabase());
     const QString path = configPath();
     const QString aside = path + QStringLiteral(".aside");
     QVERIFY(QFile::rename(path, aside));
@@ -441,7 +444,7 @@ void TestSettingsDialog::workWeekButton()
     QFETCH(QString, checkedAtOpen);
     QFETCH(QString, caption);
     writeSetting(SettingKeys::WorkWeek, stored);
-    Settings s;
+    Settings s(getDatabase());
     auto *button = kvChild<QPushButton>(&s, "btn_workWeek");
     QCOMPARE(button->text(), stored);
     QString atOpen = QStringLiteral("not opened");
@@ -467,7 +470,7 @@ void TestSettingsDialog::workWeekButton()
 
 void TestSettingsDialog::customerModeTexts()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *tabs = kvChild<QTabWidget>(&s, "tabWidget");
     auto *shifts = tableOf(s, "shiftTable");
     auto *schedules = tableOf(s, "permanentScheduleTable");
@@ -490,7 +493,7 @@ void TestSettingsDialog::customerModeTexts()
 
     // Stored customer mode is applied when the dialog opens.
     writeSetting(SettingKeys::EmployeeLockSchedule, true);
-    Settings customer;
+    Settings customer(getDatabase());
     QCOMPARE(kvChild<QTabWidget>(&customer, "tabWidget")->tabText(2), QStringLiteral("Customers"));
     QVERIFY(!tableOf(customer, "permanentScheduleTable")->isColumnHidden(2));
 }
@@ -499,7 +502,7 @@ void TestSettingsDialog::customerModeTexts()
 
 void TestSettingsDialog::tablesFilled()
 {
-    Settings s;
+    Settings s(getDatabase());
     QCOMPARE(kvChild<QTabWidget>(&s, "tabWidget")->count(), 6);
     QCOMPARE(rowsOf(tableOf(s, "groupTable")), (QStringList{"Alpha|A|", "Night's Watch|N'|", "Omega|O|"}));
     QCOMPARE(headersOf(tableOf(s, "staffTable")),
@@ -544,7 +547,7 @@ void TestSettingsDialog::scheduleText()
 
 void TestSettingsDialog::groupAddSave()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *groups = tableOf(s, "groupTable");
     kvChild<QToolButton>(&s, "btn_groupAdd")->click();
     QCOMPARE(groups->rowCount(), 4);
@@ -560,7 +563,7 @@ void TestSettingsDialog::groupAddSave()
 
 void TestSettingsDialog::staffAddSave()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *staffs = tableOf(s, "staffTable");
     kvChild<QToolButton>(&s, "btn_staffAdd")->click();
     QCOMPARE(rowsOf(staffs).last(), QStringLiteral("|||<None>||"));
@@ -579,7 +582,7 @@ void TestSettingsDialog::staffAddSave()
 // Rows whose first sort key is in order still move when their second is not.
 void TestSettingsDialog::saveOrdersBySecondKey()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *staffs = tableOf(s, "staffTable");
     kvChild<QToolButton>(&s, "btn_staffSave")->click(); // the rows in their order
     QCOMPARE(cell(staffs, 2, 2), QStringLiteral("a2"));
@@ -595,7 +598,7 @@ void TestSettingsDialog::saveOrdersBySecondKey()
 void TestSettingsDialog::shiftAddSaveTwelveHour()
 {
     writeSetting(SettingKeys::Use24h, false);
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     QCOMPARE(cell(shifts, 1, 3), QStringLiteral("11:00 PM"));
     setCell(shifts, 2, 0, QStringLiteral("Eve")); // a name the stored selections can hold
@@ -618,7 +621,7 @@ void TestSettingsDialog::shiftAddSaveTwelveHour()
 
 void TestSettingsDialog::permanentScheduleAddSave()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *schedules = tableOf(s, "permanentScheduleTable");
     kvChild<QToolButton>(&s, "btn_permanentScheduleAdd")->click();
     QCOMPARE(rowsOf(schedules).last(), QStringLiteral("<None>|||"));
@@ -646,7 +649,7 @@ void TestSettingsDialog::permanentScheduleAddSave()
 
 void TestSettingsDialog::removeCurrentRowOnly()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *groups = tableOf(s, "groupTable");
     groups->setCurrentCell(-1, -1);
     kvChild<QToolButton>(&s, "btn_groupDelete")->click();
@@ -666,7 +669,7 @@ void TestSettingsDialog::removeCurrentRowOnly()
 
 void TestSettingsDialog::saveRefusedKeepsEverything()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *groups = tableOf(s, "groupTable");
     setCell(groups, 2, 0, QStringLiteral("Alpha"));
     PromptRecorder prompts;
@@ -683,7 +686,7 @@ void TestSettingsDialog::saveRefusedKeepsEverything()
 
 void TestSettingsDialog::permanentScheduleRefusedStaysPaired()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *schedules = tableOf(s, "permanentScheduleTable");
     kvChild<QToolButton>(&s, "btn_permanentScheduleAdd")->click();
     setCell(schedules, 3, 0, QStringLiteral("Alpha"));
@@ -728,7 +731,7 @@ void TestSettingsDialog::separatorsRefused()
     QFETCH(int, column);
     QFETCH(QString, value);
     QFETCH(QString, message);
-    Settings s;
+    Settings s(getDatabase());
     auto *t = tableOf(s, qPrintable(table));
     setCell(t, row, column, value);
     const RecordKind kind = table == QLatin1String("staffTable") ? RecordKind::Staff : RecordKind::Shift;
@@ -745,7 +748,7 @@ void TestSettingsDialog::separatorsRefused()
 void TestSettingsDialog::customerModeOrder()
 {
     writeSetting(SettingKeys::EmployeeLockSchedule, true);
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     setCell(shifts, 2, 0, QStringLiteral("Eve"));
     setCell(shifts, 0, 1, QStringLiteral("Z"));
@@ -765,7 +768,7 @@ void TestSettingsDialog::customerModeOrder()
 
 void TestSettingsDialog::ownFillingFiresNoChange()
 {
-    Settings s;
+    Settings s(getDatabase());
     QSignalSpy staffChanges(s.staffTable, &QTableWidget::itemChanged);
     QSignalSpy shiftChanges(s.shiftTable, &QTableWidget::itemChanged);
     QSignalSpy scheduleChanges(s.permanentScheduleTable, &QTableWidget::itemChanged);
@@ -783,7 +786,7 @@ void TestSettingsDialog::ownFillingFiresNoChange()
 
 void TestSettingsDialog::shiftTableFromDatabase()
 {
-    Settings s;
+    Settings s(getDatabase());
     QVERIFY(getDatabase().db.transaction());
     QSqlQuery query(getDatabase().db);
     QVERIFY(query.exec(QStringLiteral("UPDATE t_shiftinfo SET starttm = '09:00' WHERE name = 'Day'")));
@@ -795,10 +798,55 @@ void TestSettingsDialog::shiftTableFromDatabase()
     QCOMPARE(cached(getDatabase().shifts, Keys::StartTime).first(), QStringLiteral("09:00"));
 }
 
+// A CSV import stores the times as the file has them, in the 12-hour form too; the Length
+// column reads both forms, as the store's hours and the work-hours reports do (the report
+// data's test checks those on the same times).
+void TestSettingsDialog::shiftLengthInEitherForm_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("length"); // the Length column
+    QTest::newRow("24-hour day") << "08:00"
+                                 << "16:30"
+                                 << "08:30";
+    QTest::newRow("12-hour day") << "08:00 AM"
+                                 << "08:00 PM"
+                                 << "12:00";
+    QTest::newRow("12-hour night") << "10:00 PM"
+                                   << "06:00 AM"
+                                   << "08:00";
+    QTest::newRow("12-hour noon to midnight") << "12:00 PM"
+                                              << "12:00 AM"
+                                              << "12:00";
+    QTest::newRow("24-hour start, 12-hour end") << "07:30"
+                                                << "04:00 PM"
+                                                << "08:30";
+    QTest::newRow("12-hour start, 24-hour end") << "11:00 PM"
+                                                << "07:00"
+                                                << "08:00";
+    QTest::newRow("lower-case am and pm are no times") << "08:00 am"
+                                                       << "04:00 pm"
+                                                       << "00:00";
+}
+
+void TestSettingsDialog::shiftLengthInEitherForm()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, length);
+    QVERIFY(getDatabase().saveShiftInfo({Fixture::shift(QStringLiteral("Flex"), QStringLiteral("F"), start, end)}));
+
+    Settings dialog(getDatabase());
+    auto *shifts = dialog.findChild<QTableWidget *>(QStringLiteral("shiftTable"));
+    QVERIFY(shifts);
+    QCOMPARE(shifts->rowCount(), 1);
+    QCOMPARE(shifts->item(0, 4)->text(), length);
+}
+
 void TestSettingsDialog::scheduleCellWithoutRecord()
 {
     // A row whose record is missing opens nothing and changes nothing.
-    Settings s;
+    Settings s(getDatabase());
     s.permanentSchedules.removeLast();
     Dialogs dialogs;
     CellEditor editor(s.permanentScheduleTable, 2, 3);
@@ -809,7 +857,7 @@ void TestSettingsDialog::scheduleCellWithoutRecord()
 
 void TestSettingsDialog::use24hConvertsInPlace()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     setCell(shifts, 0, 0, QStringLiteral("Early"));
     setCell(shifts, 1, 2, QStringLiteral("17:30"));
@@ -830,7 +878,7 @@ void TestSettingsDialog::unreadableTimesKept()
          Fixture::shift(QStringLiteral("Day"), QStringLiteral("D"), QStringLiteral("06:00"),
                         QStringLiteral("14:00"))}));
     writeSetting(SettingKeys::Use24h, false);
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     QCOMPARE(rowsOf(shifts), (QStringList{"Odd|O|8:00|20:00:00|00:00", "Day|D|06:00 AM|02:00 PM|08:00"}));
     s.ck_use24hour->click();
@@ -876,7 +924,7 @@ void TestSettingsDialog::unsavedCloseAsks()
 {
     QFETCH(QString, edit);
     QFETCH(QString, named);
-    Settings s;
+    Settings s(getDatabase());
     s.show();
     if (edit == QLatin1String("saved edit")) {
         setCell(tableOf(s, "groupTable"), 0, 2, QStringLiteral("note"));
@@ -928,7 +976,7 @@ void TestSettingsDialog::unsavedCloseAsks()
 
 void TestSettingsDialog::unsavedCloseThroughWindow()
 {
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     PromptRecorder prompts;
     bool stayedOpen = false;
     Dialogs dialogs;
@@ -986,7 +1034,7 @@ void TestSettingsDialog::choiceLists()
     QFETCH(QString, group);
     QFETCH(QStringList, items);
     QFETCH(int, selected);
-    Settings s;
+    Settings s(getDatabase());
     // A group that is only in the table is not offered.
     kvChild<QToolButton>(&s, "btn_groupAdd")->click();
     auto *t = tableOf(s, qPrintable(table));
@@ -1019,7 +1067,7 @@ void TestSettingsDialog::choiceKeepsValueNotListed()
     QFETCH(QString, table);
     QFETCH(int, column);
     QFETCH(QString, value);
-    Settings s;
+    Settings s(getDatabase());
     auto *t = tableOf(s, qPrintable(table));
     setCell(t, 0, column, value);
     CellEditor editor(t, 0, column);
@@ -1057,7 +1105,7 @@ void TestSettingsDialog::timeEditors()
     QFETCH(QString, format);
     QFETCH(QString, row);
     writeSetting(SettingKeys::Use24h, use24h);
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     CellEditor editor(shifts, 1, column);
     auto *edit = editor.as<QTimeEdit>();
@@ -1072,7 +1120,7 @@ void TestSettingsDialog::timeEditors()
 
 void TestSettingsDialog::timeEditorUntouchedKeepsText()
 {
-    Settings s;
+    Settings s(getDatabase());
     auto *shifts = tableOf(s, "shiftTable");
     setCell(shifts, 0, 2, QStringLiteral("8:00"));
     {
@@ -1091,7 +1139,7 @@ void TestSettingsDialog::timeEditorUntouchedKeepsText()
 
 void TestSettingsDialog::plainEditors()
 {
-    Settings s;
+    Settings s(getDatabase());
     for (int column : {0, 1, 2, 4, 5}) {
         CellEditor editor(tableOf(s, "staffTable"), 0, column);
         QVERIFY2(editor.as<QLineEdit>(), qPrintable(QString::number(column)));
@@ -1110,7 +1158,7 @@ void TestSettingsDialog::scheduleCellRunsDialog_data()
 void TestSettingsDialog::scheduleCellRunsDialog()
 {
     QFETCH(bool, accept);
-    Settings s;
+    Settings s(getDatabase());
     auto *schedules = tableOf(s, "permanentScheduleTable");
     QString shown;
     Dialogs dialogs;
@@ -1149,7 +1197,7 @@ void TestSettingsDialog::scheduleCellRunsDialog()
 
 void TestSettingsDialog::newUserPlansFromWindow()
 {
-    ZentorraMain w;
+    ZentorraMain w(getDatabase());
     kvChild<QToolButton>(w.toolBar, "btn_bySchedule")->click();
     PromptRecorder prompts;
     Dialogs dialogs;
@@ -1293,7 +1341,7 @@ void TestSettingsDialog::emptyKeyRefusedAtSave()
                                                          : kGroupKeys;
     const QStringList before = stored(kind, keys);
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
     if (kind == RecordKind::Shift)
         setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
@@ -1349,7 +1397,7 @@ void TestSettingsDialog::keyDifferingOnlyInCaseRefused()
     const QStringList keys = kind == RecordKind::Staff ? kStaffKeys : kShiftKeys;
     const QStringList before = stored(kind, keys);
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     auto *t = kvChild<QTableWidget>(&s, table.toLatin1().constData());
     if (kind == RecordKind::Shift)
         setCell(t, 2, 0, QStringLiteral("Eve")); // the fixture's name with ";" would be refused first
@@ -1381,7 +1429,7 @@ void TestSettingsDialog::noneTextGroupRefused()
     if (german)
         QVERIFY(QCoreApplication::installTranslator(&translator));
     const QStringList before = stored(RecordKind::Group, kGroupKeys);
-    Settings s;
+    Settings s(getDatabase());
     auto *groups = tableOf(s, "groupTable");
     setCell(groups, 0, 2, QStringLiteral("day crew"));
     kvChild<QToolButton>(&s, "btn_groupAdd")->click();
@@ -1403,6 +1451,47 @@ void TestSettingsDialog::noneTextGroupRefused()
     QCOMPARE(prompts.texts().size(), 1);
     QCOMPARE(stored(RecordKind::Group, kGroupKeys),
              (QStringList{"Alpha|A|day crew", "Night's Watch|N'|", "None yet||", "Omega|O|"}));
+}
+
+void TestSettingsDialog::dialogKeepsToItsStore()
+{
+    // The program's store stays open on the small plan while a dialog works on a second one.
+    const QString programPath = getDatabase().databaseName();
+    const auto bytes = [](const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    PromptRecorder prompts;
+    ScheduleDatabase second;
+    Fixture::openPlan(QStringLiteral("second"), second);
+    QVERIFY(second.saveGroupInfo({Fixture::group(QStringLiteral("Elsewhere"), QStringLiteral("E"))}));
+    QVERIFY(second.saveStaffInfo({Fixture::staff(QStringLiteral("e1"), QStringLiteral("Elsewhere"))}));
+    const QByteArray programBytes = bytes(programPath);
+    {
+        Settings s(second);
+        auto *groups = tableOf(s, "groupTable");
+        auto *staffs = tableOf(s, "staffTable");
+        QCOMPARE(rowsOf(groups), QStringList{"Elsewhere|E|"});
+        QCOMPARE(rowsOf(staffs), QStringList{"E1|Test|e1|Elsewhere||"});
+        {
+            // The employees' group choices are the groups of the dialog's plan.
+            CellEditor editor(staffs, 0, 3);
+            QVERIFY(editor.as<QComboBox>());
+            QCOMPARE(comboItems(editor.as<QComboBox>()), (QStringList{"<None>", "Elsewhere"}));
+        }
+        setCell(groups, 0, 2, QStringLiteral("moved"));
+        kvChild<QToolButton>(&s, "btn_groupSave")->click();
+        setCell(staffs, 0, 4, QStringLiteral("555"));
+        kvChild<QToolButton>(&s, "btn_staffSave")->click();
+    }
+    QCOMPARE(prompts.texts(), QStringList());
+    InfoList stored;
+    QVERIFY(second.load(RecordKind::Group, stored));
+    QCOMPARE(cached(stored, Keys::Note), QStringList{"moved"});
+    QCOMPARE(cached(second.staffs, Keys::PhoneNumber), QStringList{"555"});
+    QCOMPARE(bytes(programPath), programBytes);
+    QCOMPARE(getDatabase().databaseName(), programPath);
+    QCOMPARE(cached(getDatabase().groups, Keys::Name), (QStringList{"Alpha", "Night's Watch", "Omega"}));
 }
 
 QTEST_MAIN(TestSettingsDialog)

@@ -329,7 +329,7 @@ void TestSettingsExchange::importKeepsDesignatedEmployees()
                            QStringLiteral("a2")),
          Fixture::schedule(QStringLiteral("Omega"), QStringLiteral("Late"), QStringLiteral("1;1;1;1;1;1;1"),
                            QStringLiteral("o1"))}));
-    dialog = std::make_unique<Settings>();
+    dialog = std::make_unique<Settings>(getDatabase());
     PromptRecorder recorder;
     recorder.queueFileName(fixture(QStringLiteral("permanentschedules.csv")));
     click(*dialog, RecordKind::PermanentSchedule, "Import");

@@ -449,7 +449,7 @@ void TestSharedPlan::opensWithWhatThePlanStoresNow()
     QVERIFY(other.insert(kind, newRecord(kind, QStringLiteral("C"))));
     const QStringList now = with(before, newKey(kind, QStringLiteral("C")));
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     QCOMPARE(prompts.texts(), QStringList());
     QCOMPARE(shownKeys(s, kind), now);
     if (const RecordTable &table = RecordTables::table(kind); table.cache)
@@ -474,7 +474,7 @@ void TestSharedPlan::unreadNotSavedOver()
 
     PromptRecorder prompts;
     QVERIFY(other.lock());
-    Settings s;
+    Settings s(getDatabase());
     QVERIFY(other.unlock());
     QCOMPARE(prompts.texts(), QStringList{unreadWarning(kAllNames, reason)});
     QCOMPARE(prompts.entries.first().kind, PromptRecorder::Warning);
@@ -522,7 +522,7 @@ void TestSharedPlan::failedRereadStaysUnsaved()
     const QString reason = lockedReason(other);
     QVERIFY(other.lock());
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     // Still held when the user asks to read again.
     prompts.clear();
     prompts.queueAnswer(Prompt::Yes);
@@ -558,7 +558,7 @@ void TestSharedPlan::importDoesNotLiftUnread()
     OtherProgram other;
     QVERIFY(other.lock());
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     QVERIFY(other.unlock());
     prompts.clear();
     prompts.queueFileName(kvTestSourceDir() + QStringLiteral("/data/exchange/") + file);
@@ -577,7 +577,7 @@ void TestSharedPlan::unreadClosesWithoutQuestion()
     OtherProgram other;
     QVERIFY(other.lock());
     PromptRecorder prompts;
-    Settings s;
+    Settings s(getDatabase());
     QVERIFY(other.unlock());
     s.show();
     prompts.clear();
@@ -609,8 +609,8 @@ void TestSharedPlan::changedSinceReadAsks()
     QFETCH(RecordKind, kind);
     QFETCH(Prompt::Button, answer);
     const QStringList before = storedKeys(kind);
-    auto b = std::make_unique<Settings>(); // opened earlier
-    auto a = std::make_unique<Settings>();
+    auto b = std::make_unique<Settings>(getDatabase()); // opened earlier
+    auto a = std::make_unique<Settings>(getDatabase());
     addRecord(*a, kind, QStringLiteral("A"));
     addRecord(*b, kind, QStringLiteral("B"));
     const QStringList shownByA = shownKeys(*a, kind);
@@ -666,7 +666,7 @@ void TestSharedPlan::otherProgramsRowsKept()
 {
     QFETCH(RecordKind, kind);
     const QStringList before = storedKeys(kind);
-    Settings s;
+    Settings s(getDatabase());
     OtherProgram other;
     QVERIFY(other.insert(kind, newRecord(kind, QStringLiteral("C"))));
     const QStringList withOther = with(before, newKey(kind, QStringLiteral("C")));
@@ -699,7 +699,7 @@ void TestSharedPlan::otherProgramAloneAsksNothingOnClose_data()
 void TestSharedPlan::otherProgramAloneAsksNothingOnClose()
 {
     QFETCH(RecordKind, kind);
-    Settings s;
+    Settings s(getDatabase());
     s.show();
     OtherProgram other;
     QVERIFY(other.insert(kind, newRecord(kind, QStringLiteral("C"))));
@@ -722,7 +722,7 @@ void TestSharedPlan::otherProgramAloneAsksNothingOnClose()
 // compared: an edit counts as unsaved rather than as stored.
 void TestSharedPlan::editsCountWhenThePlanCannotBeReadAtClose()
 {
-    Settings s;
+    Settings s(getDatabase());
     s.show();
     addRecord(s, RecordKind::Holiday, QStringLiteral("B"));
     OtherProgram other;
@@ -750,7 +750,7 @@ void TestSharedPlan::saveWhileHeldFails()
     QFETCH(RecordKind, kind);
     QFETCH(bool, withReason);
     const QStringList before = storedKeys(kind);
-    Settings s;
+    Settings s(getDatabase());
     addRecord(s, kind, QStringLiteral("B"));
     const QStringList shown = shownKeys(s, kind);
     OtherProgram other;
@@ -775,7 +775,7 @@ void TestSharedPlan::saveWhileHeldFails()
 void TestSharedPlan::readerBlockingTheCommitKeepsTableAndCache()
 {
     const QStringList before = storedKeys(RecordKind::Staff);
-    Settings s;
+    Settings s(getDatabase());
     addRecord(s, RecordKind::Staff, QStringLiteral("B"));
     OtherProgram other;
     QVERIFY(other.holdRead());

@@ -186,7 +186,7 @@ private slots:
         host.pointSettingsHere();
 
         BoxProbe prompts(host);
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(QTest::qWaitFor([&] { return dialog.versionShown(); }));
         QVERIFY(dialog.newVersionFound());
         MemoryWatch memory;

@@ -207,7 +207,7 @@ private slots:
         m_server.setReply(versionPath, reply);
         m_server.setReply("/moved/kvrversion.txt", Reply::ok("[3.1.2]\nfrom elsewhere"));
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QCOMPARE(kvChild<QLabel>(&dialog, "lab_version")->text(), QStringLiteral("Version"));
         QVERIFY(!kvChild<QPushButton>(&dialog, "btn_update")->isEnabled());
         QVERIFY(waitShown(dialog));
@@ -226,7 +226,7 @@ private slots:
     {
         UpdateServer::limits().versionFileMs = 300;
         m_server.setReply(versionPath, Reply::stalled("[3.1.2]\nnotes", 9));
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QElapsedTimer clock;
         clock.start();
         QVERIFY(waitShown(dialog));
@@ -241,7 +241,7 @@ private slots:
     {
         writeSetting(SettingKeys::UpdateHost, QString());
         m_server.setReply(versionPath, Reply::ok("[3.1.2]\nnotes"));
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(dialog.versionShown()); // at once, without waiting on anything
         QCOMPARE(kvChild<QLabel>(&dialog, "lab_version")->text(),
                  QStringLiteral("Current[2.9.1] is the latest version"));
@@ -299,7 +299,7 @@ private slots:
 
         PromptRecorder prompts;
         m_prompts = &prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         dialog.show();
         QVERIFY(waitShown(dialog));
         QVERIFY(dialog.newVersionFound());
@@ -354,7 +354,7 @@ private slots:
         serveRelease(programBytes(20000));
         m_server.setReply(programPath, reply);
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(waitShown(dialog));
         QTest::mouseClick(kvChild<QPushButton>(&dialog, "btn_update"), Qt::LeftButton);
         QVERIFY(waitDownloadEnd(dialog));
@@ -369,7 +369,7 @@ private slots:
         serveRelease(program);
         PromptRecorder prompts;
         m_prompts = &prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(waitShown(dialog));
         // A port where nobody listens: the request fails before any data arrives.
         QTcpServer closed;
@@ -396,7 +396,7 @@ private slots:
     {
         UpdateServer::limits().downloadStallMs = 300;
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
         const QString path = dialog.updateFilePath();
         QVERIFY(QFile::exists(path));
@@ -411,7 +411,7 @@ private slots:
         m_startSucceeds = false;
         serveRelease(programBytes(20000));
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         dialog.show();
         QVERIFY(waitShown(dialog));
         QTest::mouseClick(kvChild<QPushButton>(&dialog, "btn_update"), Qt::LeftButton);
@@ -439,7 +439,7 @@ private slots:
         QFETCH(bool, announceLength);
         QFETCH(int, expected);
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(beginStalledDownload(dialog, programBytes(40000), 10000, announceLength));
         auto *bar = kvChild<QProgressBar>(&dialog, "progressBar");
         QTRY_COMPARE(bar->value(), expected);
@@ -457,7 +457,7 @@ private slots:
     void updatePressedTwice()
     {
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
         const QString path = dialog.updateFilePath();
         QTest::mouseClick(kvChild<QPushButton>(&dialog, "btn_update"), Qt::LeftButton);
@@ -480,7 +480,7 @@ private slots:
     {
         QFETCH(bool, cancel);
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
         const QString path = dialog.updateFilePath();
 
@@ -510,7 +510,7 @@ private slots:
     {
         serveRelease(programBytes(20000));
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         dialog.show();
         QVERIFY(waitShown(dialog));
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -524,7 +524,7 @@ private slots:
         const QByteArray program = programBytes(20000);
         serveRelease(program);
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(waitShown(dialog));
         // A temporary folder that is a file: no private folder can be made in it.
         const QByteArray savedTmp = qgetenv("TMPDIR");
@@ -556,7 +556,7 @@ private slots:
         QFETCH(QString, key);
         writeSetting(SettingKeys::UpdatePublicKey, key);
         serveRelease(programBytes(20000));
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(dialog.versionShown()); // at once, without waiting on anything
         QCOMPARE(kvChild<QLabel>(&dialog, "lab_version")->text(),
                  QStringLiteral("Current[2.9.1] is the latest version"));
@@ -585,7 +585,7 @@ private slots:
         };
         serveRelease(programBytes(20000));
         SwapOnFinish prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         prompts.dialog = &dialog;
         dialog.show();
         QVERIFY(waitShown(dialog));
@@ -614,7 +614,7 @@ private slots:
             file.write("mine");
         }
         PromptRecorder prompts;
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QVERIFY(beginStalledDownload(dialog, programBytes(20000), 5000));
         const QString folder = QFileInfo(dialog.updateFilePath()).absolutePath();
         const QString moved = folder + QStringLiteral("-moved");
@@ -677,7 +677,7 @@ private slots:
         }
 
         {
-            SoftUpdate dialog; // its check clears what earlier runs left
+            SoftUpdate dialog(getDatabase()); // its check clears what earlier runs left
             QVERIFY(waitShown(dialog));
         }
         if (lock >= 0)
@@ -701,7 +701,7 @@ private slots:
     {
         QFETCH(bool, stored);
         writeSetting(SettingKeys::AutoUpdate, stored);
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         auto *box = kvChild<QCheckBox>(&dialog, "ck_autoDetect");
         QCOMPARE(box->isChecked(), stored);
         QTest::mouseClick(box, Qt::LeftButton);
@@ -712,7 +712,7 @@ private slots:
 
     void formTexts()
     {
-        SoftUpdate dialog;
+        SoftUpdate dialog(getDatabase());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Software Update"));
         QCOMPARE(dialog.size(), QSize(468, 320));
         QCOMPARE(kvChild<QPushButton>(&dialog, "btn_update")->text(), QStringLiteral("Update"));

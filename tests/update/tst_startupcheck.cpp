@@ -2,13 +2,13 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "mainwindow/dialogrunner.h"
 #include "mainwindow/platformshell.h"
 #include "mainwindow/softupdate.h"
 #include "mainwindow/startup.h"
 #include "mainwindow/zentorramain.h"
 #include "tests/testsupport.h"
 #include "tests/update/updatefixture.h"
+#include "widgets/dialogrunner.h"
 
 #include <QAction>
 #include <QLabel>
@@ -135,7 +135,7 @@ private slots:
         m_server.setReply(versionPath, reply);
         m_server.setReply("/moved/kvrversion.txt", Reply::ok(m_key.versionFile("[3.1.2]\nelsewhere", "program")));
         PromptRecorder prompts;
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(!updateAction(w)->isVisible());
         QVERIFY(waitChecked(w));
         QCOMPARE(updateAction(w)->isVisible(), offered);
@@ -154,7 +154,7 @@ private slots:
     {
         writeSetting(SettingKeys::UpdateHost, QString());
         m_server.setReply(versionPath, Reply::ok("[3.1.2]\nnotes"));
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(!w.versionRequest->isRunning());
         QTest::qWait(150);
         QCOMPARE(m_server.hits(versionPath), 0);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QString, key);
         writeSetting(SettingKeys::UpdatePublicKey, key);
         m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[3.1.2]\nnotes", "program")));
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(!w.versionRequest->isRunning());
         QTest::qWait(150);
         QCOMPARE(m_server.hits(versionPath), 0);
@@ -196,7 +196,7 @@ private slots:
         partial.close();
         QVERIFY(QFile::setPermissions(partial.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[2.9.1]\nnotes", "program")));
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(waitChecked(w));
         QVERIFY(!QFileInfo::exists(folder));
     }
@@ -207,7 +207,7 @@ private slots:
         QFile::remove(getDataPath(ConfigFile));
         QCOMPARE(readSetting(SettingKeys::UpdateHost).toString(), QString());
         QCOMPARE(readSetting(SettingKeys::UpdatePort).toInt(), 80);
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(!w.versionRequest->isRunning());
     }
 
@@ -216,7 +216,7 @@ private slots:
         UpdateServer::limits().versionFileMs = 300;
         m_server.setReply(versionPath, Reply::stalled("[3.1.2]\nnotes", 8));
         PromptRecorder prompts;
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         QVERIFY(waitChecked(w));
         QVERIFY(!updateAction(w)->isVisible());
         QVERIFY(m_opened.isEmpty());
@@ -227,7 +227,7 @@ private slots:
     void otherDialogOpenOnlyOffers()
     {
         m_server.setReply(versionPath, Reply::ok(m_key.versionFile("[3.1.2]\nnotes", "program")));
-        ZentorraMain w;
+        ZentorraMain w(getDatabase());
         w.show();
         // A dialog the user is working in when the answer comes.
         QDialog other(&w);
@@ -250,7 +250,7 @@ private slots:
     {
         m_server.setReply(versionPath, Reply::stalled("[3.1.2]\nnotes", 3));
         {
-            ZentorraMain w;
+            ZentorraMain w(getDatabase());
             QTRY_COMPARE(m_server.hits(versionPath), 1);
         }
         m_server.closeAll();

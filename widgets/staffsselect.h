@@ -5,13 +5,16 @@
 
 #include <memory>
 
+class ScheduleDatabase;
+
 namespace Ui {
 class StaffsSelect;
 }
 
 // A list from which employees, permanent schedules or shifts are picked, with a
 // check box per entry (multiple choice) or by the current row (single choice).
-// The choice travels as the entries' values joined by "\n" or ";".
+// The choice travels as the entries' values joined by "\n" or ";". The entries
+// come from the store it is given.
 class StaffsSelect : public QWidget
 {
     Q_OBJECT
@@ -19,7 +22,7 @@ class StaffsSelect : public QWidget
 public:
     enum ListKind { Employees = 0, PermanentSchedules = 1, Shifts = 2 };
 
-    StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSeparated);
+    StaffsSelect(ScheduleDatabase &store, QWidget *parent, bool singleSelect, bool newlineSeparated);
     ~StaffsSelect() override;
 
     // group "-1" stands for all groups; maxHeight 0 leaves the size alone.
@@ -41,6 +44,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::StaffsSelect> ui;
+    ScheduleDatabase &store;
     bool loading = false;
     bool singleSelect;
     bool newlineSeparated;

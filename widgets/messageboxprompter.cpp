@@ -1,4 +1,4 @@
-#include "mainwindow/messageboxprompter.h"
+#include "widgets/messageboxprompter.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "mainwindow/staffsselect.h"
+#include "widgets/staffsselect.h"
 #include "ui_staffsselect.h"
 
 #include "datastore/lookups.h"
@@ -15,10 +15,9 @@ struct Entry
     QString value;
 };
 
-QVector<Entry> readEntries(int kind, const QString &group)
+QVector<Entry> readEntries(ScheduleDatabase &store, int kind, const QString &group)
 {
     QVector<Entry> entries;
-    ScheduleDatabase &store = getDatabase();
     const bool allGroups = group == QLatin1String("-1");
     switch (kind) {
     case StaffsSelect::Employees: {
@@ -37,7 +36,7 @@ QVector<Entry> readEntries(int kind, const QString &group)
         const InfoList &list = allGroups ? store.permanentSchedules : loaded;
         for (const InfoMap &schedule : list) {
             const QString shift = schedule.getValue(Keys::ShiftName);
-            entries.append({getShiftAbbreviation(shift), shift});
+            entries.append({getShiftAbbreviation(store, shift), shift});
         }
         break;
     }
@@ -52,9 +51,10 @@ QVector<Entry> readEntries(int kind, const QString &group)
 }
 } // namespace
 
-StaffsSelect::StaffsSelect(QWidget *parent, bool singleSelect, bool newlineSeparated)
+StaffsSelect::StaffsSelect(ScheduleDatabase &store, QWidget *parent, bool singleSelect, bool newlineSeparated)
     : QWidget(parent)
     , ui(new Ui::StaffsSelect)
+    , store(store)
     , singleSelect(singleSelect)
     , newlineSeparated(newlineSeparated)
 {
@@ -73,7 +73,7 @@ void StaffsSelect::loadList(const QString &selected, int kind, const QString &gr
     loading = true;
     ui->lst_staffs->clear();
 
-    const QVector<Entry> entries = readEntries(kind, group);
+    const QVector<Entry> entries = readEntries(store, kind, group);
     const QStringList chosen = newlineSeparated ? StaffSelection::cellValues(selected) : StaffSelection::ids(selected);
 
     for (const Entry &entry : entries) {

@@ -1,4 +1,4 @@
-#include "mainwindow/dialogrunner.h"
+#include "widgets/dialogrunner.h"
 
 #include <QDialog>
 
