@@ -657,6 +657,18 @@ bool ScheduleDatabase::openDatabase(QString &path)
         return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "A new plan cannot be made in %1: %2")
                                   .arg(shownPath(path), m_lastError));
 
+    QString unread;
+    if (!readCaches(path, damaged ? damageText(path, check) : QString(), unread))
+        return backToPrevious(unread);
+
+    SettingKeys::LastDb.setValue(path);
+    if (damaged)
+        Prompt::warn(nullptr, damageText(path, check));
+    return true;
+}
+
+bool ScheduleDatabase::readCaches(const QString &path, const QString &damage, QString &reason)
+{
     // Each cache is read into a list of its own and replaced only when all could
     // be read, so the window never shows one plan's records under another's name.
     // A table the file lacks (its creation failed) holds no records.
@@ -666,20 +678,16 @@ bool ScheduleDatabase::openDatabase(QString &path)
             continue;
         InfoList records;
         if (!load(table->kind, records) && isTableExist(table->name)) {
-            const QString reason = damaged ? damageText(path, check)
-                                           : QCoreApplication::translate("ScheduleDatabase",
-                                                                         "%1 of the plan %2 cannot be read: %3")
-                                                 .arg(table->name, shownPath(path), m_lastError);
-            return backToPrevious(reason);
+            reason = !damage.isEmpty() ? damage
+                                       : QCoreApplication::translate("ScheduleDatabase",
+                                                                     "%1 of the plan %2 cannot be read: %3")
+                                             .arg(table->name, shownPath(path), m_lastError);
+            return false;
         }
         fresh.append({table, records});
     }
     for (const auto &entry : std::as_const(fresh))
         this->*entry.first->cache = entry.second;
-
-    SettingKeys::LastDb.setValue(path);
-    if (damaged)
-        Prompt::warn(nullptr, damageText(path, check));
     return true;
 }
 

@@ -215,6 +215,9 @@ private:
     };
     QMap<RecordKind, CacheSeen> m_cacheSeen;
     void noteCacheSeen(const RecordTable &table, const RowsMark &mark);
+    // Reads every cache of the plan at path just opened; on a failure keeps the
+    // caches as they were and gives the reason (damage, when the plan is damaged).
+    bool readCaches(const QString &path, const QString &damage, QString &reason);
     int m_transactionDepth = 0;
     bool m_transactionFailed = false;
 };
