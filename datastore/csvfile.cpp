@@ -6,96 +6,160 @@
 #include <QFile>
 #include <QStringConverter>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
-using Row = QStringList;
-
-// Splits the decoded text into rows of fields. Unquoted text follows the plain
-// format exactly: a row ends at LF, a CR right before that LF goes with it, a CR
-// elsewhere stays, and fields are split on every ",". A field that begins with a
-// double quote and has a closing quote runs to that quote, with "" standing for
-// one quote, and may hold "," and line breaks; its closing quote must end the
-// field. A row without any character is an empty line and yields nothing.
-QList<Row> parseRows(const QString &text)
+// Splits decoded text, handed over piece by piece as the file is read, into
+// rows of fields. Unquoted text follows the plain format exactly: a row ends at
+// LF, a CR right before that LF goes with it, a CR elsewhere stays, and fields
+// are split on every ",". A field that begins with a double quote and has a
+// closing quote runs to that quote, with "" standing for one quote, and may
+// hold "," and line breaks; its closing quote must end the field. A row
+// without any character is an empty line and yields nothing.
+class RowSplitter
 {
-    QList<Row> rows;
-    Row row;
-    QString field;
-    bool rowHasContent = false;
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-
-    auto endField = [&] {
-        row.append(field);
-        field.clear();
-    };
-    auto endRow = [&] {
-        if (rowHasContent || !field.isEmpty()) {
-            endField();
-            rows.append(row);
-        }
-        row.clear();
-        field.clear();
-        rowHasContent = false;
-    };
-    // Index of the quote that closes a quoted field opened at start, else -1.
-    auto closingQuote = [&](qsizetype start) -> qsizetype {
-        qsizetype j = start + 1;
-        while (j < n) {
-            if (text.at(j) == QLatin1Char('"')) {
-                if (j + 1 < n && text.at(j + 1) == QLatin1Char('"')) {
-                    j += 2;
-                    continue;
+public:
+    // Hands every row the text completes to onRow(const QVector<QString> &);
+    // last: no text follows.
+    template <typename OnRow>
+    void feed(const QString &piece, bool last, OnRow onRow)
+    {
+        QString text = std::move(m_pending);
+        m_pending = QString();
+        text += piece;
+        const QChar *const data = text.constData();
+        const qsizetype n = text.size();
+        qsizetype i = 0;
+        while (i < n) {
+            const qsizetype fieldStart = i;
+            QString field;
+            if (data[i] == QLatin1Char('"')) {
+                qsizetype close = -1;
+                switch (closingQuote(data, n, i, last, close)) {
+                case Quote::NeedMore:
+                    keep(text, fieldStart);
+                    return;
+                case Quote::Closed:
+                    field = QString(data + i + 1, close - i - 1);
+                    field.replace(QLatin1String("\"\""), QLatin1String("\""));
+                    m_rowHasContent = true;
+                    i = close + 1;
+                    break;
+                case Quote::Ordinary:
+                    break;
                 }
-                // Only a quote that ends the field closes it; anything else is an
-                // unquoted value that happens to start with a quote.
-                const qsizetype after = j + 1;
-                if (after == n || text.at(after) == QLatin1Char(',') || text.at(after) == QLatin1Char('\n')
-                    || (text.at(after) == QLatin1Char('\r')
-                        && (after + 1 == n || text.at(after + 1) == QLatin1Char('\n'))))
-                    return j;
-                return -1;
             }
-            ++j;
+            // The rest of the field is plain text up to "," or LF; a long one is
+            // searched once, not again with every piece.
+            qsizetype end = std::max(i, fieldStart + m_plainSearched);
+            m_plainSearched = 0;
+            while (end < n && data[end] != QLatin1Char(',') && data[end] != QLatin1Char('\n'))
+                ++end;
+            if (end == n && !last) {
+                m_plainSearched = end - fieldStart;
+                keep(text, fieldStart);
+                return;
+            }
+            qsizetype length = end - i;
+            if (end < n && data[end] == QLatin1Char('\n') && length > 0 && data[end - 1] == QLatin1Char('\r'))
+                --length;
+            if (length > 0)
+                field += QStringView(data + i, length);
+            if (end == n) {
+                endRow(field, onRow);
+                return;
+            }
+            if (data[end] == QLatin1Char(',')) {
+                m_fields.append(field);
+                m_rowHasContent = true;
+            } else {
+                endRow(field, onRow);
+            }
+            i = end + 1;
         }
-        return -1;
-    };
+        // The text ended at the start of a field.
+        if (last)
+            endRow(QString(), onRow);
+    }
 
-    bool atFieldStart = true;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (atFieldStart && c == QLatin1Char('"')) {
-            const qsizetype close = closingQuote(i);
-            if (close >= 0) {
-                for (qsizetype j = i + 1; j < close; ++j) {
-                    field.append(text.at(j));
-                    if (text.at(j) == QLatin1Char('"'))
-                        ++j; // the second quote of a doubled pair
-                }
-                rowHasContent = true;
-                atFieldStart = false;
-                i = close + 1;
+private:
+    enum class Quote { Closed, Ordinary, NeedMore };
+
+    // Whether the quote at start opens a quoted field: Closed, with close at its
+    // closing quote; Ordinary when it has none; NeedMore when the text so far
+    // cannot tell.
+    Quote closingQuote(const QChar *data, qsizetype n, qsizetype start, bool last, qsizetype &close)
+    {
+        // A long quoted field is searched once, not again with every piece.
+        qsizetype j = std::max(start + 1, start + m_quoteSearched);
+        m_quoteSearched = 0;
+        while (j < n) {
+            if (data[j] != QLatin1Char('"')) {
+                ++j;
                 continue;
             }
-            // No closing quote: the quote is an ordinary character.
+            const qsizetype after = j + 1;
+            if (after == n && !last)
+                return needMore(start, j);
+            if (after < n && data[after] == QLatin1Char('"')) {
+                j += 2;
+                continue;
+            }
+            // Only a quote that ends the field closes it; anything else is an
+            // unquoted value that happens to start with a quote.
+            if (after == n || data[after] == QLatin1Char(',') || data[after] == QLatin1Char('\n')) {
+                close = j;
+                return Quote::Closed;
+            }
+            if (data[after] != QLatin1Char('\r'))
+                return Quote::Ordinary;
+            if (after + 1 == n) {
+                if (!last)
+                    return needMore(start, j);
+                close = j;
+                return Quote::Closed;
+            }
+            if (data[after + 1] != QLatin1Char('\n'))
+                return Quote::Ordinary;
+            close = j;
+            return Quote::Closed;
         }
-        atFieldStart = false;
-        if (c == QLatin1Char('\n')) {
-            if (field.endsWith(QLatin1Char('\r')) && i > 0 && text.at(i - 1) == QLatin1Char('\r'))
-                field.chop(1);
-            endRow();
-            atFieldStart = true;
-        } else if (c == QLatin1Char(',')) {
-            rowHasContent = true;
-            endField();
-            atFieldStart = true;
-        } else {
-            field.append(c);
-        }
-        ++i;
+        return last ? Quote::Ordinary : needMore(start, n);
     }
-    endRow();
-    return rows;
-}
+
+    // Keeps the text from the start of the field that is not complete yet.
+    void keep(QString &text, qsizetype fieldStart)
+    {
+        if (fieldStart == 0)
+            m_pending = std::move(text);
+        else
+            m_pending = text.mid(fieldStart);
+    }
+
+    Quote needMore(qsizetype start, qsizetype searched)
+    {
+        m_quoteSearched = searched - start;
+        return Quote::NeedMore;
+    }
+
+    template <typename OnRow>
+    void endRow(const QString &field, OnRow onRow)
+    {
+        if (m_rowHasContent || !field.isEmpty()) {
+            m_fields.append(field);
+            onRow(std::as_const(m_fields));
+        }
+        m_fields.clear();
+        m_rowHasContent = false;
+    }
+
+    QString m_pending;             // the text from the start of a field not complete yet
+    qsizetype m_quoteSearched = 0; // how far into it a quoted field was searched for its closing quote
+    qsizetype m_plainSearched = 0; // how far into it a plain field was searched for its end
+    QVector<QString> m_fields;     // the row's complete fields
+    bool m_rowHasContent = false;
+};
 
 bool needsQuotes(const QString &value)
 {
@@ -111,27 +175,33 @@ QString quoted(const QString &value)
 }
 } // namespace
 
-bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path)
+bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, const ProgressFunction &progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
+    // Read and split piece by piece: a large file never lies in memory whole,
+    // neither as bytes nor as text, only as the records it yields.
+    constexpr qint64 pieceSize = 1 << 20;
+    const qint64 total = file.size();
+    qint64 done = 0;
+    if (progress)
+        progress(0, total);
+    QByteArray bytes = file.read(pieceSize);
     // A byte-order mark names the encoding (spreadsheet programs write one with their UTF-8 and UTF-16
     // files) and is not part of the header; without one the file is in the system's encoding.
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
-    const QList<Row> rows = parseRows(decoder.decode(bytes));
-    if (rows.isEmpty())
-        return true;
-
-    const Row &header = rows.first();
+    RowSplitter splitter;
+    bool header = true;
     QList<int> columns;
-    for (const QString &key : keys)
-        columns.append(indexOfNoCase(header, key));
-
-    for (qsizetype r = 1; r < rows.size(); ++r) {
-        const Row &fields = rows.at(r);
+    const auto onRow = [&](const QVector<QString> &fields) {
+        if (header) {
+            const QStringList names(fields.cbegin(), fields.cend());
+            for (const QString &key : keys)
+                columns.append(indexOfNoCase(names, key));
+            header = false;
+            return;
+        }
         InfoMap record;
         bool any = false;
         for (int k = 0; k < keys.size(); ++k) {
@@ -143,11 +213,20 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path)
         }
         if (any)
             list.append(record);
+    };
+    while (!bytes.isEmpty()) {
+        done += bytes.size();
+        splitter.feed(decoder.decode(bytes), false, onRow);
+        if (progress)
+            progress(std::min(done, total), total);
+        bytes = file.read(pieceSize);
     }
+    splitter.feed(QString(), true, onRow);
+    file.close();
     return true;
 }
 
-bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path)
+bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &path, const ProgressFunction &progress)
 {
     // Written beside the chosen name and put in place whole: an export that fails or is cut off
     // leaves the file that was there, never one that ends early at a record boundary.
@@ -165,6 +244,8 @@ bool writeCsvFile(const InfoList &list, const QStringList &keys, const QString &
     };
     bool written = writeLine(keys.join(QLatin1Char(',')));
     for (auto record = list.cbegin(); written && record != list.cend(); ++record) {
+        if (progress && (record - list.cbegin()) % 4096 == 0)
+            progress(record - list.cbegin(), list.size());
         QStringList fields;
         fields.reserve(keys.size());
         for (const QString &key : keys) {

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <utility>
+
 class QDomElement;
 class QDomNode;
 
@@ -16,6 +18,11 @@ class InfoMap
 {
 public:
     InfoMap() = default;
+    // A record of these keys and values, built whole by a caller that makes many.
+    explicit InfoMap(QMap<QString, QString> values)
+        : m_values(std::move(values))
+    {
+    }
 
     QString getValue(const QString &key, const QString &defaultValue = QString()) const;
     int getIntValue(const QString &key, int defaultValue = 0) const;

@@ -93,8 +93,28 @@ void calcShiftHours(ScheduleDatabase &store)
                           shiftLengthSeconds(shift.getValue(Keys::StartTime), shift.getValue(Keys::EndTime)));
 }
 
+namespace {
+int twoDigits(const QChar *text)
+{
+    const char16_t a = text[0].unicode();
+    const char16_t b = text[1].unicode();
+    if (a < u'0' || a > u'9' || b < u'0' || b > u'9')
+        return -1;
+    return (a - u'0') * 10 + (b - u'0');
+}
+} // namespace
+
 QTime stringToTime(const QString &text)
 {
+    // The stored and shown forms, "hh:mm" with a valid time, are read by hand:
+    // tables of many shifts read thousands of them, and the date-time parser
+    // costs far more than the reading. Every other text goes to the parser.
+    if (text.size() == 5 && text.at(2) == QLatin1Char(':')) {
+        const int hour = twoDigits(text.constData());
+        const int minute = twoDigits(text.constData() + 3);
+        if (hour >= 0 && hour < 24 && minute >= 0 && minute < 60)
+            return QTime(hour, minute);
+    }
     const bool twelveHour = text.contains(QLatin1String("AM")) || text.contains(QLatin1String("PM"));
     return QTime::fromString(text, twelveHour ? QStringLiteral("hh:mm A") : QStringLiteral("hh:mm"));
 }

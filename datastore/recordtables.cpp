@@ -488,6 +488,14 @@ int RecordOrder::compare(const QString *a, const QString *b) const
     return 0;
 }
 
+int RecordOrder::compareAt(int key, const QString &a, const QString &b) const
+{
+    const int c = m_keys.at(key).shiftStart
+                      ? QString::compare(m_startOf.value(a), m_startOf.value(b), Qt::CaseSensitive)
+                      : QString::compare(a, b, Qt::CaseSensitive);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
 bool RecordOrder::isSorted(const InfoList &records) const
 {
     const int keys = int(m_keys.size());

@@ -106,6 +106,22 @@ public:
         }
         return ranking.positions();
     }
+    // Whether count rows are in order already; textOf as for positions. Cheaper
+    // than the positions when they would leave every row in its place.
+    template <typename TextOf>
+    bool inOrder(qsizetype count, TextOf textOf) const
+    {
+        for (qsizetype row = 1; row < count; ++row) {
+            for (int key = 0; key < m_keys.size(); ++key) {
+                const int c = compareAt(key, textOf(row - 1, key), textOf(row, key));
+                if (c > 0)
+                    return false;
+                if (c < 0)
+                    break;
+            }
+        }
+        return true;
+    }
 
 private:
     // Ranks the distinct texts of each key once and then orders the rows by their
@@ -126,6 +142,8 @@ private:
         std::unique_ptr<Data> d;
     };
 
+    // -1, 0, 1: how the texts a and b of key compare (for a shift-start key, shift names).
+    int compareAt(int key, const QString &a, const QString &b) const;
     // The text a record is ordered by at key.
     QString keyText(const InfoMap &record, int key) const;
     // The key texts of every record, record by record.

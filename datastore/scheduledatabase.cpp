@@ -462,6 +462,32 @@ private:
     QVector<QByteArray> m_utf8;
 };
 
+// Whether the text column of the current row is value. The file keeps UTF-8:
+// plain ASCII is compared in place, without SQLite's conversion to UTF-16 and
+// its allocation; other text is compared as SQLite converts it.
+bool storedTextEquals(sqlite3_stmt *statement, int column, const QString &value)
+{
+    const auto *utf8 = reinterpret_cast<const unsigned char *>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    if (size == value.size()) {
+        const char16_t *units = reinterpret_cast<const char16_t *>(value.constData());
+        bool ascii = true;
+        bool equal = true;
+        for (int k = 0; k < size; ++k) {
+            ascii = ascii && utf8[k] < 0x80;
+            equal = equal && units[k] == utf8[k];
+        }
+        if (ascii)
+            return equal;
+    } else if (size < value.size()) {
+        // UTF-8 never takes fewer bytes than UTF-16 takes units.
+        return false;
+    }
+    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, column));
+    const int bytes = sqlite3_column_bytes16(statement, column);
+    return QStringView(text, bytes / 2) == value;
+}
+
 // Whether the table's rows are, one by one and in order, those of expected as
 // the table stores them. Most checks before a save find the table as the dialog
 // last read or wrote it, in the same order: comparing the stored texts in place
@@ -499,9 +525,7 @@ bool rowsInOrderEqual(const QSqlDatabase &db, const RecordTable &table, const In
                 if (type == SQLITE_NULL) {
                     same = value.isEmpty();
                 } else if (type == SQLITE_TEXT) {
-                    const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(statement, i));
-                    const int bytes = sqlite3_column_bytes16(statement, i);
-                    same = QStringView(text, bytes / 2) == value;
+                    same = storedTextEquals(statement, i, value);
                 } else {
                     same = false;
                 }
@@ -612,6 +636,9 @@ bool ScheduleDatabase::openDatabase(QString &path)
         return false;
     };
 
+    // Every opening is another connection, whose marks say nothing of the last one's.
+    ++m_connection;
+    m_cacheSeen.clear();
     db.close();
     db.setDatabaseName(path);
     if (!db.open())
@@ -630,6 +657,18 @@ bool ScheduleDatabase::openDatabase(QString &path)
         return backToPrevious(QCoreApplication::translate("ScheduleDatabase", "A new plan cannot be made in %1: %2")
                                   .arg(shownPath(path), m_lastError));
 
+    QString unread;
+    if (!readCaches(path, damaged ? damageText(path, check) : QString(), unread))
+        return backToPrevious(unread);
+
+    SettingKeys::LastDb.setValue(path);
+    if (damaged)
+        Prompt::warn(nullptr, damageText(path, check));
+    return true;
+}
+
+bool ScheduleDatabase::readCaches(const QString &path, const QString &damage, QString &reason)
+{
     // Each cache is read into a list of its own and replaced only when all could
     // be read, so the window never shows one plan's records under another's name.
     // A table the file lacks (its creation failed) holds no records.
@@ -639,20 +678,16 @@ bool ScheduleDatabase::openDatabase(QString &path)
             continue;
         InfoList records;
         if (!load(table->kind, records) && isTableExist(table->name)) {
-            const QString reason = damaged ? damageText(path, check)
-                                           : QCoreApplication::translate("ScheduleDatabase",
-                                                                         "%1 of the plan %2 cannot be read: %3")
-                                                 .arg(table->name, shownPath(path), m_lastError);
-            return backToPrevious(reason);
+            reason = !damage.isEmpty() ? damage
+                                       : QCoreApplication::translate("ScheduleDatabase",
+                                                                     "%1 of the plan %2 cannot be read: %3")
+                                             .arg(table->name, shownPath(path), m_lastError);
+            return false;
         }
         fresh.append({table, records});
     }
     for (const auto &entry : std::as_const(fresh))
         this->*entry.first->cache = entry.second;
-
-    SettingKeys::LastDb.setValue(path);
-    if (damaged)
-        Prompt::warn(nullptr, damageText(path, check));
     return true;
 }
 
@@ -674,6 +709,8 @@ void ScheduleDatabase::close()
         db.rollback();
     m_transactionDepth = 0;
     m_transactionFailed = false;
+    ++m_connection;
+    m_cacheSeen.clear();
     db.close();
 }
 
@@ -848,9 +885,80 @@ bool ScheduleDatabase::loadAll(RecordKind kind, InfoList &list)
     if (!load(kind, list))
         return false;
     const RecordTable &table = RecordTables::table(kind);
-    if (table.cache)
+    if (table.cache) {
         this->*table.cache = list;
+        // Outside a transaction the rows and a mark could come from two states of the file.
+        if (m_transactionDepth > 0)
+            noteCacheSeen(table, rowsMark());
+        else
+            m_cacheSeen.remove(kind);
+    }
     return true;
+}
+
+bool ScheduleDatabase::loadAllSeen(RecordKind kind, SeenRows &seen)
+{
+    if (!beginTransaction())
+        return false;
+    InfoList rows;
+    if (!loadAll(kind, rows)) {
+        const QString text = m_lastError;
+        rollbackTransaction();
+        m_lastError = text;
+        return false;
+    }
+    const RowsMark mark = rowsMark();
+    // Nothing was written: this only ends the read.
+    commitTransaction();
+    seen.rows = rows;
+    seen.mark = mark;
+    return true;
+}
+
+ScheduleDatabase::RowsMark ScheduleDatabase::rowsMark()
+{
+    RowsMark mark;
+    if (!isOpen())
+        return mark;
+    if (sqlite3 *handle = SqliteLink::directHandle(db)) {
+        auto pragma = [handle](const char *sql, qint64 &value) {
+            sqlite3_stmt *statement = nullptr;
+            bool ok = sqlite3_prepare_v2(handle, sql, -1, &statement, nullptr) == SQLITE_OK
+                      && sqlite3_step(statement) == SQLITE_ROW;
+            if (ok)
+                value = sqlite3_column_int64(statement, 0);
+            sqlite3_finalize(statement);
+            return ok;
+        };
+        if (!pragma("PRAGMA data_version", mark.dataVersion) || !pragma("PRAGMA schema_version", mark.schemaVersion))
+            return RowsMark();
+        mark.changes = sqlite3_total_changes64(handle);
+    } else {
+        // The same three numbers through Qt's driver, on the same connection.
+        auto value = [this](const QString &sql, qint64 &result) {
+            QSqlQuery query(db);
+            if (!query.exec(sql) || !query.next())
+                return false;
+            result = query.value(0).toLongLong();
+            return true;
+        };
+        if (!value(QStringLiteral("PRAGMA data_version"), mark.dataVersion)
+            || !value(QStringLiteral("PRAGMA schema_version"), mark.schemaVersion)
+            || !value(QStringLiteral("SELECT total_changes()"), mark.changes))
+            return RowsMark();
+    }
+    mark.connection = m_connection;
+    return mark;
+}
+
+void ScheduleDatabase::noteCacheSeen(const RecordTable &table, const RowsMark &mark)
+{
+    if (!table.cache)
+        return;
+    if (mark.isValid())
+        m_cacheSeen.insert(table.kind, CacheSeen{this->*table.cache, mark});
+    else
+        m_cacheSeen.remove(table.kind);
 }
 
 bool ScheduleDatabase::getScheduleRows(QVector<ScheduleRowText> &rows, const RecordFilter &filter)
@@ -959,21 +1067,65 @@ inline void readSoon(const void *address)
 }
 } // namespace
 
-bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list)
+bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list, const ProgressFunction &progress)
 {
     RowWriter insert(db, table.insertStatement(), int(table.columns.size()));
-    const auto rowAt = [&list](qsizetype r) -> const InfoMap & { return list.at(r); };
-    // Read in place: a copy of each text per row is measurable on large saves.
-    const auto textOf = [&table](const InfoMap &row, int i) -> const QString * {
-        const auto found = row.values().constFind(table.columns.at(i).key);
-        return found == row.values().constEnd() ? nullptr : &found.value();
+    // The columns in the order of their keys, the order in which a record keeps
+    // its keys: one walk over a record finds the texts of all of them.
+    const int columnCount = int(table.columns.size());
+    QVector<int> byKey(columnCount);
+    for (int i = 0; i < columnCount; ++i)
+        byKey[i] = i;
+    std::sort(byKey.begin(), byKey.end(),
+              [&table](int a, int b) { return table.columns.at(a).key < table.columns.at(b).key; });
+    // The texts of a few rows to come, by column (nullptr: the record lacks the
+    // key): a row's texts are found, and their characters asked for, while
+    // SQLite writes the rows before it, so that they are at hand when bound.
+    constexpr qsizetype lookahead = 4;
+    QVector<const QString *> texts((lookahead + 1) * columnCount);
+    const auto slot = [&texts, columnCount](qsizetype r) { return texts.data() + (r % (lookahead + 1)) * columnCount; };
+    const auto findTexts = [&](qsizetype r) {
+        const QString **found = slot(r);
+        // Read in place: a copy of each text per row is measurable on large saves.
+        const QMap<QString, QString> &values = list.at(r).values();
+        auto it = values.cbegin();
+        for (const int column : std::as_const(byKey)) {
+            const QString &key = table.columns.at(column).key;
+            // Keys mostly share the very characters of the column's key.
+            const auto sameKey = [&key](const QString &other) {
+                return other.constData() == key.constData() && other.size() == key.size();
+            };
+            while (it != values.cend() && !sameKey(it.key()) && it.key() < key)
+                ++it;
+            const bool present = it != values.cend() && (sameKey(it.key()) || it.key() == key);
+            found[column] = present ? &it.value() : nullptr;
+            if (present)
+                readSoon(it.value().constData());
+        }
     };
+    for (qsizetype r = 0; r < lookahead && r < list.size(); ++r)
+        findTexts(r);
+    const QString *const *current = nullptr;
+    const auto rowAt = [&](qsizetype r) -> const InfoMap & {
+        current = slot(r);
+        if (r + lookahead < list.size())
+            findTexts(r + lookahead);
+        return list.at(r);
+    };
+    const auto textOf = [&current](const InfoMap &, int i) -> const QString * { return current[i]; };
     const auto intOf = [](const InfoMap &row, const RecordColumn &column) {
         return row.getIntValue(column.key, column.defaultValue);
     };
-    const bool ok = writeEach(insert, table, list.size(), rowAt, textOf, intOf, [](qsizetype) {});
+    const qsizetype total = list.size();
+    const auto ahead = [&progress, total](qsizetype r) {
+        if (progress && r % 4096 == 0)
+            progress(r, total);
+    };
+    const bool ok = writeEach(insert, table, total, rowAt, textOf, intOf, ahead);
     if (!ok)
         m_lastError = insert.errorText();
+    else if (progress)
+        progress(total, total);
     return ok;
 }
 
@@ -1025,7 +1177,7 @@ bool ScheduleDatabase::writeScheduleRows(const QVector<ScheduleRowText> &rows)
     return ok;
 }
 
-bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *errorText)
+bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *errorText, const ProgressFunction &progress)
 {
     const RecordTable &table = RecordTables::table(kind);
     auto report = [&](const QString &text) {
@@ -1048,15 +1200,20 @@ bool ScheduleDatabase::save(RecordKind kind, const InfoList &list, QString *erro
             return report(text);
         }
     }
-    if (!writeRows(table, list)) {
+    if (!writeRows(table, list, progress)) {
         const QString text = m_lastError;
         rollbackTransaction();
         return report(text);
     }
+    // Taken while the file is still held: after the commit another program could
+    // write before the mark is read.
+    const RowsMark mark = table.cache ? rowsMark() : RowsMark();
     if (!commitTransaction())
         return report(m_lastError);
-    if (table.cache)
+    if (table.cache) {
         this->*table.cache = list;
+        noteCacheSeen(table, mark);
+    }
     return true;
 }
 
@@ -1075,17 +1232,25 @@ void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
         error = isOpen() ? m_lastError : QStringLiteral("No database is open.");
     else if (!execSimple(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         error = m_lastError;
+    const RowsMark mark = error.isEmpty() ? rowsMark() : RowsMark();
     for (TableRead &read : reads) {
         if (error.isEmpty()) {
-            // A cache mostly holds the table's rows already: walking the rows
-            // against it costs far less than building a record of each.
+            // A cache mostly holds the table's rows already. When neither the plan
+            // nor the cache changed since it did, it still does; else walking the
+            // rows against it costs far less than building a record of each.
             const RecordTable &table = RecordTables::table(read.kind);
-            if (table.cache && rowsInOrderEqual(db, table, this->*table.cache)) {
+            const auto seen = m_cacheSeen.constFind(read.kind);
+            const bool cacheCurrent = table.cache && seen != m_cacheSeen.constEnd() && seen->mark == mark
+                                      && seen->rows.isSharedWith(this->*table.cache);
+            if (cacheCurrent || (table.cache && rowsInOrderEqual(db, table, this->*table.cache))) {
                 read.rows = this->*table.cache;
                 read.read = true;
+                noteCacheSeen(table, mark);
             } else {
                 read.read = loadAll(read.kind, read.rows);
             }
+            if (read.read)
+                read.mark = mark;
         }
         read.errorText = read.read ? QString() : error.isEmpty() ? m_lastError : error;
     }
@@ -1094,9 +1259,9 @@ void ScheduleDatabase::loadAllTogether(QVector<TableRead> &reads)
         commitTransaction();
 }
 
-ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind, const InfoList &list,
-                                                                const InfoList &expected, InfoList *current,
-                                                                QString *errorText)
+ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind, const InfoList &list, SeenRows &seen,
+                                                                SeenRows *current, QString *errorText,
+                                                                const ProgressFunction &progress)
 {
     auto fail = [&](const QString &text) {
         m_lastError = text;
@@ -1111,17 +1276,21 @@ ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind,
         return fail(QStringLiteral("No database is open."));
     if (!beginTransaction())
         return fail(m_lastError);
-    if (!rowsInOrderEqual(db, table, expected)) {
+    // Reading the mark takes the file's lock, which the transaction keeps until
+    // the write: the mark and the check see the rows the write replaces. A mark
+    // that cannot be read (the file is held, say) leaves the reason to the load.
+    const RowsMark before = rowsMark();
+    if (before != seen.mark && (!before.isValid() || !rowsInOrderEqual(db, table, seen.rows))) {
         InfoList stored;
         if (!load(kind, stored)) {
             const QString text = m_lastError;
             rollbackTransaction();
             return fail(text);
         }
-        if (!table.sameRows(stored, expected)) {
+        if (!table.sameRows(stored, seen.rows)) {
             rollbackTransaction();
             if (current)
-                *current = stored;
+                *current = SeenRows{stored, before};
             return CheckedSave::Changed;
         }
     }
@@ -1129,15 +1298,20 @@ ScheduleDatabase::CheckedSave ScheduleDatabase::saveIfUnchanged(RecordKind kind,
     // back if the whole transaction then fails.
     const InfoList cacheBefore = table.cache ? this->*table.cache : InfoList();
     QString text;
-    if (!save(kind, list, &text)) {
+    if (!save(kind, list, &text, progress)) {
         rollbackTransaction();
         return fail(text);
     }
+    const RowsMark after = rowsMark();
     if (!commitTransaction()) {
-        if (table.cache)
+        if (table.cache) {
             this->*table.cache = cacheBefore;
+            m_cacheSeen.remove(kind);
+        }
         return fail(m_lastError);
     }
+    seen.rows = list;
+    seen.mark = after;
     return CheckedSave::Saved;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datastore/infomap.h"
+#include "datastore/progress.h"
 #include "datastore/recordfilter.h"
 #include "datastore/recordtables.h"
 
@@ -59,8 +60,35 @@ public:
     bool loadAll(RecordKind kind, InfoList &list);
     // Replaces the whole table in one transaction and then the kind's cache; on
     // failure the table and the cache stay as they were and errorText gets the
-    // database's message.
-    bool save(RecordKind kind, const InfoList &list, QString *errorText = nullptr);
+    // database's message. progress is told of the rows written.
+    bool save(RecordKind kind, const InfoList &list, QString *errorText = nullptr,
+              const ProgressFunction &progress = ProgressFunction());
+
+    // Where the plan stood when rows were read or written. Two equal marks, each
+    // taken inside a transaction of the same connection, mean that no row of the
+    // file changed in between: not by this connection (its count of changed rows
+    // and the schema's version stayed) and not by any other (SQLite's data version
+    // stayed). An invalid mark matches none, so the rows are compared instead.
+    struct RowsMark
+    {
+        quint64 connection = 0; // which opening of a file; 0: no mark
+        qint64 dataVersion = 0;
+        qint64 changes = 0;
+        qint64 schemaVersion = 0;
+        bool isValid() const { return connection != 0; }
+        bool operator==(const RowsMark &other) const
+        {
+            return isValid() && connection == other.connection && dataVersion == other.dataVersion
+                   && changes == other.changes && schemaVersion == other.schemaVersion;
+        }
+        bool operator!=(const RowsMark &other) const { return !(*this == other); }
+    };
+    // A kind's whole table as a reader saw it: its rows and the mark at that moment.
+    struct SeenRows
+    {
+        InfoList rows;
+        RowsMark mark;
+    };
 
     // One kind's whole table as loadAllTogether read it.
     struct TableRead
@@ -69,20 +97,27 @@ public:
         InfoList rows;
         bool read = false;
         QString errorText; // the database's message when read is false
+        RowsMark mark;     // where the plan stood when the rows were read
     };
     // Reads the kinds' whole tables in one read transaction, as loadAll does each
     // (caches included): the lists come from one state of the file, and while
     // another program holds the file locked it costs one wait, not one per table.
     void loadAllTogether(QVector<TableRead> &reads);
+    // loadAll of one kind inside a transaction of its own, so that the rows come
+    // with their mark; on failure seen is unchanged.
+    bool loadAllSeen(RecordKind kind, SeenRows &seen);
 
     enum class CheckedSave { Saved, Changed, Failed };
     // Replaces the whole table as save does, but only while it still holds the rows
-    // of expected (RecordTable::sameRows); the check and the write run in one
+    // seen last (RecordTable::sameRows); the check and the write run in one
     // transaction, so rows that another program stored in the meantime are never
-    // overwritten unseen. Changed: nothing is written and current, when given, gets
-    // the rows the table holds now. Failed: errorText gets the database's message.
-    CheckedSave saveIfUnchanged(RecordKind kind, const InfoList &list, const InfoList &expected,
-                                InfoList *current = nullptr, QString *errorText = nullptr);
+    // overwritten unseen. When the plan still stands at seen's mark, nothing can
+    // have changed and the rows are not compared. Saved: seen becomes list at the
+    // new mark. Changed: nothing is written and current, when given, gets the rows
+    // the table holds now with their mark. Failed: errorText gets the database's
+    // message. progress is told of the rows written.
+    CheckedSave saveIfUnchanged(RecordKind kind, const InfoList &list, SeenRows &seen, SeenRows *current = nullptr,
+                                QString *errorText = nullptr, const ProgressFunction &progress = ProgressFunction());
 
     // The loaders and savers by kind, as the rest of the program names them.
     bool getGroupInfo(InfoList &list) { return loadAll(RecordKind::Group, list); }
@@ -157,7 +192,10 @@ public:
     QString lastErrorText() const { return m_lastError; }
 
 private:
-    bool writeRows(const RecordTable &table, const InfoList &list);
+    // The mark of the plan now; inside a transaction, that of the rows it sees.
+    RowsMark rowsMark();
+    bool writeRows(const RecordTable &table, const InfoList &list,
+                   const ProgressFunction &progress = ProgressFunction());
     bool writeScheduleRows(const QVector<ScheduleRowText> &rows);
     bool writeVersion(const QString &version);
     bool execSimple(const QString &sql);
@@ -167,6 +205,19 @@ private:
 
     const QString m_connectionName;
     QString m_lastError;
+    quint64 m_connection = 0; // counts the openings of a file, for the marks
+    // Where each cache last held exactly its table's rows: the cache as it was
+    // then (shared, so a change of the cache shows as other data) and the mark.
+    struct CacheSeen
+    {
+        InfoList rows;
+        RowsMark mark;
+    };
+    QMap<RecordKind, CacheSeen> m_cacheSeen;
+    void noteCacheSeen(const RecordTable &table, const RowsMark &mark);
+    // Reads every cache of the plan at path just opened; on a failure keeps the
+    // caches as they were and gives the reason (damage, when the plan is damaged).
+    bool readCaches(const QString &path, const QString &damage, QString &reason);
     int m_transactionDepth = 0;
     bool m_transactionFailed = false;
 };

@@ -150,20 +150,22 @@ QString plainToolTip(const QString &text)
 void applyScheduleRows(QTableWidget *table, const QStringList &rowHeaders)
 {
     table->setRowCount(int(rowHeaders.size()));
-    table->setVerticalHeaderLabels(rowHeaders);
     const QFontMetrics metrics(table->verticalHeader()->font());
     for (int row = 0; row < rowHeaders.size(); ++row) {
-        QTableWidgetItem *item = table->verticalHeaderItem(row);
-        if (!item)
-            continue;
         const QString &text = rowHeaders.at(row);
         const QString shown = shownName(text, metrics);
-        if (shown != text) {
-            item->setText(shown);
-            item->setToolTip(plainToolTip(text));
-        } else if (!item->toolTip().isEmpty()) {
-            item->setToolTip(QString());
-        }
+        const QString tip = shown != text ? plainToolTip(text) : QString();
+        const QTableWidgetItem *item = table->verticalHeaderItem(row);
+        if (item && item->text() == shown && item->toolTip() == tip)
+            continue;
+        // A header item that the table holds looks itself up in the table's list
+        // of header items at every change, so changing the labels of a table of
+        // many rows one by one took time with the square of their number: an
+        // item made whole first takes the place of the old one at once.
+        auto *header = new QTableWidgetItem(shown);
+        if (!tip.isEmpty())
+            header->setToolTip(tip);
+        table->setVerticalHeaderItem(row, header);
     }
 }
 

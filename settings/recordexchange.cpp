@@ -4,6 +4,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
 #include "datastore/recordkeys.h"
+#include "settings/workprogress.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -94,14 +95,14 @@ QString message(Outcome outcome)
     return QString();
 }
 
-ImportResult importFile(RecordKind kind, const QString &path, const InfoList &shown)
+ImportResult importFile(RecordKind kind, const QString &path, const InfoList &shown, const ProgressFunction &progress)
 {
     ImportResult result;
     if (path.isEmpty())
         return result;
     const RecordTable &table = RecordTables::table(kind);
     InfoList records;
-    if (!readCsvFile(records, table.csvColumns, path)) {
+    if (!readCsvFile(records, table.csvColumns, path, progress)) {
         result.outcome = Outcome::ReadFailed;
         return result;
     }
@@ -126,38 +127,46 @@ ImportResult importFile(RecordKind kind, const QString &path, const InfoList &sh
         }
     }
     result.outcome = Outcome::Done;
-    result.records = records;
+    result.records.swap(records);
     return result;
 }
 
-Outcome exportFile(RecordKind kind, const InfoList &records, const QString &path)
+Outcome exportFile(RecordKind kind, const InfoList &records, const QString &path, const ProgressFunction &progress)
 {
     if (path.isEmpty())
         return Outcome::Cancelled;
-    if (!writeCsvFile(records, RecordTables::table(kind).csvColumns, path))
+    if (!writeCsvFile(records, RecordTables::table(kind).csvColumns, path, progress))
         return Outcome::WriteFailed;
     return Outcome::Done;
 }
 
-bool importInto(QWidget *parent, RecordKind kind, InfoList &records)
+void warnOf(QWidget *parent, Outcome outcome, WorkProgress *progress)
 {
-    ImportResult result = importFile(kind, askImportPath(parent), records);
+    const QString text = message(outcome);
+    if (text.isEmpty())
+        return;
+    if (progress)
+        progress->hide();
+    Prompt::warn(parent, text);
+}
+
+bool importInto(QWidget *parent, RecordKind kind, InfoList &records, WorkProgress *progress, int upTo)
+{
+    const QString path = askImportPath(parent);
+    ImportResult result = importFile(kind, path, records, progress ? progress->part(0, upTo) : ProgressFunction());
     if (result.outcome != Outcome::Done) {
-        const QString text = message(result.outcome);
-        if (!text.isEmpty())
-            Prompt::warn(parent, text);
+        warnOf(parent, result.outcome, progress);
         return false;
     }
-    records = result.records;
+    records.swap(result.records);
     return true;
 }
 
-bool exportFrom(QWidget *parent, RecordKind kind, const InfoList &records)
+bool exportFrom(QWidget *parent, RecordKind kind, const InfoList &records, WorkProgress *progress)
 {
-    const Outcome outcome = exportFile(kind, records, askExportPath(parent));
-    const QString text = message(outcome);
-    if (!text.isEmpty())
-        Prompt::warn(parent, text);
+    const Outcome outcome = exportFile(kind, records, askExportPath(parent),
+                                       progress ? progress->part(0, 100) : ProgressFunction());
+    warnOf(parent, outcome, progress);
     return outcome == Outcome::Done;
 }
 } // namespace RecordExchange

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "datastore/infomap.h"
+#include "datastore/progress.h"
 #include "datastore/recordtables.h"
 
 #include <QString>
 
 class QWidget;
+class WorkProgress;
 
 // CSV import and export of the master data the settings dialog shows: groups,
 // employees, shifts and permanent schedules from its tables, holidays,
@@ -46,14 +48,21 @@ QString message(Outcome outcome);
 // the designated employee of the shown row with the same group and shift,
 // which the file does not carry. Holidays, vacations and locks without a
 // "valid" column are in force, as the lists show them.
-ImportResult importFile(RecordKind kind, const QString &path, const InfoList &shown = InfoList());
+// progress is told of the file read.
+ImportResult importFile(RecordKind kind, const QString &path, const InfoList &shown = InfoList(),
+                        const ProgressFunction &progress = ProgressFunction());
 // Writes records (in their order) to path; an empty path is a cancelled dialog.
-Outcome exportFile(RecordKind kind, const InfoList &records, const QString &path);
+// progress is told of the records written.
+Outcome exportFile(RecordKind kind, const InfoList &records, const QString &path,
+                   const ProgressFunction &progress = ProgressFunction());
+// The warning of an outcome, if it has one, after the progress shown so far.
+void warnOf(QWidget *parent, Outcome outcome, WorkProgress *progress = nullptr);
 
 // Whole commands for the dialog's Import and Export buttons: ask for the file,
 // read or write it, and warn with the dialog as parent when it fails.
 // importInto replaces records with the file's records and returns true, or
-// leaves them as they are and returns false.
-bool importInto(QWidget *parent, RecordKind kind, InfoList &records);
-bool exportFrom(QWidget *parent, RecordKind kind, const InfoList &records);
+// leaves them as they are and returns false. progress, when given, shows the
+// reading from 0 to upTo percent, the writing from 0 to 100.
+bool importInto(QWidget *parent, RecordKind kind, InfoList &records, WorkProgress *progress = nullptr, int upTo = 100);
+bool exportFrom(QWidget *parent, RecordKind kind, const InfoList &records, WorkProgress *progress = nullptr);
 } // namespace RecordExchange

@@ -7,6 +7,7 @@
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "settings/tabledelegate.h"
+#include "settings/workprogress.h"
 #include "settings/workweekselect.h"
 #include "ui_settings.h"
 #include "widgets/dialogrunner.h"
@@ -14,12 +15,14 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
-namespace {
-
+namespace SettingsTable {
 // How a table column shows its key and reads it back.
 enum class Cell {
     Plain,    // the value as it is
@@ -29,13 +32,32 @@ enum class Cell {
     Schedule, // the staffing need: shown as text, kept in the row's record
 };
 
-struct TableColumn
+struct Column
 {
     QString key;
     const char *header;
     Cell cell;
     TableDelegate::Editor editor = TableDelegate::Editor::Default;
 };
+
+// A table's cell texts, read once: what Save checks, stores and then compares
+// with what the saved rows show.
+struct Texts
+{
+    int rows = 0;
+    int columns = 0;
+    QVector<QString> texts;     // row by row
+    std::vector<bool> hasItems; // whether the cell holds an item; one that does not reads as empty
+    qsizetype index(int row, int column) const { return qsizetype(row) * columns + column; }
+    const QString &at(int row, int column) const { return texts.at(index(row, column)); }
+    bool hasItem(int row, int column) const { return hasItems[size_t(index(row, column))]; }
+};
+} // namespace SettingsTable
+
+namespace {
+using SettingsTable::Cell;
+using TableColumn = SettingsTable::Column;
+using TableTexts = SettingsTable::Texts;
 
 // The columns the tables show, left to right.
 const QVector<TableColumn> &groupColumns()
@@ -118,8 +140,63 @@ QString storedTime(const QString &shown)
     return time.isValid() ? Settings::timeText(time, true) : shown;
 }
 
-QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h, const QString &none)
+// Whether two texts are the same; texts read from cells filled from records
+// mostly share the records' very characters.
+bool sameText(const QString &a, const QString &b)
 {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+bool isReadBack(const TableColumn &column)
+{
+    return column.cell == Cell::Plain || column.cell == Cell::Choice || column.cell == Cell::Time;
+}
+
+// Whether a read column's cell text gives value; the text is compared in
+// place, as a copy of it would cost more than the comparison.
+bool readsAs(const TableColumn &column, const QString &text, const QString &value, const QString &none)
+{
+    switch (column.cell) {
+    case Cell::Plain:
+        return sameText(value, text);
+    case Cell::Choice:
+        return text == none ? value.isEmpty() : sameText(value, text);
+    case Cell::Time:
+        return sameText(value, storedTime(text));
+    case Cell::Length:
+    case Cell::Schedule:
+        break;
+    }
+    return value.isEmpty();
+}
+
+// The value a read column takes from its cell's text; none is noneText(),
+// looked up once by callers that read many cells.
+QString readValue(const TableColumn &column, const QString &text, const QString &none)
+{
+    switch (column.cell) {
+    case Cell::Plain:
+        return text;
+    case Cell::Choice:
+        return text == none ? QString() : text;
+    case Cell::Time:
+        return storedTime(text);
+    case Cell::Length:
+    case Cell::Schedule:
+        break;
+    }
+    return QString();
+}
+
+// The cell text of a record's column. A plain column shows its value, which
+// the caller may pass as plain when it has it at hand.
+QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h, const QString &none,
+                   const QString *plain = nullptr)
+{
+    if (column.cell == Cell::Plain && plain)
+        return *plain;
+    if (column.cell == Cell::Length)
+        return Settings::shiftLength(record.getValue(Keys::StartTime), record.getValue(Keys::EndTime));
     const QString value = record.getValue(column.key);
     switch (column.cell) {
     case Cell::Plain:
@@ -128,6 +205,111 @@ QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h
         return value.isEmpty() ? none : value;
     case Cell::Time:
         return shownTime(value, use24h);
+    case Cell::Schedule:
+        return Settings::getScheduleText(value);
+    case Cell::Length:
+        break;
+    }
+    return value;
+}
+
+// Whether a cell that shows text reads back as the record's value; a table
+// whose cells all do reads back as the records it was filled with.
+bool readsBackAs(const TableColumn &column, const QString &text, const InfoMap &record, const QString &none)
+{
+    if (!isReadBack(column) || column.cell == Cell::Plain)
+        return true;
+    return readValue(column, text, none) == record.getValue(column.key);
+}
+
+// Writes cells with the table model's signals held back and then tells the
+// views once about the rows it changed: a signal for every cell costs more
+// than the cell itself in a large table. The table's own signals stay blocked
+// meanwhile, as for every change the program makes itself.
+class CellWriter
+{
+public:
+    explicit CellWriter(QTableWidget *table)
+        : m_table(table)
+        , m_model(table->model())
+        , m_tableBlocker(table)
+        , m_modelWasBlocked(m_model->blockSignals(true))
+    {
+        m_table->setUpdatesEnabled(false);
+    }
+    ~CellWriter()
+    {
+        m_model->blockSignals(m_modelWasBlocked);
+        if (m_firstRow >= 0 && !m_modelWasBlocked)
+            emit m_model->dataChanged(m_model->index(m_firstRow, 0),
+                                      m_model->index(m_lastRow, m_model->columnCount() - 1),
+                                      {Qt::DisplayRole, Qt::EditRole});
+        m_table->setUpdatesEnabled(true);
+    }
+    CellWriter(const CellWriter &) = delete;
+    CellWriter &operator=(const CellWriter &) = delete;
+
+    // Into a cell that holds an item or not.
+    void set(int row, int column, const QString &text)
+    {
+        setCellText(m_table, row, column, text);
+        changed(row);
+    }
+    // Into a cell of a row just made, which holds no item yet.
+    void add(int row, int column, const QString &text)
+    {
+        m_table->setItem(row, column, new QTableWidgetItem(text));
+        changed(row);
+    }
+
+private:
+    void changed(int row)
+    {
+        if (m_firstRow < 0 || row < m_firstRow)
+            m_firstRow = row;
+        m_lastRow = std::max(m_lastRow, row);
+    }
+
+    QTableWidget *m_table;
+    QAbstractItemModel *m_model;
+    const QSignalBlocker m_tableBlocker;
+    bool m_modelWasBlocked;
+    int m_firstRow = -1;
+    int m_lastRow = -1;
+};
+
+// A hint that memory is about to be read.
+inline void readSoon(const void *address)
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
+
+// Progress is told every this many rows.
+constexpr int kProgressRows = 4096;
+
+// The cell text of a column whose value is value, and whether that text reads
+// back as value.
+QString shownOf(const TableColumn &column, const QString &value, const InfoMap &record, bool use24h,
+                const QString &none, bool &readsBack)
+{
+    switch (column.cell) {
+    case Cell::Plain:
+        return value;
+    case Cell::Choice:
+        // A value that is the text of no choice would come back as none.
+        if (value.isEmpty())
+            return none;
+        readsBack = readsBack && value != none;
+        return value;
+    case Cell::Time: {
+        QString text = shownTime(value, use24h);
+        readsBack = readsBack && sameText(storedTime(text), value);
+        return text;
+    }
     case Cell::Length:
         return Settings::shiftLength(record.getValue(Keys::StartTime), record.getValue(Keys::EndTime));
     case Cell::Schedule:
@@ -136,59 +318,135 @@ QString shownValue(const TableColumn &column, const InfoMap &record, bool use24h
     return value;
 }
 
-void fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const InfoList &list, bool use24h)
+// Shows the records, one row each, and returns whether the table then reads
+// back as them.
+bool fillTable(QTableWidget *table, const QVector<TableColumn> &columns, const InfoList &list, bool use24h,
+               const ProgressFunction &progress = ProgressFunction())
 {
     const QString none = noneText();
-    const QSignalBlocker blocker(table);
-    table->setUpdatesEnabled(false);
+    bool readsBack = true;
+    const auto cellOf = [&](const InfoMap &record, const TableColumn &column) {
+        const QString value = column.cell == Cell::Length ? QString() : record.getValue(column.key);
+        return shownOf(column, value, record, use24h, none, readsBack);
+    };
     if (table->rowCount() == list.size()) {
-        // After a Save the rows mostly show the saved records already: only the
-        // cells that differ are written, which shows the same as a refill.
+        // The rows mostly show the records already: only the cells that differ
+        // are written, which shows the same as a refill.
+        CellWriter writer(table);
         for (int row = 0; row < list.size(); ++row) {
+            if (progress && row % kProgressRows == 0)
+                progress(row, list.size());
             const InfoMap &record = list.at(row);
             for (int column = 0; column < columns.size(); ++column) {
-                const QString text = shownValue(columns.at(column), record, use24h, none);
+                const QString text = cellOf(record, columns.at(column));
                 const QTableWidgetItem *item = table->item(row, column);
                 if (!item || item->text() != text)
-                    setCellText(table, row, column, text);
+                    writer.set(row, column, text);
             }
         }
-    } else {
+        return readsBack;
+    }
+    {
+        const QSignalBlocker blocker(table);
         table->clearContents();
         table->setRowCount(0);
         table->setRowCount(int(list.size()));
-        for (int row = 0; row < list.size(); ++row) {
-            const InfoMap &record = list.at(row);
-            for (int column = 0; column < columns.size(); ++column)
-                table->setItem(row, column, new QTableWidgetItem(shownValue(columns.at(column), record, use24h, none)));
-        }
     }
-    table->setUpdatesEnabled(true);
+    CellWriter writer(table);
+    for (int row = 0; row < list.size(); ++row) {
+        if (progress && row % kProgressRows == 0)
+            progress(row, list.size());
+        const InfoMap &record = list.at(row);
+        for (int column = 0; column < columns.size(); ++column)
+            writer.add(row, column, cellOf(record, columns.at(column)));
+    }
+    return readsBack;
 }
 
-// Writes the read columns of one row into record; none is noneText(), looked
-// up once by callers that read many rows.
-void readRow(const QTableWidget *table, const QVector<TableColumn> &columns, int row, InfoMap &record,
-             const QString &none = noneText())
+TableTexts readTexts(const QTableWidget *table, const ProgressFunction &progress = ProgressFunction())
 {
-    for (int column = 0; column < columns.size(); ++column) {
-        const TableColumn &c = columns.at(column);
-        const QString text = cellText(table, row, column);
-        switch (c.cell) {
-        case Cell::Plain:
-            record.setValue(c.key, text);
-            break;
-        case Cell::Choice:
-            record.setValue(c.key, text == none ? QString() : text);
-            break;
-        case Cell::Time:
-            record.setValue(c.key, storedTime(text));
-            break;
-        case Cell::Length:
-        case Cell::Schedule:
-            break;
-        }
+    TableTexts read;
+    read.rows = table->rowCount();
+    read.columns = table->columnCount();
+    read.texts.resize(qsizetype(read.rows) * read.columns);
+    read.hasItems.resize(size_t(read.texts.size()));
+    // The items first, then their texts: an item a few cells on is asked for
+    // while the text of this one is taken, so that it is at hand in time.
+    std::vector<const QTableWidgetItem *> items(size_t(read.texts.size()));
+    qsizetype at = 0;
+    for (int row = 0; row < read.rows; ++row) {
+        if (progress && row % kProgressRows == 0)
+            progress(row, read.rows);
+        for (int column = 0; column < read.columns; ++column)
+            items[size_t(at++)] = table->item(row, column);
     }
+    constexpr size_t lookahead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + lookahead < items.size() && items[i + lookahead])
+            readSoon(items[i + lookahead]);
+        const QTableWidgetItem *item = items[i];
+        if (!item)
+            continue;
+        // The text held, taken as it is rather than converted.
+        QVariant value = item->data(Qt::EditRole);
+        if (value.metaType() == QMetaType::fromType<QString>())
+            read.texts[qsizetype(i)] = std::move(*static_cast<QString *>(value.data()));
+        else
+            read.texts[qsizetype(i)] = value.toString();
+        read.hasItems[i] = true;
+    }
+    return read;
+}
+
+// Writes the read columns of one row into record.
+void readRow(const TableTexts &texts, const QVector<TableColumn> &columns, int row, InfoMap &record,
+             const QString &none)
+{
+    for (int column = 0; column < columns.size() && column < texts.columns; ++column) {
+        const TableColumn &c = columns.at(column);
+        if (isReadBack(c))
+            record.setValue(c.key, readValue(c, texts.at(row, column), none));
+    }
+}
+
+// The rows in the order of positions as the order of a table's rows: empty
+// when every row stays in its place.
+QVector<int> rowOrder(const QVector<qsizetype> &positions)
+{
+    QVector<int> order;
+    bool moved = false;
+    order.reserve(positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        moved = moved || positions.at(i) != i;
+        order.append(int(positions.at(i)));
+    }
+    return moved ? order : QVector<int>();
+}
+
+// The order of count rows of an order, their key texts given by textOf as
+// RecordOrder::positions takes them; empty when they are in order already.
+template <typename TextOf>
+QVector<int> rowOrder(const RecordOrder &order, qsizetype count, TextOf textOf)
+{
+    if (order.inOrder(count, textOf))
+        return {};
+    return rowOrder(order.positions(count, textOf));
+}
+
+// The sort keys of a kind as the columns of a table: the column of each key,
+// -1 for a key no column reads.
+QVector<int> sortColumns(const QVector<TableColumn> &columns, const QVector<SortKey> &order)
+{
+    QVector<int> result;
+    for (const SortKey &key : order) {
+        int found = -1;
+        for (int column = 0; found < 0 && column < columns.size(); ++column) {
+            if (isReadBack(columns.at(column)) && columns.at(column).key == key.key)
+                found = column;
+        }
+        result.append(found);
+    }
+    return result;
 }
 
 void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool stretchLast)
@@ -243,7 +501,13 @@ Settings::Settings(ScheduleDatabase &store, QWidget *parent)
     connect(ui->ck_employeeLockSchedule, &QCheckBox::clicked, this, &Settings::updateEmployeeLockSchedule);
 }
 
-Settings::~Settings() = default;
+Settings::~Settings()
+{
+    // The tables go with the dialog's children, after its members: the last
+    // signals of their models must find no handler here.
+    for (QTableWidget *table : {ui->groupTable, staffTable, shiftTable, permanentScheduleTable})
+        disconnect(table->model(), nullptr, this, nullptr);
+}
 
 void Settings::setCurrentTab(int index)
 {
@@ -263,6 +527,24 @@ void Settings::setupTables()
     staffTable->setItemDelegate(new TableDelegate(this, store, editorColumns(staffColumns())));
     shiftTable->setItemDelegate(new TableDelegate(this, store, editorColumns(shiftColumns())));
     permanentScheduleTable->setItemDelegate(new TableDelegate(this, store, editorColumns(permanentScheduleColumns())));
+    // Any change of a table's rows, the user's or the program's, may take it away
+    // from the rows it was filled with; a fill from the plan says when it shows them.
+    const std::pair<QTableWidget *, RecordKind> tables[] = {{ui->groupTable, RecordKind::Group},
+                                                            {staffTable, RecordKind::Staff},
+                                                            {shiftTable, RecordKind::Shift},
+                                                            {permanentScheduleTable, RecordKind::PermanentSchedule}};
+    for (const auto &[table, kind] : tables) {
+        const QAbstractItemModel *model = table->model();
+        const auto edited = [this, kind = kind] { cleanTables.remove(kind); };
+        connect(model, &QAbstractItemModel::dataChanged, this, edited);
+        connect(model, &QAbstractItemModel::rowsInserted, this, edited);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, edited);
+        connect(model, &QAbstractItemModel::rowsMoved, this, edited);
+        connect(model, &QAbstractItemModel::columnsInserted, this, edited);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, edited);
+        connect(model, &QAbstractItemModel::layoutChanged, this, edited);
+        connect(model, &QAbstractItemModel::modelReset, this, edited);
+    }
 }
 
 // ---- Options ----
@@ -349,16 +631,48 @@ QVector<RecordKind> Settings::unsavedKinds()
     QVector<RecordKind> kinds;
     for (RecordKind kind : {RecordKind::Group, RecordKind::Staff, RecordKind::Shift, RecordKind::PermanentSchedule,
                             RecordKind::Holiday, RecordKind::Vacation, RecordKind::Lock}) {
+        const StoredRows &stored = storedRows[kind];
+        // What the dialog last read or saved, shown unedited since, holds nothing to lose.
+        if (showsStoredRows(kind))
+            continue;
         const RecordTable &table = RecordTables::table(kind);
         const InfoList shown = shownRows(kind);
         // Rows another program stored since are its business, not an edit of ours.
-        if (table.sameRows(shown, storedRows.value(kind).rows))
+        if (table.sameRows(shown, stored.seen.rows))
             continue;
-        InfoList stored;
-        if (!store.load(kind, stored) || !table.sameRows(shown, stored))
+        InfoList plan;
+        if (!store.load(kind, plan) || !table.sameRows(shown, plan))
             kinds << kind;
     }
     return kinds;
+}
+
+bool Settings::showsStoredRows(RecordKind kind)
+{
+    const InfoList &stored = storedRows[kind].seen.rows;
+    switch (kind) {
+    case RecordKind::Group:
+    case RecordKind::Staff:
+    case RecordKind::Shift:
+        return cleanTables.contains(kind);
+    case RecordKind::PermanentSchedule:
+        // The rows' records carry what the cells do not.
+        return cleanTables.contains(kind) && permanentSchedules.isSharedWith(stored);
+    case RecordKind::Holiday:
+    case RecordKind::Vacation:
+    case RecordKind::Lock:
+        return listRecords(kind).isSharedWith(stored) && listWidget(kind)->count() == stored.size();
+    default:
+        return false;
+    }
+}
+
+void Settings::setTableClean(RecordKind kind, bool clean)
+{
+    if (clean)
+        cleanTables.insert(kind);
+    else
+        cleanTables.remove(kind);
 }
 
 QString Settings::kindName(RecordKind kind) const
@@ -419,10 +733,14 @@ void Settings::readStoredRows()
     store.loadAllTogether(reads);
     QStringList reasons;
     QVector<QStringList> unread;
-    for (const ScheduleDatabase::TableRead &read : std::as_const(reads)) {
+    for (ScheduleDatabase::TableRead &read : reads) {
         if (read.read) {
-            showRows(read.kind, read.rows);
-            storedRows.insert(read.kind, StoredRows{read.rows, true});
+            StoredRows &stored = storedRows[read.kind];
+            stored.seen.rows = read.rows;
+            stored.seen.mark = read.mark;
+            stored.read = true;
+            read.rows = InfoList();
+            showRows(read.kind, stored.seen.rows);
             continue;
         }
         // A table shows what the program read when it opened the plan; a list
@@ -430,7 +748,9 @@ void Settings::readStoredRows()
         const RecordTable &table = RecordTables::table(read.kind);
         if (table.cache)
             showRows(read.kind, store.*table.cache);
-        storedRows.insert(read.kind, StoredRows{shownRows(read.kind), false});
+        StoredRows &stored = storedRows[read.kind];
+        stored.seen = ScheduleDatabase::SeenRows{shownRows(read.kind), ScheduleDatabase::RowsMark()};
+        stored.read = false;
         int at = int(reasons.indexOf(read.errorText));
         if (at < 0) {
             at = int(reasons.size());
@@ -450,26 +770,22 @@ void Settings::warnUnread(const QStringList &names, const QString &reason)
                            .arg(names.join(QStringLiteral(", ")), reason));
 }
 
-void Settings::showRows(RecordKind kind, const InfoList &rows)
+void Settings::showRows(RecordKind kind, const InfoList &rows, const ProgressFunction &progress)
 {
     switch (kind) {
     case RecordKind::Group:
-        fillGroupTable(rows);
-        break;
     case RecordKind::Staff:
-        fillStaffTable(rows);
-        break;
     case RecordKind::Shift:
-        fillShiftTable(rows);
+        setTableClean(kind, fillRows(kind, rows, progress));
         break;
     case RecordKind::PermanentSchedule:
         permanentSchedules = rows;
-        fillPermanentScheduleTable(permanentSchedules);
+        setTableClean(kind, fillRows(kind, permanentSchedules, progress));
         break;
     case RecordKind::Holiday:
     case RecordKind::Vacation:
     case RecordKind::Lock:
-        fillList(kind, rows, false);
+        fillList(kind, rows, false, progress);
         listRecords(kind) = rows;
         break;
     default:
@@ -479,15 +795,17 @@ void Settings::showRows(RecordKind kind, const InfoList &rows)
 
 bool Settings::rereadRows(RecordKind kind)
 {
-    InfoList rows;
-    if (!store.loadAll(kind, rows)) {
+    ScheduleDatabase::SeenRows seen;
+    if (!store.loadAllSeen(kind, seen)) {
         // What is shown may be older than the plan now: it is not saved over it.
         storedRows[kind].read = false;
         warnUnread({kindName(kind)}, store.lastErrorText());
         return false;
     }
-    showRows(kind, rows);
-    storedRows.insert(kind, StoredRows{rows, true});
+    StoredRows &stored = storedRows[kind];
+    stored.seen = seen;
+    stored.read = true;
+    showRows(kind, stored.seen.rows);
     return true;
 }
 
@@ -518,9 +836,17 @@ InfoList Settings::shownRows(RecordKind kind)
     return list;
 }
 
-bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason)
+bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason, WorkProgress *progress,
+                        const ProgressFunction &writing)
 {
-    if (!storedRows.value(kind).read) {
+    // A question or a message takes the place of the progress shown so far.
+    auto pause = [progress] {
+        if (progress)
+            progress->hide();
+    };
+    StoredRows &stored = storedRows[kind];
+    if (!stored.read) {
+        pause();
         const QString text = tr("Could not read %1 from the plan, so saving them could delete records you have not "
                                 "seen.\nRead them from the plan again now? What is shown here is dropped.")
                                  .arg(kindName(kind));
@@ -528,21 +854,23 @@ bool Settings::saveRows(RecordKind kind, const InfoList &list, bool withReason)
             rereadRows(kind);
         return false;
     }
-    InfoList expected = storedRows.value(kind).rows;
+    ScheduleDatabase::SeenRows expected = stored.seen;
     for (;;) {
-        InfoList current;
+        ScheduleDatabase::SeenRows current;
         QString error;
-        switch (store.saveIfUnchanged(kind, list, expected, &current, &error)) {
+        switch (store.saveIfUnchanged(kind, list, expected, &current, &error, writing)) {
         case ScheduleDatabase::CheckedSave::Saved:
-            storedRows.insert(kind, StoredRows{list, true});
+            stored.seen = expected;
             return true;
         case ScheduleDatabase::CheckedSave::Failed:
+            pause();
             Prompt::warn(this, withReason && !error.isEmpty() ? QStringLiteral("%1\n%2").arg(tr("Save failed!"), error)
                                                               : tr("Save failed!"));
             return false;
         case ScheduleDatabase::CheckedSave::Changed:
             break;
         }
+        pause();
         const QString text = tr("Another program has changed %1 in the plan since this dialog read them.\nSave: "
                                 "overwrite them with what is shown here.\nDiscard: drop what is shown here and show "
                                 "what the plan stores.")
@@ -582,32 +910,57 @@ QString Settings::getScheduleText(const QString &value)
 QString Settings::shiftLength(const QString &start, const QString &end)
 {
     const int seconds = shiftLengthSeconds(start, end);
-    return QTime(0, 0).addSecs(seconds).toString(QStringLiteral("hh:mm"));
+    return timeText(QTime(0, 0).addSecs(seconds), true);
 }
 
 QString Settings::timeText(const QTime &time, bool use24h)
 {
+    if (use24h && time.isValid()) {
+        // What toString("hh:mm") writes, without its formatter: the shift table
+        // writes thousands of these.
+        const int hour = time.hour();
+        const int minute = time.minute();
+        const QChar text[5] = {QChar(u'0' + hour / 10), QChar(u'0' + hour % 10), QLatin1Char(':'),
+                               QChar(u'0' + minute / 10), QChar(u'0' + minute % 10)};
+        return QString(text, 5);
+    }
     return time.toString(use24h ? QStringLiteral("hh:mm") : QStringLiteral("hh:mm A"));
+}
+
+bool Settings::fillRows(RecordKind kind, const InfoList &list, const ProgressFunction &progress)
+{
+    switch (kind) {
+    case RecordKind::Group:
+        return fillTable(ui->groupTable, groupColumns(), list, true, progress);
+    case RecordKind::Staff:
+        return fillTable(staffTable, staffColumns(), list, true, progress);
+    case RecordKind::Shift:
+        return fillTable(shiftTable, shiftColumns(), list, ck_use24hour->isChecked(), progress);
+    case RecordKind::PermanentSchedule:
+        return fillTable(permanentScheduleTable, permanentScheduleColumns(), list, true, progress);
+    default:
+        return false;
+    }
 }
 
 void Settings::fillGroupTable(const InfoList &list)
 {
-    fillTable(ui->groupTable, groupColumns(), list, true);
+    fillRows(RecordKind::Group, list);
 }
 
 void Settings::fillStaffTable(const InfoList &list)
 {
-    fillTable(staffTable, staffColumns(), list, true);
+    fillRows(RecordKind::Staff, list);
 }
 
 void Settings::fillShiftTable(const InfoList &list)
 {
-    fillTable(shiftTable, shiftColumns(), list, ck_use24hour->isChecked());
+    fillRows(RecordKind::Shift, list);
 }
 
 void Settings::fillPermanentScheduleTable(const InfoList &list)
 {
-    fillTable(permanentScheduleTable, permanentScheduleColumns(), list, true);
+    fillRows(RecordKind::PermanentSchedule, list);
 }
 
 void Settings::loadGroupTable()
@@ -636,57 +989,220 @@ void Settings::loadPermanentScheduleTable()
 }
 
 namespace {
-void readTable(const QTableWidget *table, const QVector<TableColumn> &columns, RecordKind kind, bool customers,
-               const InfoList &shifts, InfoList &list)
+// How the records of a table's rows are made: their keys in the order a record
+// keeps them, each with the column its value is read from (-1: a fixed value).
+struct RecordPlan
 {
-    const QString &infotype = RecordTables::table(kind).infotype;
-    list.reserve(list.size() + table->rowCount());
-    const QString none = noneText();
-    // Every row has the same keys: a copy of one record that holds them all
-    // takes the values in place, which costs far less than building each map.
-    InfoMap prototype;
-    prototype.setValue(Keys::InfoType, infotype);
+    struct Entry
+    {
+        QString key;
+        int column = -1;
+        QString value;
+    };
+    QVector<Entry> entries;
+};
+
+RecordPlan recordPlan(const QVector<TableColumn> &columns, const QString &infotype, bool customers)
+{
+    RecordPlan plan;
+    plan.entries.append({Keys::InfoType, -1, infotype});
     if (customers)
-        prototype.setValue(Keys::InfoSubtype, InfoSubtypes::Customer);
-    for (const TableColumn &column : columns) {
-        if (column.cell == Cell::Plain || column.cell == Cell::Choice || column.cell == Cell::Time)
-            prototype.setValue(column.key, QString());
+        plan.entries.append({Keys::InfoSubtype, -1, InfoSubtypes::Customer});
+    for (int column = 0; column < columns.size(); ++column) {
+        if (isReadBack(columns.at(column)))
+            plan.entries.append({columns.at(column).key, column, QString()});
     }
-    for (int row = 0; row < table->rowCount(); ++row) {
-        InfoMap record = prototype;
-        readRow(table, columns, row, record, none);
-        list.append(record);
+    std::sort(plan.entries.begin(), plan.entries.end(),
+              [](const RecordPlan::Entry &a, const RecordPlan::Entry &b) { return a.key < b.key; });
+    return plan;
+}
+
+QString planValue(const RecordPlan::Entry &entry, const QVector<TableColumn> &columns, const TableTexts &texts, int row,
+                  const QString &none)
+{
+    return entry.column < 0 ? entry.value : readValue(columns.at(entry.column), texts.at(row, entry.column), none);
+}
+
+// Whether record is the one the plan makes of a row: the same keys, the same
+// values. The keys must be the program's own, whose characters every record
+// shares: a record of the same texts made otherwise (its keys copies of their
+// own) is made anew, so that later walks over it compare no key texts.
+bool isPlannedRecord(const InfoMap &record, const RecordPlan &plan, const QVector<TableColumn> &columns,
+                     const TableTexts &texts, int row, const QString &none)
+{
+    const QMap<QString, QString> &values = record.values();
+    if (values.size() != plan.entries.size())
+        return false;
+    auto it = values.cbegin();
+    for (const RecordPlan::Entry &entry : plan.entries) {
+        if (it.key().constData() != entry.key.constData() || it.key().size() != entry.key.size())
+            return false;
+        if (entry.column < 0 ? !sameText(it.value(), entry.value)
+                             : !readsAs(columns.at(entry.column), texts.at(row, entry.column), it.value(), none))
+            return false;
+        ++it;
     }
-    // Rows read back after a load are in order already; checking costs far less than sorting.
-    const RecordOrder order = RecordOrder::of(kind, customers, shifts);
-    if (!order.isSorted(list))
-        order.sort(list);
+    return true;
+}
+
+InfoMap plannedRecord(const RecordPlan &plan, const QVector<TableColumn> &columns, const TableTexts &texts, int row,
+                      const QString &none)
+{
+    // The keys come in the record's own order, each placed at the end at once.
+    std::map<QString, QString> values;
+    for (const RecordPlan::Entry &entry : plan.entries)
+        values.emplace_hint(values.end(), entry.key, planValue(entry, columns, texts, row, none));
+    return InfoMap(QMap<QString, QString>(std::move(values)));
+}
+
+// The records a table's rows hold, in their kind's order; order gets the row of
+// each record (empty: the rows were in order). A row that still holds the record
+// previous has at its place takes that record, so a Save of rows mostly as they
+// were makes few records anew (and lets few go).
+InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &columns, RecordKind kind, bool customers,
+                      const InfoList &shifts, QVector<int> *order = nullptr, const InfoList &previous = InfoList(),
+                      const ProgressFunction &progress = ProgressFunction())
+{
+    const QString none = noneText();
+    const RecordTable &table = RecordTables::table(kind);
+    const QVector<SortKey> &sortKeys = customers && !table.customerOrder.isEmpty() ? table.customerOrder : table.order;
+    // The texts the order compares, found once rather than at every comparison:
+    // a value that is its cell's text is compared in place.
+    const QVector<int> keyColumns = sortColumns(columns, sortKeys);
+    const int stride = int(keyColumns.size());
+    static const QString noValue;
+    QVector<const QString *> keys(qsizetype(texts.rows) * stride, &noValue);
+    QVector<QString> made;
+    made.reserve(qsizetype(texts.rows) * stride);
+    for (int row = 0; row < texts.rows; ++row) {
+        for (int k = 0; k < stride; ++k) {
+            const int column = keyColumns.at(k);
+            if (column < 0)
+                continue;
+            const TableColumn &c = columns.at(column);
+            const QString &text = texts.at(row, column);
+            const QString *&key = keys[qsizetype(row) * stride + k];
+            if (c.cell == Cell::Plain || (c.cell == Cell::Choice && text != none)) {
+                key = &text;
+            } else if (c.cell != Cell::Choice) {
+                made.append(readValue(c, text, none));
+                key = &made.last();
+            }
+        }
+    }
+    const QVector<int> rowsInOrder =
+        rowOrder(RecordOrder(sortKeys, shifts), texts.rows,
+                 [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
+    keys.clear();
+    made.clear();
+
+    const RecordPlan plan = recordPlan(columns, table.infotype, customers);
+    InfoList list;
+    list.reserve(texts.rows);
+    for (int i = 0; i < texts.rows; ++i) {
+        if (progress && i % kProgressRows == 0)
+            progress(i, texts.rows);
+        const int row = rowsInOrder.isEmpty() ? i : rowsInOrder.at(i);
+        if (row < previous.size() && isPlannedRecord(previous.at(row), plan, columns, texts, row, none))
+            list.append(previous.at(row));
+        else
+            list.append(plannedRecord(plan, columns, texts, row, none));
+    }
+    if (order)
+        *order = rowsInOrder;
+    return list;
+}
+
+// Appends the records to list as the read-back gives them: sorted with what
+// list held before, which callers mostly leave empty.
+void appendSorted(InfoList &list, const InfoList &records, const RecordOrder &order)
+{
+    if (list.isEmpty()) {
+        list = records;
+        return;
+    }
+    list.append(records);
+    order.sort(list);
+}
+
+// The permanent schedules in their order: by group, then by the start time of
+// their shift (the first shift of that name among shifts); empty when they are
+// in order already.
+QVector<int> permanentScheduleOrder(const InfoList &rows, const InfoList &shifts)
+{
+    const QVector<SortKey> &sortKeys = RecordTables::table(RecordKind::PermanentSchedule).order;
+    const int stride = int(sortKeys.size());
+    QVector<QString> keys;
+    keys.reserve(rows.size() * stride);
+    for (const InfoMap &record : rows) {
+        for (const SortKey &key : sortKeys)
+            keys.append(record.getValue(key.key));
+    }
+    return rowOrder(RecordOrder(sortKeys, shifts), rows.size(),
+                    [&keys, stride](qsizetype row, int k) -> const QString & { return keys[row * stride + k]; });
+}
+
+InfoList inOrder(const InfoList &rows, const QVector<int> &order)
+{
+    if (order.isEmpty())
+        return rows;
+    InfoList list;
+    list.reserve(rows.size());
+    for (const int row : order)
+        list.append(rows.at(row));
+    return list;
 }
 } // namespace
 
 void Settings::readGroupTable(InfoList &list) const
 {
-    readTable(ui->groupTable, groupColumns(), RecordKind::Group, false, store.shifts, list);
+    appendSorted(list, readTableRows(RecordKind::Group), RecordOrder::of(RecordKind::Group, false, store.shifts));
 }
 
 void Settings::readStaffTable(InfoList &list) const
 {
-    readTable(staffTable, staffColumns(), RecordKind::Staff, false, store.shifts, list);
+    appendSorted(list, readTableRows(RecordKind::Staff), RecordOrder::of(RecordKind::Staff, false, store.shifts));
 }
 
 void Settings::readShiftTable(InfoList &list) const
 {
-    readTable(shiftTable, shiftColumns(), RecordKind::Shift, customerMode(), store.shifts, list);
+    appendSorted(list, readTableRows(RecordKind::Shift),
+                 RecordOrder::of(RecordKind::Shift, customerMode(), store.shifts));
+}
+
+InfoList Settings::readTableRows(RecordKind kind, const ProgressFunction &progress) const
+{
+    InfoList list;
+    switch (kind) {
+    case RecordKind::Group:
+        list = tableRecords(readTexts(ui->groupTable, progress), groupColumns(), kind, false, store.shifts);
+        break;
+    case RecordKind::Staff:
+        list = tableRecords(readTexts(staffTable, progress), staffColumns(), kind, false, store.shifts);
+        break;
+    case RecordKind::Shift:
+        list = tableRecords(readTexts(shiftTable, progress), shiftColumns(), kind, customerMode(), store.shifts);
+        break;
+    default:
+        break;
+    }
+    return list;
 }
 
 InfoList Settings::permanentScheduleRows() const
 {
+    return permanentScheduleRows(readTexts(permanentScheduleTable));
+}
+
+InfoList Settings::permanentScheduleRows(const TableTexts &texts) const
+{
+    const QString none = noneText();
     InfoList rows = permanentSchedules;
-    const int count = std::min(permanentScheduleTable->rowCount(), int(rows.size()));
+    const int count = std::min(texts.rows, int(rows.size()));
     for (int row = 0; row < count; ++row) {
         InfoMap &record = rows[row];
         record.setValue(Keys::InfoType, InfoTypes::PermanentSchedule);
-        readRow(permanentScheduleTable, permanentScheduleColumns(), row, record);
+        readRow(texts, permanentScheduleColumns(), row, record, none);
     }
     return rows;
 }
@@ -694,9 +1210,46 @@ InfoList Settings::permanentScheduleRows() const
 void Settings::readPermanentScheduleTable(InfoList &list)
 {
     permanentSchedules = permanentScheduleRows();
-    list = permanentSchedules;
-    if (!customerMode())
-        RecordOrder::of(RecordKind::PermanentSchedule, false, store.shifts).sort(list);
+    list = customerMode() ? permanentSchedules
+                          : inOrder(permanentSchedules, permanentScheduleOrder(permanentSchedules, store.shifts));
+}
+
+void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
+                             const TableTexts &texts, const QVector<int> &order, const InfoList &list,
+                             const ProgressFunction &progress)
+{
+    const bool use24h = kind != RecordKind::Shift || ck_use24hour->isChecked();
+    if (list.size() != texts.rows || table->rowCount() != texts.rows || table->columnCount() != texts.columns) {
+        setTableClean(kind, fillTable(table, columns, list, use24h, progress));
+        return;
+    }
+    // The rows already show the saved records, in their old places: only a
+    // cell whose text the saved record shows otherwise is written.
+    const QString none = noneText();
+    bool readsBack = true;
+    {
+        CellWriter writer(table);
+        for (int row = 0; row < texts.rows; ++row) {
+            if (progress && row % kProgressRows == 0)
+                progress(row, texts.rows);
+            const int from = order.isEmpty() ? row : order.at(row);
+            const InfoMap &record = list.at(row);
+            for (int column = 0; column < columns.size() && column < texts.columns; ++column) {
+                const TableColumn &c = columns.at(column);
+                const bool hasItem = texts.hasItem(row, column);
+                const QString &source = texts.at(from, column);
+                // A cell in place shows its record already: a plain value as it is,
+                // a choice unless it is empty and so comes to show "<None>".
+                if (from == row && hasItem && (c.cell == Cell::Plain || (c.cell == Cell::Choice && !source.isEmpty())))
+                    continue;
+                const QString text = shownValue(c, record, use24h, none, &source);
+                readsBack = readsBack && readsBackAs(c, text, record, none);
+                if (!hasItem || text != texts.at(row, column))
+                    writer.set(row, column, text);
+            }
+        }
+    }
+    setTableClean(kind, readsBack);
 }
 
 namespace {
@@ -732,13 +1285,13 @@ void Settings::on_btn_groupDelete_clicked()
 void Settings::on_btn_groupSave_clicked()
 {
     ui->groupTable->setCurrentCell(-1, -1);
-    if (!checkNotEmpty(ui->groupTable, 0, tr("Row %1: the name may not be empty."))
-        || !checkNotNoneText(ui->groupTable, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
+    WorkProgress progress(this, savingLabel(RecordKind::Group));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
+    const TableTexts texts = readTexts(ui->groupTable, progress.part(0, 10));
+    if (!checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
+        || !checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
         return;
-    InfoList list;
-    readGroupTable(list);
-    if (saveTable(RecordKind::Group, list))
-        loadGroupTable();
+    saveTableRows(RecordKind::Group, ui->groupTable, groupColumns(), texts, progress);
 }
 
 void Settings::on_btn_staffAdd_clicked()
@@ -754,14 +1307,15 @@ void Settings::on_btn_staffDelete_clicked()
 void Settings::on_btn_staffSave_clicked()
 {
     staffTable->setCurrentCell(-1, -1);
-    if (!checkNotEmpty(staffTable, 2, tr("Row %1: the ID may not be empty."))
-        || !checkSelectionValues(staffTable, 2, tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
-        || !checkUniqueValues(staffTable, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
+    WorkProgress progress(this, savingLabel(RecordKind::Staff));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
+    const TableTexts texts = readTexts(staffTable, progress.part(0, 10));
+    if (!checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
+        || !checkSelectionValues(staffTable, texts, 2,
+                                 tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
+        || !checkUniqueValues(staffTable, texts, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
-    InfoList list;
-    readStaffTable(list);
-    if (saveTable(RecordKind::Staff, list))
-        loadStaffTable();
+    saveTableRows(RecordKind::Staff, staffTable, staffColumns(), texts, progress);
 }
 
 void Settings::on_btn_shiftAdd_clicked()
@@ -779,15 +1333,15 @@ void Settings::on_btn_shiftDelete_clicked()
 void Settings::on_btn_shiftSave_clicked()
 {
     shiftTable->setCurrentCell(-1, -1);
-    if (!checkNotEmpty(shiftTable, 0, tr("Row %1: the name may not be empty."))
-        || !checkSelectionValues(shiftTable, 0,
+    WorkProgress progress(this, savingLabel(RecordKind::Shift));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
+    const TableTexts texts = readTexts(shiftTable, progress.part(0, 10));
+    if (!checkNotEmpty(shiftTable, texts, 0, tr("Row %1: the name may not be empty."))
+        || !checkSelectionValues(shiftTable, texts, 0,
                                  tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."))
-        || !checkUniqueValues(shiftTable, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
+        || !checkUniqueValues(shiftTable, texts, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
         return;
-    InfoList list;
-    readShiftTable(list);
-    if (saveTable(RecordKind::Shift, list))
-        loadShiftTable(true);
+    saveTableRows(RecordKind::Shift, shiftTable, shiftColumns(), texts, progress);
 }
 
 void Settings::on_btn_permanentScheduleAdd_clicked()
@@ -809,10 +1363,31 @@ void Settings::on_btn_permanentScheduleDelete_clicked()
 void Settings::on_btn_permanentScheduleSave_clicked()
 {
     permanentScheduleTable->setCurrentCell(-1, -1);
-    InfoList list;
-    readPermanentScheduleTable(list);
-    if (saveTable(RecordKind::PermanentSchedule, list))
-        loadPermanentScheduleTable();
+    WorkProgress progress(this, savingLabel(RecordKind::PermanentSchedule));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
+    const TableTexts texts = readTexts(permanentScheduleTable, progress.part(0, 10));
+    // The rows' records keep the cells written in, saved or not.
+    permanentSchedules = permanentScheduleRows(texts);
+    const QVector<int> order = customerMode() ? QVector<int>() : permanentScheduleOrder(permanentSchedules, store.shifts);
+    const InfoList list = inOrder(permanentSchedules, order);
+    if (!saveRows(RecordKind::PermanentSchedule, list, true, &progress, progress.part(15, 90)))
+        return;
+    permanentSchedules = list;
+    showSavedRows(RecordKind::PermanentSchedule, permanentScheduleTable, permanentScheduleColumns(), texts, order, list,
+                  progress.part(90, 100));
+}
+
+bool Settings::saveTableRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
+                             const TableTexts &texts, WorkProgress &progress)
+{
+    QVector<int> order;
+    const InfoList list = tableRecords(texts, columns, kind, kind == RecordKind::Shift && customerMode(), store.shifts,
+                                       &order, storedRows[kind].seen.rows, progress.part(10, 15));
+    if (!saveRows(kind, list, true, &progress, progress.part(15, 90)))
+        return false;
+    // The table shows the saved records in their order, as a load from the cache would.
+    showSavedRows(kind, table, columns, texts, order, list, progress.part(90, 100));
+    return true;
 }
 
 bool Settings::saveTable(RecordKind kind, const InfoList &list)
@@ -820,7 +1395,15 @@ bool Settings::saveTable(RecordKind kind, const InfoList &list)
     return saveRows(kind, list, true);
 }
 
-bool Settings::checkNotNoneText(QTableWidget *table, int column, const QString &message)
+void Settings::warnOverWork(const QString &text)
+{
+    // The message takes the place of the progress shown so far.
+    if (work)
+        work->hide();
+    Prompt::warn(this, text);
+}
+
+bool Settings::checkNotNoneText(QTableWidget *table, const TableTexts &texts, int column, const QString &message)
 {
     // The tables show an empty group as this text and read the text back as no
     // group, so a group of that name would lose its members at the next Save of
@@ -828,10 +1411,10 @@ bool Settings::checkNotNoneText(QTableWidget *table, int column, const QString &
     // in English too.
     const QString none = noneText();
     const QString english = QStringLiteral("<None>");
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString value = cellText(table, row, column);
+    for (int row = 0; row < texts.rows; ++row) {
+        const QString &value = texts.at(row, column);
         if (value == none || value == english) {
-            Prompt::warn(this, message.arg(QString::number(row + 1), value));
+            warnOverWork(message.arg(QString::number(row + 1), value));
             table->setCurrentCell(row, column);
             return false;
         }
@@ -839,12 +1422,12 @@ bool Settings::checkNotNoneText(QTableWidget *table, int column, const QString &
     return true;
 }
 
-bool Settings::checkSelectionValues(QTableWidget *table, int column, const QString &message)
+bool Settings::checkSelectionValues(QTableWidget *table, const TableTexts &texts, int column, const QString &message)
 {
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString value = cellText(table, row, column);
+    for (int row = 0; row < texts.rows; ++row) {
+        const QString &value = texts.at(row, column);
         if (!StaffSelection::isValidValue(value)) {
-            Prompt::warn(this, message.arg(row + 1).arg(value));
+            warnOverWork(message.arg(row + 1).arg(value));
             table->setCurrentCell(row, column);
             return false;
         }
@@ -852,34 +1435,92 @@ bool Settings::checkSelectionValues(QTableWidget *table, int column, const QStri
     return true;
 }
 
-bool Settings::checkUniqueValues(QTableWidget *table, int column, const QString &message)
+namespace {
+// The text a value is compared by when case is ignored; plain ASCII needs no
+// new string unless it holds capitals.
+QString foldedCase(const QString &value)
 {
-    QHash<QString, int> firstRows;
-    firstRows.reserve(table->rowCount());
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QString value = cellText(table, row, column);
-        const QString key = value.toCaseFolded();
-        const auto it = firstRows.constFind(key);
-        if (it == firstRows.constEnd()) {
-            firstRows.insert(key, row);
-        } else {
-            // One pass, so that a value holding "%3" stays as it is.
-            Prompt::warn(this, message.arg(QString::number(row + 1), value, QString::number(it.value() + 1)));
-            table->setCurrentCell(row, column);
-            return false;
-        }
-    }
-    return true;
+    return value.toCaseFolded();
 }
 
-bool Settings::checkNotEmpty(QTableWidget *table, int column, const QString &message)
+// A hash of the value's folded text, without making that text when the value
+// is plain ASCII, where folding only lowers the capitals.
+quint64 foldedHash(const QString &value)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](char16_t unit) {
+        hash ^= unit;
+        hash *= 1099511628211ULL;
+    };
+    const char16_t *units = reinterpret_cast<const char16_t *>(value.constData());
+    const qsizetype size = value.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= units[i];
+    if (any < 0x80) {
+        for (qsizetype i = 0; i < size; ++i)
+            mix(units[i] >= u'A' && units[i] <= u'Z' ? char16_t(units[i] + (u'a' - u'A')) : units[i]);
+        return hash;
+    }
+    const QString folded = foldedCase(value);
+    for (const QChar c : folded)
+        mix(c.unicode());
+    return hash;
+}
+} // namespace
+
+bool Settings::checkUniqueValues(QTableWidget *table, const TableTexts &texts, int column, const QString &message)
+{
+    // The rows sorted by the hash of their folded value: rows that could share
+    // a value lie side by side, and only those are compared.
+    struct Entry
+    {
+        quint64 hash;
+        int row;
+    };
+    std::vector<Entry> entries(size_t(texts.rows));
+    for (int row = 0; row < texts.rows; ++row)
+        entries[size_t(row)] = {foldedHash(texts.at(row, column)), row};
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry &a, const Entry &b) { return a.hash != b.hash ? a.hash < b.hash : a.row < b.row; });
+    // The first row whose value an earlier row holds, and the first row holding it.
+    int repeated = -1;
+    int earlier = -1;
+    for (size_t start = 0; start < entries.size();) {
+        size_t end = start + 1;
+        while (end < entries.size() && entries[end].hash == entries[start].hash)
+            ++end;
+        for (size_t j = start + 1; j < end; ++j) {
+            const int row = entries[j].row;
+            if (repeated >= 0 && row >= repeated)
+                break;
+            const QString folded = foldedCase(texts.at(row, column));
+            for (size_t i = start; i < j; ++i) {
+                if (foldedCase(texts.at(entries[i].row, column)) == folded) {
+                    repeated = row;
+                    earlier = entries[i].row;
+                    break;
+                }
+            }
+        }
+        start = end;
+    }
+    if (repeated < 0)
+        return true;
+    // One pass, so that a value holding "%3" stays as it is.
+    warnOverWork(message.arg(QString::number(repeated + 1), texts.at(repeated, column), QString::number(earlier + 1)));
+    table->setCurrentCell(repeated, column);
+    return false;
+}
+
+bool Settings::checkNotEmpty(QTableWidget *table, const TableTexts &texts, int column, const QString &message)
 {
     // An empty key could be stored, but an empty group name passes for "no
     // group", and selection texts skip empty parts, so an empty id or shift
     // name could never be found in a schedule again.
-    for (int row = 0; row < table->rowCount(); ++row) {
-        if (cellText(table, row, column).isEmpty()) {
-            Prompt::warn(this, message.arg(row + 1));
+    for (int row = 0; row < texts.rows; ++row) {
+        if (texts.at(row, column).isEmpty()) {
+            warnOverWork(message.arg(row + 1));
             table->setCurrentCell(row, column);
             return false;
         }

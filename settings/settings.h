@@ -1,10 +1,13 @@
 #pragma once
 
 #include "datastore/infomap.h"
+#include "datastore/progress.h"
 #include "datastore/recordtables.h"
+#include "datastore/scheduledatabase.h"
 
 #include <QDialog>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QTime>
 
@@ -15,6 +18,12 @@ class QListWidget;
 class ScheduleDatabase;
 class QListWidgetItem;
 class QTableWidget;
+class WorkProgress;
+
+namespace SettingsTable {
+struct Column;
+struct Texts;
+} // namespace SettingsTable
 
 namespace Ui {
 class Settings;
@@ -156,7 +165,8 @@ private:
     QListWidget *listWidget(RecordKind kind) const;
     InfoList &listRecords(RecordKind kind);
     void setListItem(RecordKind kind, QListWidgetItem *item, const InfoMap &info);
-    void fillList(RecordKind kind, const InfoList &list, bool append);
+    void fillList(RecordKind kind, const InfoList &list, bool append,
+                  const ProgressFunction &progress = ProgressFunction());
     void loadList(RecordKind kind);
     // Runs the kind's record dialog on record; true when accepted.
     bool editRecord(RecordKind kind, InfoMap &record);
@@ -167,53 +177,87 @@ private:
     void listItemChanged(RecordKind kind, QListWidgetItem *item);
     void importList(RecordKind kind);
     void exportList(RecordKind kind);
+    // The Import and Export buttons of the groups, employees and shifts.
+    void importTable(RecordKind kind);
+    void exportTable(RecordKind kind, QTableWidget *table);
 
     void setupTables();
     // The title a kind's table or list goes by in messages.
     QString kindName(RecordKind kind) const;
+    // The labels of the progress of long work on a kind.
+    QString importingLabel(RecordKind kind) const;
+    QString exportingLabel(RecordKind kind) const;
+    QString savingLabel(RecordKind kind) const;
     // Reads every table and list from the plan when the dialog opens; what cannot
     // be read is named in one message.
     void readStoredRows();
     // Shows rows in the kind's table or list (and the member beside it).
-    void showRows(RecordKind kind, const InfoList &rows);
+    void showRows(RecordKind kind, const InfoList &rows, const ProgressFunction &progress = ProgressFunction());
+    // Fills a table with the records; true when it then reads back as them.
+    bool fillRows(RecordKind kind, const InfoList &list, const ProgressFunction &progress = ProgressFunction());
     // Reads the kind from the plan again and shows it; false, after saying why,
     // when that failed.
     bool rereadRows(RecordKind kind);
     void warnUnread(const QStringList &names, const QString &reason);
     // The kind's records as its table or list holds them now.
     InfoList shownRows(RecordKind kind);
+    // Whether the kind's table or list shows, unedited since, what the dialog
+    // last read or saved of it, so that it cannot differ from that.
+    bool showsStoredRows(RecordKind kind);
+    void setTableClean(RecordKind kind, bool clean);
     // Stores list as the kind's rows. A kind that could not be read, or whose
     // stored rows another program changed since the dialog read them, is not
     // stored before the user has chosen; withReason adds the database's message
-    // to "Save failed!". True when stored.
-    bool saveRows(RecordKind kind, const InfoList &list, bool withReason);
+    // to "Save failed!". progress gives way to the questions and messages;
+    // writing is told of the rows written. True when stored.
+    bool saveRows(RecordKind kind, const InfoList &list, bool withReason, WorkProgress *progress = nullptr,
+                  const ProgressFunction &writing = ProgressFunction());
+    // The records of the groups, employees or shifts table, in their order.
+    InfoList readTableRows(RecordKind kind, const ProgressFunction &progress = ProgressFunction()) const;
     // The permanent-schedule records with the cells of their rows written in,
     // in row order.
     InfoList permanentScheduleRows() const;
+    InfoList permanentScheduleRows(const SettingsTable::Texts &texts) const;
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
+    // Stores the rows a table showed when texts were read and shows them in
+    // their stored order; on a refusal warns and changes nothing.
+    bool saveTableRows(RecordKind kind, QTableWidget *table, const QVector<SettingsTable::Column> &columns,
+                       const SettingsTable::Texts &texts, WorkProgress &progress);
+    // After a Save: the table showed texts; it comes to show list, whose record
+    // i came from row order[i] (order empty: from row i).
+    void showSavedRows(RecordKind kind, QTableWidget *table, const QVector<SettingsTable::Column> &columns,
+                       const SettingsTable::Texts &texts, const QVector<int> &order, const InfoList &list,
+                       const ProgressFunction &progress);
+    // Warns, in place of the progress of the work that runs, if any.
+    void warnOverWork(const QString &text);
+    WorkProgress *work = nullptr; // the progress of the Save that runs
     // Refuses an empty key; message names the row (%1).
-    bool checkNotEmpty(QTableWidget *table, int column, const QString &message);
+    bool checkNotEmpty(QTableWidget *table, const SettingsTable::Texts &texts, int column, const QString &message);
     // Refuses a group name that reads as no group, translated or not; message
     // names the row (%1) and the name (%2).
-    bool checkNotNoneText(QTableWidget *table, int column, const QString &message);
+    bool checkNotNoneText(QTableWidget *table, const SettingsTable::Texts &texts, int column, const QString &message);
     // Refuses ids and shift names that the stored selection texts could not
     // hold; message names the row (%1) and the value (%2).
-    bool checkSelectionValues(QTableWidget *table, int column, const QString &message);
+    bool checkSelectionValues(QTableWidget *table, const SettingsTable::Texts &texts, int column,
+                              const QString &message);
     // Refuses a value that an earlier row holds already, ignoring case as the
     // schedule cells do; message names the row (%1), the value (%2) and the
     // earlier row (%3).
-    bool checkUniqueValues(QTableWidget *table, int column, const QString &message);
+    bool checkUniqueValues(QTableWidget *table, const SettingsTable::Texts &texts, int column, const QString &message);
 
     // What the plan stored of one kind when the dialog last read or saved it. A
     // table or list that still shows these rows has nothing to lose, and Save
     // checks that the plan still holds them before replacing them.
     struct StoredRows
     {
-        InfoList rows;     // when the last read failed: what the kind showed before
-        bool read = false; // false while the last read failed
+        ScheduleDatabase::SeenRows seen; // when the last read failed: what the kind showed before
+        bool read = false;               // false while the last read failed
     };
     QMap<RecordKind, StoredRows> storedRows;
+    // The tables that show, unedited since, the rows they were last filled with
+    // from storedRows, and read back as them.
+    QSet<RecordKind> cleanTables;
 
     ScheduleDatabase &store;
     std::unique_ptr<Ui::Settings> ui;

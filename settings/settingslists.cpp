@@ -6,6 +6,7 @@
 #include "settings/holidaysettings.h"
 #include "settings/lockemployee.h"
 #include "settings/vacationsettings.h"
+#include "settings/workprogress.h"
 #include "ui_settings.h"
 #include "widgets/dialogrunner.h"
 
@@ -15,16 +16,32 @@ namespace {
 // The item text "date what": a repeating holiday recurs every year, so its
 // year would only mislead. A record without "repeat" or "valid" counts as
 // repeating and in force, as the record dialogs show it.
+QString recordText(const InfoMap &info, const QString &whatKey, bool shortenRepeating)
+{
+    QString date = info.getValue(Keys::Date);
+    if (shortenRepeating && info.getIntValue(Keys::Repeat, 1) != 0)
+        date = date.right(5);
+    return QStringLiteral("%1 %2").arg(date, info.getValue(whatKey));
+}
+
+Qt::CheckState recordCheck(const InfoMap &info)
+{
+    return info.getIntValue(Keys::Valid, 1) != 0 ? Qt::Checked : Qt::Unchecked;
+}
+
 void showRecord(QListWidgetItem *item, const InfoMap &info, const QString &whatKey, bool shortenRepeating)
 {
     // A change of the program's own would reach the check-box handler, which takes
     // only the user's clicks, and rewrite "valid" of whatever record sits at that row.
     const QSignalBlocker blocker(item->listWidget());
-    QString date = info.getValue(Keys::Date);
-    if (shortenRepeating && info.getIntValue(Keys::Repeat, 1) != 0)
-        date = date.right(5);
-    item->setText(QStringLiteral("%1 %2").arg(date, info.getValue(whatKey)));
-    item->setCheckState(info.getIntValue(Keys::Valid, 1) != 0 ? Qt::Checked : Qt::Unchecked);
+    item->setText(recordText(info, whatKey, shortenRepeating));
+    item->setCheckState(recordCheck(info));
+}
+
+// What a kind's items show: the key after the date, and whether a repeating date drops its year.
+QString whatKey(RecordKind kind)
+{
+    return kind == RecordKind::Holiday ? Keys::Name : Keys::StaffIds;
 }
 
 template <typename Dialog>
@@ -102,32 +119,56 @@ bool Settings::editRecord(RecordKind kind, InfoMap &record)
 
 void Settings::setHolidayItem(QListWidgetItem *item, const InfoMap &info)
 {
-    showRecord(item, info, Keys::Name, true);
+    showRecord(item, info, whatKey(RecordKind::Holiday), true);
 }
 
 void Settings::setVacationItem(QListWidgetItem *item, const InfoMap &info)
 {
-    showRecord(item, info, Keys::StaffIds, false);
+    showRecord(item, info, whatKey(RecordKind::Vacation), false);
 }
 
 void Settings::setLockItem(QListWidgetItem *item, const InfoMap &info)
 {
-    showRecord(item, info, Keys::StaffIds, false);
+    showRecord(item, info, whatKey(RecordKind::Lock), false);
 }
 
-void Settings::fillList(RecordKind kind, const InfoList &list, bool append)
+void Settings::fillList(RecordKind kind, const InfoList &list, bool append, const ProgressFunction &progress)
 {
     QListWidget *widget = listWidget(kind);
     // As in showRecord: the check-box handler sees none of these changes.
     const QSignalBlocker blocker(widget);
     if (!append)
         widget->clear();
-    for (const InfoMap &info : list) {
-        auto *item = new QListWidgetItem(widget);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
-        setListItem(kind, item, info);
+    if (list.isEmpty())
+        return;
+    // The items come in one insertion, with their texts; then their check boxes,
+    // with the model's signals held back and the views told once: a signal for
+    // every item costs more than the item in a long list.
+    const QString key = whatKey(kind);
+    const bool shortenRepeating = kind == RecordKind::Holiday;
+    const qsizetype total = list.size() * 2;
+    QStringList texts;
+    texts.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (progress && i % 4096 == 0)
+            progress(i, total);
+        texts.append(recordText(list.at(i), key, shortenRepeating));
     }
+    const int first = widget->count();
+    widget->addItems(texts);
+    texts.clear();
+    QAbstractItemModel *model = widget->model();
+    {
+        const QSignalBlocker modelBlocker(model);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (progress && i % 4096 == 0)
+                progress(list.size() + i, total);
+            QListWidgetItem *item = widget->item(first + int(i));
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(recordCheck(list.at(i)));
+        }
+    }
+    emit model->dataChanged(model->index(first, 0), model->index(first + int(list.size()) - 1, 0));
 }
 
 void Settings::fillHolidayList(const InfoList &list, bool append)
@@ -208,7 +249,8 @@ void Settings::removeListRecord(RecordKind kind)
 
 void Settings::saveList(RecordKind kind)
 {
-    saveRows(kind, listRecords(kind), false);
+    WorkProgress progress(this, savingLabel(kind));
+    saveRows(kind, listRecords(kind), false, &progress, progress.part(0, 100));
 }
 
 void Settings::listItemChanged(RecordKind kind, QListWidgetItem *item)

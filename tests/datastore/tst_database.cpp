@@ -1642,8 +1642,8 @@ void TestScheduleDatabase::twoStoresKeepApart()
         if (operation == QLatin1String("save groups")) {
             done = first.saveGroupInfo({record({{"infotype", "group"}, {"name", "Here"}})});
         } else if (operation == QLatin1String("checked save of employees")) {
-            done = first.saveIfUnchanged(RecordKind::Staff, {record({{"infotype", "staff"}, {"id", "new"}})},
-                                         first.staffs)
+            ScheduleDatabase::SeenRows seen{first.staffs, ScheduleDatabase::RowsMark()};
+            done = first.saveIfUnchanged(RecordKind::Staff, {record({{"infotype", "staff"}, {"id", "new"}})}, seen)
                    == ScheduleDatabase::CheckedSave::Saved;
         } else if (operation == QLatin1String("insert rows")) {
             done = first.insertScheduleInfo({scheduleRow("2026-04-02", "Kitchen", "Early", "E002")});
