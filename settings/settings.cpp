@@ -1090,9 +1090,9 @@ InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &colum
             }
         }
     }
-    const QVector<int> rowsInOrder =
-        rowOrder(RecordOrder(sortKeys, shifts), texts.rows,
-                 [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
+    const QVector<int> rowsInOrder = rowOrder(
+        RecordOrder(sortKeys, shifts), texts.rows,
+        [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
     keys.clear();
     made.clear();
 
@@ -1287,10 +1287,16 @@ void Settings::on_btn_groupSave_clicked()
     ui->groupTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Group));
     const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    const TableTexts texts = readTexts(ui->groupTable, progress.part(0, 10));
+    const InfoList unedited = uneditedRows(RecordKind::Group);
+    const TableTexts texts = unedited.isEmpty() ? readTexts(ui->groupTable, progress.part(0, 10))
+                                                : keyTexts(ui->groupTable, unedited, 0, Keys::Name);
     if (!checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
         || !checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
         return;
+    if (!unedited.isEmpty()) {
+        saveRows(RecordKind::Group, unedited, true, &progress, progress.part(10, 100));
+        return;
+    }
     saveTableRows(RecordKind::Group, ui->groupTable, groupColumns(), texts, progress);
 }
 
@@ -1309,12 +1315,18 @@ void Settings::on_btn_staffSave_clicked()
     staffTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Staff));
     const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    const TableTexts texts = readTexts(staffTable, progress.part(0, 10));
+    const InfoList unedited = uneditedRows(RecordKind::Staff);
+    const TableTexts texts = unedited.isEmpty() ? readTexts(staffTable, progress.part(0, 10))
+                                                : keyTexts(staffTable, unedited, 2, Keys::Id);
     if (!checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
         || !checkSelectionValues(staffTable, texts, 2,
                                  tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
         || !checkUniqueValues(staffTable, texts, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
+    if (!unedited.isEmpty()) {
+        saveRows(RecordKind::Staff, unedited, true, &progress, progress.part(10, 100));
+        return;
+    }
     saveTableRows(RecordKind::Staff, staffTable, staffColumns(), texts, progress);
 }
 
@@ -1368,13 +1380,42 @@ void Settings::on_btn_permanentScheduleSave_clicked()
     const TableTexts texts = readTexts(permanentScheduleTable, progress.part(0, 10));
     // The rows' records keep the cells written in, saved or not.
     permanentSchedules = permanentScheduleRows(texts);
-    const QVector<int> order = customerMode() ? QVector<int>() : permanentScheduleOrder(permanentSchedules, store.shifts);
+    const QVector<int> order = customerMode() ? QVector<int>()
+                                              : permanentScheduleOrder(permanentSchedules, store.shifts);
     const InfoList list = inOrder(permanentSchedules, order);
     if (!saveRows(RecordKind::PermanentSchedule, list, true, &progress, progress.part(15, 90)))
         return;
     permanentSchedules = list;
     showSavedRows(RecordKind::PermanentSchedule, permanentScheduleTable, permanentScheduleColumns(), texts, order, list,
                   progress.part(90, 100));
+}
+
+InfoList Settings::uneditedRows(RecordKind kind)
+{
+    // Every column of these tables is stored as its cell reads, so a clean table
+    // holds the very records it was filled with; those in their order are what
+    // reading the cells back would give.
+    if ((kind != RecordKind::Group && kind != RecordKind::Staff) || !cleanTables.contains(kind))
+        return InfoList();
+    const StoredRows &stored = storedRows[kind];
+    const QTableWidget *table = kind == RecordKind::Group ? ui->groupTable : staffTable;
+    if (!stored.read || stored.seen.rows.size() != table->rowCount()
+        || !RecordOrder::of(kind, false, store.shifts).isSorted(stored.seen.rows))
+        return InfoList();
+    return stored.seen.rows;
+}
+
+TableTexts Settings::keyTexts(const QTableWidget *table, const InfoList &rows, int column, const QString &key)
+{
+    // The checks look at the key column alone.
+    TableTexts texts;
+    texts.rows = int(rows.size());
+    texts.columns = table->columnCount();
+    texts.texts.resize(qsizetype(texts.rows) * texts.columns);
+    texts.hasItems.assign(size_t(texts.texts.size()), true);
+    for (int row = 0; row < texts.rows; ++row)
+        texts.texts[texts.index(row, column)] = rows.at(row).getValue(key);
+    return texts;
 }
 
 bool Settings::saveTableRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
