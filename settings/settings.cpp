@@ -483,6 +483,7 @@ Settings::Settings(ScheduleDatabase &store, QWidget *parent)
     ck_use24hour = ui->ck_use24hour;
 
     setupTables();
+    setupLists();
 
     loadOptions();
     // After the options, so that the shift times show in the stored form.
