@@ -261,6 +261,27 @@ public:
         m_table->setItem(row, column, new QTableWidgetItem(text));
         changed(row);
     }
+    // Moves the rows' items: row i comes to hold what row from[i] held, so
+    // that their texts need not be written anew.
+    void moveRows(const QVector<int> &from)
+    {
+        const int columns = m_table->columnCount();
+        std::vector<QTableWidgetItem *> items(size_t(from.size()) * size_t(columns));
+        for (int row = 0; row < from.size(); ++row) {
+            for (int column = 0; column < columns; ++column)
+                items[size_t(row) * size_t(columns) + size_t(column)] = m_table->takeItem(row, column);
+        }
+        for (int row = 0; row < from.size(); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (QTableWidgetItem *item = items[size_t(from.at(row)) * size_t(columns) + size_t(column)])
+                    m_table->setItem(row, column, item);
+            }
+        }
+        if (!from.isEmpty()) {
+            changed(0);
+            changed(int(from.size()) - 1);
+        }
+    }
 
 private:
     void changed(int row)
@@ -1224,12 +1245,14 @@ void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector
         setTableClean(kind, fillTable(table, columns, list, use24h, progress));
         return;
     }
-    // The rows already show the saved records, in their old places: only a
-    // cell whose text the saved record shows otherwise is written.
+    // The rows already show the saved records, in their old places: the rows
+    // move to their new places, and then only a cell whose text the saved
+    // record shows otherwise is written.
     const QString none = noneText();
     bool readsBack = true;
     {
         CellWriter writer(table);
+        writer.moveRows(order);
         for (int row = 0; row < texts.rows; ++row) {
             if (progress && row % kProgressRows == 0)
                 progress(row, texts.rows);
@@ -1237,15 +1260,16 @@ void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector
             const InfoMap &record = list.at(row);
             for (int column = 0; column < columns.size() && column < texts.columns; ++column) {
                 const TableColumn &c = columns.at(column);
-                const bool hasItem = texts.hasItem(row, column);
+                // The cell holds what the row the record came from held.
+                const bool hasItem = texts.hasItem(from, column);
                 const QString &source = texts.at(from, column);
-                // A cell in place shows its record already: a plain value as it is,
-                // a choice unless it is empty and so comes to show "<None>".
-                if (from == row && hasItem && (c.cell == Cell::Plain || (c.cell == Cell::Choice && !source.isEmpty())))
+                // A cell shows its record already: a plain value as it is, a
+                // choice unless it is empty and so comes to show "<None>".
+                if (hasItem && (c.cell == Cell::Plain || (c.cell == Cell::Choice && !source.isEmpty())))
                     continue;
                 const QString text = shownValue(c, record, use24h, none, &source);
                 readsBack = readsBack && readsBackAs(c, text, record, none);
-                if (!hasItem || text != texts.at(row, column))
+                if (!hasItem || text != source)
                     writer.set(row, column, text);
             }
         }
