@@ -4,6 +4,7 @@
 #include "datastore/csvfile.h"
 #include "datastore/datapaths.h"
 #include "datastore/prompt.h"
+#include "datastore/readsoon.h"
 #include "datastore/recordtables.h"
 #include "datastore/sqlitelink.h"
 
@@ -1074,15 +1075,6 @@ bool writeEach(RowWriter &insert, const RecordTable &table, qsizetype count, Row
     return ok;
 }
 
-// A hint that memory is about to be read.
-inline void readSoon(const void *address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    Q_UNUSED(address);
-#endif
-}
 } // namespace
 
 bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list, const ProgressFunction &progress)

@@ -34,6 +34,21 @@ struct ScheduleEngine::CheckWalk
         messages.append(text);
         return !repair && messages.size() >= kCheckLimit;
     }
+
+    // A cell that must hold nobody: a repair empties it, a check adds the
+    // problem in the words message() gives.
+    template <typename Cell, typename Message>
+    bool clearOrAdd(Cell &cell, Message message)
+    {
+        if (cell.staff.isEmpty())
+            return false;
+        if (repair) {
+            cell.staff.clear();
+            cell.changed = true;
+            return false;
+        }
+        return add(message());
+    }
 };
 
 // One permanent schedule's row on one date of the cycle, as the walk reads and mends it.
@@ -205,17 +220,12 @@ bool ScheduleEngine::walkScheduleDates(CheckWalk &walk, const InfoMap &schedule,
 
 bool ScheduleEngine::checkHolidayCell(CheckWalk &walk, CheckCell &cell) const
 {
-    if (cell.staff.isEmpty())
-        return false;
-    if (walk.repair) {
-        cell.staff.clear();
-        cell.changed = true;
-        return false;
-    }
-    return walk.add(QCoreApplication::translate("ScheduleEngine",
-                                                "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
-                                                "Do not require employees,don't assign employees work for that day")
-                        .arg(walk.dateTexts.at(cell.dateIndex), cell.groupText, cell.shift));
+    return walk.clearOrAdd(cell, [&] {
+        return QCoreApplication::translate("ScheduleEngine",
+                                           "Date:[%1]Group:[%2]Shift:[%3], that day is during the holidays. "
+                                           "Do not require employees,don't assign employees work for that day")
+            .arg(walk.dateTexts.at(cell.dateIndex), cell.groupText, cell.shift);
+    });
 }
 
 bool ScheduleEngine::checkCellEmployees(CheckWalk &walk, CheckCell &cell) const
@@ -265,17 +275,11 @@ bool ScheduleEngine::checkCellNeed(CheckWalk &walk, CheckCell &cell, int need) c
     const QString &dateText = walk.dateTexts.at(cell.dateIndex);
     const int count = int(cell.staff.size());
     if (need == 0) {
-        if (cell.staff.isEmpty())
-            return false;
-        if (walk.repair) {
-            cell.staff.clear();
-            cell.changed = true;
-            return false;
-        }
-        return walk.add(QCoreApplication::translate("ScheduleEngine",
-                                                    "Date:[%1]Group:[%2]Shift:[%3]. Do not require "
-                                                    "employees,don't assign employees work for that day")
-                            .arg(dateText, cell.groupText, cell.shift));
+        return walk.clearOrAdd(cell, [&] {
+            return QCoreApplication::translate("ScheduleEngine", "Date:[%1]Group:[%2]Shift:[%3]. Do not require "
+                                                                 "employees,don't assign employees work for that day")
+                .arg(dateText, cell.groupText, cell.shift);
+        });
     }
     if (need < 0 || count == need)
         return false;

@@ -4,6 +4,7 @@
 #include "datastore/datapaths.h"
 #include "datastore/lookups.h"
 #include "datastore/prompt.h"
+#include "datastore/readsoon.h"
 #include "datastore/recordkeys.h"
 #include "datastore/scheduledatabase.h"
 #include "settings/tabledelegate.h"
@@ -298,16 +299,6 @@ private:
     int m_firstRow = -1;
     int m_lastRow = -1;
 };
-
-// A hint that memory is about to be read.
-inline void readSoon(const void *address)
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    Q_UNUSED(address);
-#endif
-}
 
 // Progress is told every this many rows.
 constexpr int kProgressRows = 4096;

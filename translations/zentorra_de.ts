@@ -809,6 +809,18 @@ Verwerfen: das hier Angezeigte verwerfen und zeigen, was der Plan enthält.</tra
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Zeile %1: Der Name „%2“ ist für „keine Gruppe“ reserviert.</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 werden importiert...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>%1 werden exportiert...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 werden gespeichert...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

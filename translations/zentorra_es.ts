@@ -809,6 +809,18 @@ Descartar: descartar lo que se muestra aquí y mostrar lo que guarda el horario.
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Fila %1: el nombre «%2» está reservado para «sin grupo».</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importando: %1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportando: %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Guardando: %1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

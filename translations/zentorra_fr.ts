@@ -809,6 +809,18 @@ Ne pas tenir compte : abandonner ce qui est affiché ici et montrer ce que conti
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Ligne %1 : le nom « %2 » est réservé à l&apos;absence de groupe.</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importation : %1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportation : %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Enregistrement : %1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

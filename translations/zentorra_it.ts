@@ -809,6 +809,18 @@ Discard: scartare ciò che è mostrato qui e mostrare ciò che contiene il piano
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Riga %1: il nome «%2» è riservato a «nessun gruppo».</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importazione: %1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Esportazione: %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Salvataggio: %1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

@@ -809,6 +809,18 @@ Discard: drop what is shown here and show what the plan stores.</source>
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>%1 行目: 名前「%2」は「グループなし」用に予約されています。</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>%1 をインポートしています...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>%1 をエクスポートしています...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>%1 を保存しています...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

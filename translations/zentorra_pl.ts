@@ -809,6 +809,18 @@ Odrzuć: odrzuć to, co jest tu pokazane, i pokaż zawartość grafiku.</transla
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Wiersz %1: nazwa „%2” jest zarezerwowana dla braku grupy.</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Importowanie: %1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Eksportowanie: %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Zapisywanie: %1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

@@ -809,6 +809,18 @@ Discard: drop what is shown here and show what the plan stores.</source>
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>Строка %1: имя «%2» зарезервировано для «без группы».</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>Импорт: %1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Экспорт: %1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>Сохранение: %1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

@@ -809,6 +809,18 @@ Discard: drop what is shown here and show what the plan stores.</source>
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>第 %1 行：名称“%2”保留表示“无组”。</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>正在导入%1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>正在导出%1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>正在保存%1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>

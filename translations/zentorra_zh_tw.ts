@@ -809,6 +809,18 @@ Discard: drop what is shown here and show what the plan stores.</source>
         <source>Row %1: the name &quot;%2&quot; is reserved for no group.</source>
         <translation>第 %1 列：名稱「%2」保留表示「無群組」。</translation>
     </message>
+    <message>
+        <source>Importing %1...</source>
+        <translation>正在匯入%1...</translation>
+    </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>正在匯出%1...</translation>
+    </message>
+    <message>
+        <source>Saving %1...</source>
+        <translation>正在儲存%1...</translation>
+    </message>
 </context>
 <context>
     <name>SoftUpdate</name>
