@@ -1303,17 +1303,10 @@ void Settings::on_btn_groupSave_clicked()
     ui->groupTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Group));
     const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    InfoList unedited;
-    TableTexts read;
-    const bool asFilled = uneditedRows(RecordKind::Group, 0, Keys::Name, unedited, read);
-    const TableTexts texts = asFilled ? std::move(read) : readTexts(ui->groupTable, progress.part(0, 10));
+    const TableTexts texts = readTexts(ui->groupTable, progress.part(0, 10));
     if (!checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
         || !checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
         return;
-    if (asFilled) {
-        saveRows(RecordKind::Group, unedited, true, &progress, progress.part(10, 100));
-        return;
-    }
     saveTableRows(RecordKind::Group, ui->groupTable, groupColumns(), texts, progress);
 }
 
@@ -1332,19 +1325,12 @@ void Settings::on_btn_staffSave_clicked()
     staffTable->setCurrentCell(-1, -1);
     WorkProgress progress(this, savingLabel(RecordKind::Staff));
     const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    InfoList unedited;
-    TableTexts read;
-    const bool asFilled = uneditedRows(RecordKind::Staff, 2, Keys::Id, unedited, read);
-    const TableTexts texts = asFilled ? std::move(read) : readTexts(staffTable, progress.part(0, 10));
+    const TableTexts texts = readTexts(staffTable, progress.part(0, 10));
     if (!checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
         || !checkSelectionValues(staffTable, texts, 2,
                                  tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
         || !checkUniqueValues(staffTable, texts, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
         return;
-    if (asFilled) {
-        saveRows(RecordKind::Staff, unedited, true, &progress, progress.part(10, 100));
-        return;
-    }
     saveTableRows(RecordKind::Staff, staffTable, staffColumns(), texts, progress);
 }
 
@@ -1406,59 +1392,6 @@ void Settings::on_btn_permanentScheduleSave_clicked()
     permanentSchedules = list;
     showSavedRows(RecordKind::PermanentSchedule, permanentScheduleTable, permanentScheduleColumns(), texts, order, list,
                   progress.part(90, 100));
-}
-
-bool Settings::uneditedRows(RecordKind kind, int column, const QString &key, InfoList &rows, TableTexts &texts)
-{
-    // Every column of these tables is stored as its cell reads, so a clean table
-    // holds the very records it was filled with; those in their order are what
-    // reading the cells back would give.
-    if ((kind != RecordKind::Group && kind != RecordKind::Staff) || !cleanTables.contains(kind))
-        return false;
-    const StoredRows &stored = storedRows[kind];
-    const QTableWidget *table = kind == RecordKind::Group ? ui->groupTable : staffTable;
-    const InfoList &records = stored.seen.rows;
-    if (!stored.read || records.size() != table->rowCount())
-        return false;
-    // One walk over the records finds whether they are in order and the texts
-    // the checks look at (the key column alone), each text where its record holds it.
-    const QVector<SortKey> &order = RecordTables::table(kind).order;
-    const int keys = int(order.size());
-    int keyAt = -1;
-    for (int k = 0; k < keys; ++k) {
-        if (order.at(k).shiftStart)
-            return false;
-        if (order.at(k).key == key)
-            keyAt = k;
-    }
-    static const QString absent;
-    const auto valueOf = [](const InfoMap &record, const QString &name) -> const QString & {
-        const auto found = record.values().constFind(name);
-        return found == record.values().constEnd() ? absent : found.value();
-    };
-    texts.rows = int(records.size());
-    texts.columns = table->columnCount();
-    texts.texts.resize(qsizetype(texts.rows) * texts.columns);
-    texts.hasItems.assign(size_t(texts.texts.size()), true);
-    std::vector<const QString *> values(size_t(2 * keys));
-    const QString **previous = values.data();
-    const QString **current = values.data() + keys;
-    for (int row = 0; row < texts.rows; ++row) {
-        const InfoMap &record = records.at(row);
-        for (int k = 0; k < keys; ++k)
-            current[k] = &valueOf(record, order.at(k).key);
-        for (int k = 0; row > 0 && k < keys; ++k) {
-            const int c = QString::compare(*previous[k], *current[k], Qt::CaseSensitive);
-            if (c > 0)
-                return false;
-            if (c < 0)
-                break;
-        }
-        texts.texts[texts.index(row, column)] = keyAt >= 0 ? *current[keyAt] : valueOf(record, key);
-        std::swap(previous, current);
-    }
-    rows = records;
-    return true;
 }
 
 bool Settings::saveTableRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,

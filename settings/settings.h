@@ -219,10 +219,6 @@ private:
     // in row order.
     InfoList permanentScheduleRows() const;
     InfoList permanentScheduleRows(const SettingsTable::Texts &texts) const;
-    // Whether a groups or employees table shows, unedited and in their order,
-    // the rows the dialog last read or saved: then rows gets them, and texts
-    // their key texts in column, the only column it holds.
-    bool uneditedRows(RecordKind kind, int column, const QString &key, InfoList &rows, SettingsTable::Texts &texts);
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
     // Stores the rows a table showed when texts were read and shows them in
