@@ -498,15 +498,23 @@ int RecordOrder::compareAt(int key, const QString &a, const QString &b) const
 
 bool RecordOrder::isSorted(const InfoList &records) const
 {
+    // The texts are compared where the records hold them: a copy of each costs
+    // more than the comparison on a large table.
     const int keys = int(m_keys.size());
-    QVector<QString> previous(keys);
-    QVector<QString> current(keys);
+    std::vector<const QString *> texts(size_t(2 * keys));
+    const QString **previous = texts.data();
+    const QString **current = texts.data() + keys;
     for (qsizetype i = 0; i < records.size(); ++i) {
         for (int key = 0; key < keys; ++key)
-            current[key] = keyText(records.at(i), key);
-        if (i > 0 && compare(current.constData(), previous.constData()) < 0)
-            return false;
-        previous.swap(current);
+            current[key] = &storedValue(records.at(i), m_keys.at(key).key);
+        for (int key = 0; i > 0 && key < keys; ++key) {
+            const int c = compareAt(key, *previous[key], *current[key]);
+            if (c > 0)
+                return false;
+            if (c < 0)
+                break;
+        }
+        std::swap(previous, current);
     }
     return true;
 }

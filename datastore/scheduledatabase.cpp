@@ -8,6 +8,9 @@
 #include "datastore/recordtables.h"
 #include "datastore/sqlitelink.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -329,16 +332,31 @@ bool toStoredUtf8(const QString &text, QByteArray &out)
     const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     if (size > 0 && (in[0] == 0xfeff || in[0] == 0xfffe))
         return false;
-    // Mostly plain ASCII, which is copied unit by unit.
-    char16_t any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= in[i];
-    if (any < 0x80) {
+    // Mostly plain ASCII: copied in one pass, eight units at a time where the
+    // processor can, and written again below if a unit was not ASCII after all.
+    {
         out.resize(size);
         char *cursor = out.data();
-        for (qsizetype i = 0; i < size; ++i)
+        char16_t any = 0;
+        qsizetype i = 0;
+#if defined(__SSE2__)
+        __m128i seen = _mm_setzero_si128();
+        for (; i + 8 <= size; i += 8) {
+            const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+            seen = _mm_or_si128(seen, units);
+            _mm_storel_epi64(reinterpret_cast<__m128i *>(cursor + i), _mm_packus_epi16(units, units));
+        }
+        // Any unit of 0x80 or more sets a bit that no ASCII unit has.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(seen, _mm_set1_epi16(short(0xff80))), _mm_setzero_si128()))
+            != 0xffff)
+            any = 0x80;
+#endif
+        for (; i < size; ++i) {
+            any |= in[i];
             cursor[i] = char(in[i]);
-        return true;
+        }
+        if (any < 0x80)
+            return true;
     }
     out.resize(size * 3);
     char *cursor = out.data();
@@ -679,10 +697,10 @@ bool ScheduleDatabase::readCaches(const QString &path, const QString &damage, QS
             continue;
         InfoList records;
         if (!load(table->kind, records) && isTableExist(table->name)) {
-            reason = !damage.isEmpty() ? damage
-                                       : QCoreApplication::translate("ScheduleDatabase",
-                                                                     "%1 of the plan %2 cannot be read: %3")
-                                             .arg(table->name, shownPath(path), m_lastError);
+            reason = !damage.isEmpty()
+                         ? damage
+                         : QCoreApplication::translate("ScheduleDatabase", "%1 of the plan %2 cannot be read: %3")
+                               .arg(table->name, shownPath(path), m_lastError);
             return false;
         }
         fresh.append({table, records});

@@ -262,6 +262,27 @@ public:
         m_table->setItem(row, column, new QTableWidgetItem(text));
         changed(row);
     }
+    // Moves the rows' items: row i comes to hold what row from[i] held, so
+    // that their texts need not be written anew.
+    void moveRows(const QVector<int> &from)
+    {
+        const int columns = m_table->columnCount();
+        std::vector<QTableWidgetItem *> items(size_t(from.size()) * size_t(columns));
+        for (int row = 0; row < from.size(); ++row) {
+            for (int column = 0; column < columns; ++column)
+                items[size_t(row) * size_t(columns) + size_t(column)] = m_table->takeItem(row, column);
+        }
+        for (int row = 0; row < from.size(); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (QTableWidgetItem *item = items[size_t(from.at(row)) * size_t(columns) + size_t(column)])
+                    m_table->setItem(row, column, item);
+            }
+        }
+        if (!from.isEmpty()) {
+            changed(0);
+            changed(int(from.size()) - 1);
+        }
+    }
 
 private:
     void changed(int row)
@@ -474,6 +495,7 @@ Settings::Settings(ScheduleDatabase &store, QWidget *parent)
     ck_use24hour = ui->ck_use24hour;
 
     setupTables();
+    setupLists();
 
     loadOptions();
     // After the options, so that the shift times show in the stored form.
@@ -1081,9 +1103,9 @@ InfoList tableRecords(const TableTexts &texts, const QVector<TableColumn> &colum
             }
         }
     }
-    const QVector<int> rowsInOrder =
-        rowOrder(RecordOrder(sortKeys, shifts), texts.rows,
-                 [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
+    const QVector<int> rowsInOrder = rowOrder(
+        RecordOrder(sortKeys, shifts), texts.rows,
+        [&keys, stride](qsizetype row, int k) -> const QString & { return *keys[row * stride + k]; });
     keys.clear();
     made.clear();
 
@@ -1214,12 +1236,14 @@ void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector
         setTableClean(kind, fillTable(table, columns, list, use24h, progress));
         return;
     }
-    // The rows already show the saved records, in their old places: only a
-    // cell whose text the saved record shows otherwise is written.
+    // The rows already show the saved records, in their old places: the rows
+    // move to their new places, and then only a cell whose text the saved
+    // record shows otherwise is written.
     const QString none = noneText();
     bool readsBack = true;
     {
         CellWriter writer(table);
+        writer.moveRows(order);
         for (int row = 0; row < texts.rows; ++row) {
             if (progress && row % kProgressRows == 0)
                 progress(row, texts.rows);
@@ -1227,15 +1251,16 @@ void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector
             const InfoMap &record = list.at(row);
             for (int column = 0; column < columns.size() && column < texts.columns; ++column) {
                 const TableColumn &c = columns.at(column);
-                const bool hasItem = texts.hasItem(row, column);
+                // The cell holds what the row the record came from held.
+                const bool hasItem = texts.hasItem(from, column);
                 const QString &source = texts.at(from, column);
-                // A cell in place shows its record already: a plain value as it is,
-                // a choice unless it is empty and so comes to show "<None>".
-                if (from == row && hasItem && (c.cell == Cell::Plain || (c.cell == Cell::Choice && !source.isEmpty())))
+                // A cell shows its record already: a plain value as it is, a
+                // choice unless it is empty and so comes to show "<None>".
+                if (hasItem && (c.cell == Cell::Plain || (c.cell == Cell::Choice && !source.isEmpty())))
                     continue;
                 const QString text = shownValue(c, record, use24h, none, &source);
                 readsBack = readsBack && readsBackAs(c, text, record, none);
-                if (!hasItem || text != texts.at(row, column))
+                if (!hasItem || text != source)
                     writer.set(row, column, text);
             }
         }
@@ -1359,7 +1384,8 @@ void Settings::on_btn_permanentScheduleSave_clicked()
     const TableTexts texts = readTexts(permanentScheduleTable, progress.part(0, 10));
     // The rows' records keep the cells written in, saved or not.
     permanentSchedules = permanentScheduleRows(texts);
-    const QVector<int> order = customerMode() ? QVector<int>() : permanentScheduleOrder(permanentSchedules, store.shifts);
+    const QVector<int> order = customerMode() ? QVector<int>()
+                                              : permanentScheduleOrder(permanentSchedules, store.shifts);
     const InfoList list = inOrder(permanentSchedules, order);
     if (!saveRows(RecordKind::PermanentSchedule, list, true, &progress, progress.part(15, 90)))
         return;

@@ -182,6 +182,7 @@ private:
     void exportTable(RecordKind kind, QTableWidget *table);
 
     void setupTables();
+    void setupLists();
     // The title a kind's table or list goes by in messages.
     QString kindName(RecordKind kind) const;
     // The labels of the progress of long work on a kind.

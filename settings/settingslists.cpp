@@ -11,6 +11,7 @@
 #include "widgets/dialogrunner.h"
 
 #include <QListWidget>
+#include <QStyledItemDelegate>
 
 namespace {
 // The item text "date what": a repeating holiday recurs every year, so its
@@ -55,6 +56,52 @@ bool runDialog(Dialog &dialog, InfoMap &record, void (Dialog::*set)(const InfoMa
     return true;
 }
 } // namespace
+
+namespace {
+// The lists lay out every item at one size, which the view takes from its last
+// item: measuring each text of a list of a million holidays takes far longer
+// than filling it. That size is widened to the item of the longest text, so
+// that a long item still shows whole beside its scroll bar.
+class ListItemDelegate : public QStyledItemDelegate
+{
+public:
+    explicit ListItemDelegate(QListWidget *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.row() != m_list->count() - 1)
+            return size;
+        int longest = index.row();
+        qsizetype length = -1;
+        for (int row = 0; row < m_list->count(); ++row) {
+            const qsizetype size = m_list->item(row)->text().size();
+            if (size > length) {
+                length = size;
+                longest = row;
+            }
+        }
+        if (longest != index.row())
+            size = size.expandedTo(QStyledItemDelegate::sizeHint(option, index.sibling(longest, 0)));
+        return size;
+    }
+
+private:
+    QListWidget *m_list;
+};
+} // namespace
+
+void Settings::setupLists()
+{
+    for (QListWidget *list : {ui->lst_holidays, ui->lst_vacations, ui->lst_lock}) {
+        list->setUniformItemSizes(true);
+        list->setItemDelegate(new ListItemDelegate(list));
+    }
+}
 
 // ---- The kinds apart ----
 

@@ -1,8 +1,8 @@
 // The settings dialog on a large plan: opening it (1,000 employees, 200 shifts,
 // 1,000 permanent schedules) beside a bare fill of the same texts into four
-// QTableWidgets, and Save of an employee table of 10,000 rows beside a bare
-// prepared insert of the same rows through the SQLite C API. The ratios are the
-// figures.
+// QTableWidgets, and Save of an employee table of 10,000 rows, each after an
+// edit of one cell, beside a bare prepared insert of the same rows through the
+// SQLite C API. The ratios are the figures.
 #include "bench/benchsupport.h"
 #include "datastore/appsettings.h"
 #include "datastore/clock.h"
@@ -166,7 +166,13 @@ void BM_SaveStaffTable(benchmark::State &state)
     }
     Settings dialog(getDatabase());
     QToolButton *save = dialog.findChild<QToolButton *>(QStringLiteral("btn_staffSave"));
+    QAbstractItemModel *model = dialog.staffTable->model();
+    const int noteColumn = model->columnCount() - 1;
+    int edits = 0;
     for (auto _ : state) {
+        // A Save as a user makes it: after an edit, here the note of one employee.
+        const int row = edits % model->rowCount();
+        model->setData(model->index(row, noteColumn), QStringLiteral("Edited %1").arg(++edits));
         save->click();
         if (getDatabase().staffs.size() != kLargeStaff) {
             state.SkipWithError("save failed");

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -151,6 +152,7 @@ private slots:
     void itemText();
     void fillingLeavesRecordsAlone_data();
     void fillingLeavesRecordsAlone();
+    void longItemShownWhole();
     void add_data();
     void add();
     void addRefusedOrCancelled_data();
@@ -315,6 +317,27 @@ void TestLists::fillingLeavesRecordsAlone()
     QCOMPARE(listOf(*dialog, kind)->count(), 4);
     QCOMPARE(fields(kind, recordsOf(*dialog, kind)), before);
     QCOMPARE(stored(kind), before);
+}
+
+// The items are laid out at one size; an item whose text is longer than the
+// others', wherever it stands, still gets room for all of it.
+void TestLists::longItemShownWhole()
+{
+    const QString name = QStringLiteral("A holiday whose name runs on far longer than the list is wide");
+    dialog->fillHolidayList(
+        records(RecordKind::Holiday, {"A|2024-01-01|1|1|1", name + "|2024-01-02|1|1|1", "B|2024-01-03|1|1|1"}), false);
+    dialog->setCurrentTab(Settings::HolidaysTab);
+    dialog->resize(400, 300);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QListWidget *list = listOf(*dialog, RecordKind::Holiday);
+    QApplication::processEvents();
+    QListWidgetItem *item = list->item(1);
+    QCOMPARE(item->text(), QStringLiteral("01-02 ") + name);
+    QVERIFY(list->viewport()->width() < list->fontMetrics().horizontalAdvance(item->text()));
+    QVERIFY2(list->visualItemRect(item).width() > list->fontMetrics().horizontalAdvance(item->text()),
+             qPrintable(QString::number(list->visualItemRect(item).width())));
+    QVERIFY(list->horizontalScrollBar()->maximum() > 0);
 }
 
 void TestLists::add_data()

@@ -286,6 +286,8 @@ private slots:
     void keyDifferingOnlyInCaseRefused();
     void noneTextGroupRefused_data();
     void noneTextGroupRefused();
+    void uneditedRowsCheckedAsEdited_data();
+    void uneditedRowsCheckedAsEdited();
     void dialogKeepsToItsStore();
 };
 
@@ -1408,6 +1410,52 @@ void TestSettingsDialog::keyDifferingOnlyInCaseRefused()
     QCOMPARE(prompts.texts(), QStringList{message.arg(row + 1)});
     QCOMPARE(stored(kind, keys), before);
     QCOMPARE(t->currentRow(), row);
+}
+
+// A table saved as it was opened holds the plan's rows, which another program
+// may have stored with keys the dialog refuses: they are refused all the same,
+// and rows it accepts are stored as they stand.
+void TestSettingsDialog::uneditedRowsCheckedAsEdited_data()
+{
+    QTest::addColumn<bool>("groups");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("row");
+    QTest::newRow("employees A1 and a1") << false << QStringList{"A1", "a1", "b2"}
+                                         << "Row 2: the ID \"a1\" is already used in row 1." << 1;
+    QTest::newRow("employee x;y") << false << QStringList{"a1", "x;y"}
+                                  << "Row 2: the ID \"x;y\" may contain neither \";\" nor a line break." << 1;
+    QTest::newRow("employee without id") << false << QStringList{"", "a1"} << "Row 1: the ID may not be empty." << 0;
+    QTest::newRow("employees accepted") << false << QStringList{"A1", "b1", "b2"} << QString() << -1;
+    QTest::newRow("group without name") << true << QStringList{"", "Day"} << "Row 1: the name may not be empty." << 0;
+    QTest::newRow("groups accepted") << true << QStringList{"Day", "Night"} << QString() << -1;
+}
+
+void TestSettingsDialog::uneditedRowsCheckedAsEdited()
+{
+    QFETCH(bool, groups);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, message);
+    QFETCH(int, row);
+    InfoList rows;
+    for (const QString &key : std::as_const(keys))
+        rows << (groups ? Fixture::group(key, key.left(1)) : Fixture::staff(key, QStringLiteral("Day")));
+    QVERIFY(groups ? getDatabase().saveGroupInfo(rows) : getDatabase().saveStaffInfo(rows));
+    const RecordKind kind = groups ? RecordKind::Group : RecordKind::Staff;
+    const QStringList columns = groups ? kGroupKeys : kStaffKeys;
+    const QStringList before = stored(kind, columns);
+    Settings s(getDatabase());
+    auto *table = tableOf(s, groups ? "groupTable" : "staffTable");
+    const QStringList shown = rowsOf(table);
+    PromptRecorder prompts;
+    kvChild<QToolButton>(&s, groups ? "btn_groupSave" : "btn_staffSave")->click();
+    QCOMPARE(prompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(stored(kind, columns), before);
+    QCOMPARE(rowsOf(table), shown);
+    if (row >= 0)
+        QCOMPARE(table->currentRow(), row);
+    else
+        QVERIFY(s.unsavedKinds().isEmpty());
 }
 
 // The tables show an employee without a group as the text for no group and
