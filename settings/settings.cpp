@@ -1300,14 +1300,10 @@ void Settings::on_btn_groupDelete_clicked()
 
 void Settings::on_btn_groupSave_clicked()
 {
-    ui->groupTable->setCurrentCell(-1, -1);
-    WorkProgress progress(this, savingLabel(RecordKind::Group));
-    const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    const TableTexts texts = readTexts(ui->groupTable, progress.part(0, 10));
-    if (!checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
-        || !checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group.")))
-        return;
-    saveTableRows(RecordKind::Group, ui->groupTable, groupColumns(), texts, progress);
+    saveEditedTable(RecordKind::Group, ui->groupTable, groupColumns(), [this](const TableTexts &texts) {
+        return checkNotEmpty(ui->groupTable, texts, 0, tr("Row %1: the name may not be empty."))
+               && checkNotNoneText(ui->groupTable, texts, 0, tr("Row %1: the name \"%2\" is reserved for no group."));
+    });
 }
 
 void Settings::on_btn_staffAdd_clicked()
@@ -1322,16 +1318,12 @@ void Settings::on_btn_staffDelete_clicked()
 
 void Settings::on_btn_staffSave_clicked()
 {
-    staffTable->setCurrentCell(-1, -1);
-    WorkProgress progress(this, savingLabel(RecordKind::Staff));
-    const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    const TableTexts texts = readTexts(staffTable, progress.part(0, 10));
-    if (!checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
-        || !checkSelectionValues(staffTable, texts, 2,
-                                 tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
-        || !checkUniqueValues(staffTable, texts, 2, tr("Row %1: the ID \"%2\" is already used in row %3.")))
-        return;
-    saveTableRows(RecordKind::Staff, staffTable, staffColumns(), texts, progress);
+    saveEditedTable(RecordKind::Staff, staffTable, staffColumns(), [this](const TableTexts &texts) {
+        return checkNotEmpty(staffTable, texts, 2, tr("Row %1: the ID may not be empty."))
+               && checkSelectionValues(staffTable, texts, 2,
+                                       tr("Row %1: the ID \"%2\" may contain neither \";\" nor a line break."))
+               && checkUniqueValues(staffTable, texts, 2, tr("Row %1: the ID \"%2\" is already used in row %3."));
+    });
 }
 
 void Settings::on_btn_shiftAdd_clicked()
@@ -1348,16 +1340,12 @@ void Settings::on_btn_shiftDelete_clicked()
 
 void Settings::on_btn_shiftSave_clicked()
 {
-    shiftTable->setCurrentCell(-1, -1);
-    WorkProgress progress(this, savingLabel(RecordKind::Shift));
-    const QScopedValueRollback<WorkProgress *> during(work, &progress);
-    const TableTexts texts = readTexts(shiftTable, progress.part(0, 10));
-    if (!checkNotEmpty(shiftTable, texts, 0, tr("Row %1: the name may not be empty."))
-        || !checkSelectionValues(shiftTable, texts, 0,
-                                 tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."))
-        || !checkUniqueValues(shiftTable, texts, 0, tr("Row %1: the name \"%2\" is already used in row %3.")))
-        return;
-    saveTableRows(RecordKind::Shift, shiftTable, shiftColumns(), texts, progress);
+    saveEditedTable(RecordKind::Shift, shiftTable, shiftColumns(), [this](const TableTexts &texts) {
+        return checkNotEmpty(shiftTable, texts, 0, tr("Row %1: the name may not be empty."))
+               && checkSelectionValues(shiftTable, texts, 0,
+                                       tr("Row %1: the name \"%2\" may contain neither \";\" nor a line break."))
+               && checkUniqueValues(shiftTable, texts, 0, tr("Row %1: the name \"%2\" is already used in row %3."));
+    });
 }
 
 void Settings::on_btn_permanentScheduleAdd_clicked()
@@ -1392,6 +1380,18 @@ void Settings::on_btn_permanentScheduleSave_clicked()
     permanentSchedules = list;
     showSavedRows(RecordKind::PermanentSchedule, permanentScheduleTable, permanentScheduleColumns(), texts, order, list,
                   progress.part(90, 100));
+}
+
+void Settings::saveEditedTable(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,
+                               const std::function<bool(const TableTexts &)> &accepts)
+{
+    // An open cell editor holds the newest edit.
+    table->setCurrentCell(-1, -1);
+    WorkProgress progress(this, savingLabel(kind));
+    const QScopedValueRollback<WorkProgress *> during(work, &progress);
+    const TableTexts texts = readTexts(table, progress.part(0, 10));
+    if (accepts(texts))
+        saveTableRows(kind, table, columns, texts, progress);
 }
 
 bool Settings::saveTableRows(RecordKind kind, QTableWidget *table, const QVector<TableColumn> &columns,

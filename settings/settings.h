@@ -11,6 +11,7 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -221,6 +222,10 @@ private:
     InfoList permanentScheduleRows(const SettingsTable::Texts &texts) const;
     // Stores a table's records; on a refusal warns and changes nothing.
     bool saveTable(RecordKind kind, const InfoList &list);
+    // The Save of the groups, employees or shifts table: reads its cells once and,
+    // when accepts takes their texts (or else has said why not), stores them.
+    void saveEditedTable(RecordKind kind, QTableWidget *table, const QVector<SettingsTable::Column> &columns,
+                         const std::function<bool(const SettingsTable::Texts &)> &accepts);
     // Stores the rows a table showed when texts were read and shows them in
     // their stored order; on a refusal warns and changes nothing.
     bool saveTableRows(RecordKind kind, QTableWidget *table, const QVector<SettingsTable::Column> &columns,
