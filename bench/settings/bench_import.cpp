@@ -12,9 +12,9 @@
 #include "datastore/clock.h"
 #include "datastore/prompt.h"
 #include "datastore/scheduledatabase.h"
-#include "widgets/dialogrunner.h"
 #include "mainwindow/zentorramain.h"
 #include "settings/settings.h"
+#include "widgets/dialogrunner.h"
 
 #include <benchmark/benchmark.h>
 
@@ -282,10 +282,18 @@ double importMemoryRatio()
     const qint64 before = residentKb();
     const bool ok = importAndSave(*dialog, staffFile());
     const qint64 peak = peakKb();
-    if (!ok || before < 0 || peak < 0 || fileKb <= 0)
+    // What stays held afterwards is the data itself: the table's items, the
+    // store's cache and the dialog's records. The rest of the peak was the work's own.
+    malloc_trim(0);
+    const qint64 after = residentKb();
+    if (!ok || before < 0 || peak < 0 || after < 0 || fileKb <= 0)
         return 0;
-    std::printf("import and Save of %d employees: peak %.1f MB above the %.1f MB held before, file %.1f MB\n",
-                kImportStaff, double(peak - before) / 1024, double(before) / 1024, double(fileKb) / 1024);
+    std::printf("import and Save of %d employees: peak %.1f MB above the %.1f MB held before, file %.1f MB;\n"
+                "  held afterwards %.1f MB above before (%.1fx the file), so the work itself peaked %.1f MB "
+                "above that (%.1fx the file)\n",
+                kImportStaff, double(peak - before) / 1024, double(before) / 1024, double(fileKb) / 1024,
+                double(after - before) / 1024, double(after - before) / double(fileKb), double(peak - after) / 1024,
+                double(peak - after) / double(fileKb));
     return double(peak - before) / double(fileKb);
 }
 
