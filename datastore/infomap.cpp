@@ -182,8 +182,11 @@ bool containsId(const QString &stored, const QString &id)
 
 bool isValidValue(const QString &value)
 {
-    return !value.contains(QLatin1Char(';')) && !value.contains(QLatin1Char('\n'))
-           && !value.contains(QLatin1Char('\r'));
+    // One walk over the text: a Save checks every id of a table with it.
+    return std::none_of(value.cbegin(), value.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u';' || u == u'\n' || u == u'\r';
+    });
 }
 } // namespace StaffSelection
 
