@@ -94,9 +94,10 @@ InfoMap record(std::initializer_list<std::pair<const char *, QString>> values)
     return m;
 }
 
-// An employee file as a spreadsheet writes it: ids in order, the groups taking
-// turns, so that Save sorts every row to another place.
-QString writeStaffFile(const QString &name, int count)
+// Writes a CSV file of count lines after header, line i given by lineOf(i), a
+// megabyte at a time.
+template <typename LineOf>
+QString writeCsv(const QString &name, const QByteArray &header, int count, LineOf lineOf)
 {
     const QString path = workDir()->filePath(name);
     QFile file(path);
@@ -104,13 +105,9 @@ QString writeStaffFile(const QString &name, int count)
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::exit(1);
     }
-    QByteArray text = "fname,lname,id,groupname,phonenum,note\r\n";
-    for (int e = 0; e < count; ++e) {
-        text += QStringLiteral("First%1,Last%1,E%2,%3,+1 555 0100 %1,%4\r\n")
-                    .arg(e)
-                    .arg(e + 1, 7, 10, QLatin1Char('0'))
-                    .arg(groupName(e % kGroups), e % 7 == 0 ? QStringLiteral("Note %1").arg(e) : QString())
-                    .toLocal8Bit();
+    QByteArray text = header;
+    for (int i = 0; i < count; ++i) {
+        text += lineOf(i).toLocal8Bit();
         if (text.size() > (1 << 20)) {
             file.write(text);
             text.clear();
@@ -120,29 +117,27 @@ QString writeStaffFile(const QString &name, int count)
     return path;
 }
 
+// An employee file as a spreadsheet writes it: ids in order, the groups taking
+// turns, so that Save sorts every row to another place.
+QString writeStaffFile(const QString &name, int count)
+{
+    return writeCsv(name, "fname,lname,id,groupname,phonenum,note\r\n", count, [](int e) {
+        return QStringLiteral("First%1,Last%1,E%2,%3,+1 555 0100 %1,%4\r\n")
+            .arg(e)
+            .arg(e + 1, 7, 10, QLatin1Char('0'))
+            .arg(groupName(e % kGroups), e % 7 == 0 ? QStringLiteral("Note %1").arg(e) : QString());
+    });
+}
+
 QString writeHolidayFile(const QString &name, int count)
 {
-    const QString path = workDir()->filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(1);
-    }
-    QByteArray text = "name,date,days,repeat,valid\r\n";
     const QDate first(2000, 1, 1);
-    for (int h = 0; h < count; ++h) {
-        text += QStringLiteral("Company holiday %1,%2,1,%3,1\r\n")
-                    .arg(h)
-                    .arg(first.addDays(h % 20000).toString(QStringLiteral("yyyy-MM-dd")))
-                    .arg(h % 2)
-                    .toLocal8Bit();
-        if (text.size() > (1 << 20)) {
-            file.write(text);
-            text.clear();
-        }
-    }
-    file.write(text);
-    return path;
+    return writeCsv(name, "name,date,days,repeat,valid\r\n", count, [&first](int h) {
+        return QStringLiteral("Company holiday %1,%2,1,%3,1\r\n")
+            .arg(h)
+            .arg(first.addDays(h % 20000).toString(QStringLiteral("yyyy-MM-dd")))
+            .arg(h % 2);
+    });
 }
 
 // The plan the dialog opens on: ten groups, three shifts and 1,000 employees.
