@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+
 namespace {
 
 QString tipGetFailed()
@@ -31,6 +33,43 @@ QString tipEnough()
     return QCoreApplication::translate("ScheduleEngine",
                                        "Already assigned enough employees for this shift of that day");
 }
+
+// One edit of a cell as a transaction of the store: stored whole or not at all,
+// and a failure told in the cell's tip.
+class CellChange
+{
+public:
+    CellChange(ScheduleDatabase &db, std::function<void(const QString &)> tip)
+        : m_db(db)
+        , m_tip(std::move(tip))
+    {
+    }
+    bool begin()
+    {
+        if (m_db.beginTransaction())
+            return true;
+        m_tip(tipSaveFailed());
+        return false;
+    }
+    // Drops what the edit stored so far; always false, for the caller to return.
+    bool fail(const QString &text)
+    {
+        m_db.rollbackTransaction();
+        m_tip(text);
+        return false;
+    }
+    bool finish()
+    {
+        if (m_db.commitTransaction())
+            return true;
+        m_tip(tipSaveFailed());
+        return false;
+    }
+
+private:
+    ScheduleDatabase &m_db;
+    std::function<void(const QString &)> m_tip;
+};
 
 InfoMap newCellRecord(const QDate &date, const QString &group, const QString &shift)
 {
@@ -165,22 +204,9 @@ bool ScheduleEngine::saveEmployeeCell(const ViewState &view, int row, int column
     // Moving an employee between shifts is one change: the removals from the
     // old shifts and the additions to the new ones are stored together or not at all.
     ScheduleDatabase &db = m_store;
-    if (!db.beginTransaction()) {
-        cellTip(row, column, tipSaveFailed());
+    CellChange change(db, [&](const QString &text) { cellTip(row, column, text); });
+    if (!change.begin())
         return false;
-    }
-    auto fail = [&](const QString &text) {
-        db.rollbackTransaction();
-        cellTip(row, column, text);
-        return false;
-    };
-    auto finish = [&]() {
-        if (!db.commitTransaction()) {
-            cellTip(row, column, tipSaveFailed());
-            return false;
-        }
-        return true;
-    };
 
     // The shifts the employee leaves are those stored now, inside the transaction,
     // not those the cell showed: a table that was read before another window
@@ -190,7 +216,7 @@ bool ScheduleEngine::saveEmployeeCell(const ViewState &view, int row, int column
         const RecordFilter day = view.customerMode ? RecordFilter::dateRange(date, date)
                                                    : RecordFilter::dateInGroup(date, group);
         if (!db.getScheduleInfo(found, day))
-            return fail(tipGetFailed());
+            return change.fail(tipGetFailed());
         InfoList collected;
         for (InfoMap record : std::as_const(found)) {
             QStringList staff = storedIds(record);
@@ -202,15 +228,15 @@ bool ScheduleEngine::saveEmployeeCell(const ViewState &view, int row, int column
             collected.append(record);
         }
         if (!collected.isEmpty() && !db.updateScheduleInfo(collected))
-            return fail(tipSaveFailed());
+            return change.fail(tipSaveFailed());
     }
 
     for (const QString &shift : newList) {
         InfoList found;
         if (!db.getScheduleInfo(found, cellRows(view, date, group, shift)))
-            return fail(tipGetFailed());
+            return change.fail(tipGetFailed());
         if (anyHolds(found, id))
-            return finish();
+            return change.finish();
         const int own = rowOfGroup(found, group);
         InfoMap target = own < 0 ? newCellRecord(date, group, shift) : found.at(own);
         QStringList staff = storedIds(target);
@@ -218,9 +244,9 @@ bool ScheduleEngine::saveEmployeeCell(const ViewState &view, int row, int column
         target.setValue(Keys::Staffs, StaffSelection::join(staff));
         const bool ok = own < 0 ? db.insertScheduleInfo(InfoList{target}) : db.updateScheduleInfo(InfoList{target});
         if (!ok)
-            return fail(tipSaveFailed());
+            return change.fail(tipSaveFailed());
     }
-    return finish();
+    return change.finish();
 }
 
 bool ScheduleEngine::validateShiftCell(const ViewState &view, int row, int column, const QString &group,
@@ -309,22 +335,16 @@ bool ScheduleEngine::saveCustomerShiftCell(const ViewState &view, int row, int c
     }
 
     ScheduleDatabase &db = m_store;
-    if (!db.beginTransaction()) {
-        cellTip(row, column, tipSaveFailed());
+    CellChange change(db, [&](const QString &text) { cellTip(row, column, text); });
+    if (!change.begin())
         return false;
-    }
-    auto fail = [&](const QString &text) {
-        db.rollbackTransaction();
-        cellTip(row, column, text);
-        return false;
-    };
 
     InfoList found;
     if (!db.getScheduleInfo(found, cellRows(view, date, QString(), shift)))
-        return fail(tipGetFailed());
+        return change.fail(tipGetFailed());
     for (const QString &id : std::as_const(added)) {
         if (anyHolds(found, id))
-            return fail(tipAlreadyAssigned());
+            return change.fail(tipAlreadyAssigned());
     }
 
     // The employees taken out leave every row of the date and shift they are in; a
@@ -362,10 +382,6 @@ bool ScheduleEngine::saveCustomerShiftCell(const ViewState &view, int row, int c
         changed.append(record);
     }
     if ((!changed.isEmpty() && !db.updateScheduleInfo(changed)) || !db.insertScheduleInfo(inserted))
-        return fail(tipSaveFailed());
-    if (!db.commitTransaction()) {
-        cellTip(row, column, tipSaveFailed());
-        return false;
-    }
-    return true;
+        return change.fail(tipSaveFailed());
+    return change.finish();
 }
