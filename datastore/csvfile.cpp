@@ -193,26 +193,35 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, c
     QStringDecoder decoder(QStringConverter::encodingForData(bytes).value_or(QStringConverter::System));
     RowSplitter splitter;
     bool header = true;
-    QList<int> columns;
+    // The keys the header names, once each and in the order a record holds
+    // them, with the column each is read from.
+    QVector<std::pair<QString, int>> columns;
     const auto onRow = [&](const QVector<QString> &fields) {
         if (header) {
             const QStringList names(fields.cbegin(), fields.cend());
-            for (const QString &key : keys)
-                columns.append(indexOfNoCase(names, key));
+            for (const QString &key : keys) {
+                const int column = indexOfNoCase(names, key);
+                if (column < 0)
+                    continue;
+                const auto at = std::lower_bound(
+                    columns.begin(), columns.end(), key,
+                    [](const std::pair<QString, int> &c, const QString &k) { return c.first < k; });
+                if (at != columns.end() && at->first == key)
+                    at->second = column;
+                else
+                    columns.insert(at, {key, column});
+            }
             header = false;
             return;
         }
-        InfoMap record;
-        bool any = false;
-        for (int k = 0; k < keys.size(); ++k) {
-            const int column = columns.at(k);
-            if (column >= 0 && column < fields.size()) {
-                record.setValue(keys.at(k), fields.at(column));
-                any = true;
-            }
+        InfoMap::Entries entries;
+        entries.reserve(columns.size());
+        for (const auto &[key, column] : std::as_const(columns)) {
+            if (column < fields.size())
+                entries.append({key, fields.at(column)});
         }
-        if (any)
-            list.append(record);
+        if (!entries.isEmpty())
+            list.append(InfoMap::fromSorted(std::move(entries)));
     };
     while (!bytes.isEmpty()) {
         done += bytes.size();

@@ -10,48 +10,91 @@
 
 #include <algorithm>
 
+InfoMap InfoMap::fromSorted(Entries entries)
+{
+    InfoMap record;
+    record.m_entries = std::move(entries);
+    return record;
+}
+
+InfoMap::Entries::const_iterator InfoMap::lowerBound(const QString &key) const
+{
+    return std::lower_bound(m_entries.cbegin(), m_entries.cend(), key,
+                            [](const Entry &entry, const QString &k) { return entry.key < k; });
+}
+
+const QString *InfoMap::find(const QString &key) const
+{
+    const auto it = lowerBound(key);
+    return it != m_entries.cend() && it->key == key ? &it->value : nullptr;
+}
+
 QString InfoMap::getValue(const QString &key, const QString &defaultValue) const
 {
-    const auto it = m_values.constFind(key);
-    return it == m_values.constEnd() ? defaultValue : it.value();
+    const QString *value = find(key);
+    return value ? *value : defaultValue;
 }
 
 int InfoMap::getIntValue(const QString &key, int defaultValue) const
 {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.constEnd())
-        return defaultValue;
+    const QString *value = find(key);
     // A present value that is no whole number reads as 0, not as the default.
-    return it.value().toInt(nullptr, 10);
+    return value ? value->toInt(nullptr, 10) : defaultValue;
 }
 
 float InfoMap::getFloatValue(const QString &key, float defaultValue) const
 {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.constEnd())
-        return defaultValue;
-    return it.value().toFloat();
+    const QString *value = find(key);
+    return value ? value->toFloat() : defaultValue;
 }
 
 void InfoMap::setValue(const QString &key, const QString &value)
 {
-    m_values.insert(key, value);
+    const qsizetype at = lowerBound(key) - m_entries.cbegin();
+    if (at < m_entries.size() && m_entries.at(at).key == key)
+        m_entries[at].value = value;
+    else
+        m_entries.insert(at, Entry{key, value});
 }
 
 void InfoMap::setIntValue(const QString &key, int value)
 {
-    m_values.insert(key, QString::number(value, 10));
+    setValue(key, QString::number(value, 10));
 }
 
 void InfoMap::setFloatValue(const QString &key, float value)
 {
-    m_values.insert(key, QString::number(double(value), 'g', 6));
+    setValue(key, QString::number(double(value), 'g', 6));
+}
+
+void InfoMap::remove(const QString &key)
+{
+    const qsizetype at = lowerBound(key) - m_entries.cbegin();
+    if (at < m_entries.size() && m_entries.at(at).key == key)
+        m_entries.remove(at);
+}
+
+QStringList InfoMap::keys() const
+{
+    QStringList keys;
+    keys.reserve(m_entries.size());
+    for (const Entry &entry : m_entries)
+        keys.append(entry.key);
+    return keys;
+}
+
+QMap<QString, QString> InfoMap::toMap() const
+{
+    QMap<QString, QString> map;
+    for (const Entry &entry : m_entries)
+        map.insert(map.cend(), entry.key, entry.value);
+    return map;
 }
 
 void InfoMap::toDomElement(QDomElement &element) const
 {
-    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it)
-        element.setAttribute(it.key(), it.value());
+    for (const Entry &entry : m_entries)
+        element.setAttribute(entry.key, entry.value);
 }
 
 QString InfoMap::toXmlString(const QString &tagName) const
@@ -70,7 +113,7 @@ bool InfoMap::fromDomNode(const QDomNode &node)
     const QDomNamedNodeMap attributes = node.attributes();
     for (int i = 0; i < attributes.count(); ++i) {
         const QDomNode attribute = attributes.item(i);
-        m_values.insert(attribute.nodeName(), attribute.nodeValue());
+        setValue(attribute.nodeName(), attribute.nodeValue());
     }
     return true;
 }

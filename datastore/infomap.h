@@ -12,44 +12,68 @@
 class QDomElement;
 class QDomNode;
 
-// One record of any kind: a map of key texts to value texts. Numbers, flags,
+// One record of any kind: key texts with their value texts. Numbers, flags,
 // dates and times travel as text in the fixed forms the database stores.
+//
+// The entries lie in one array in key order (as QString's operator< orders
+// them). A plan holds hundreds of thousands of records of seven or eight keys
+// each, and a map node per key would cost more than the texts themselves;
+// looking a key up among so few is no slower in an array.
 class InfoMap
 {
 public:
-    InfoMap() = default;
-    // A record of these keys and values, built whole by a caller that makes many.
-    explicit InfoMap(QMap<QString, QString> values)
-        : m_values(std::move(values))
+    struct Entry
     {
-    }
+        QString key;
+        QString value;
+        bool operator==(const Entry &other) const { return key == other.key && value == other.value; }
+        bool operator!=(const Entry &other) const { return !(*this == other); }
+    };
+    using Entries = QVector<Entry>;
+    using const_iterator = Entries::const_iterator;
+
+    InfoMap() = default;
+    // A record of entries already in key order, each key once, built whole by a
+    // caller that makes many.
+    static InfoMap fromSorted(Entries entries);
 
     QString getValue(const QString &key, const QString &defaultValue = QString()) const;
     int getIntValue(const QString &key, int defaultValue = 0) const;
     float getFloatValue(const QString &key, float defaultValue = 0.0f) const;
+    // The value held for key in place, or nullptr when the record lacks the key.
+    const QString *find(const QString &key) const;
 
     void setValue(const QString &key, const QString &value);
     void setIntValue(const QString &key, int value);
     void setFloatValue(const QString &key, float value);
 
-    void clear() { m_values.clear(); }
-    bool contains(const QString &key) const { return m_values.contains(key); }
-    void remove(const QString &key) { m_values.remove(key); }
-    int size() const { return int(m_values.size()); }
-    bool isEmpty() const { return m_values.isEmpty(); }
-    QStringList keys() const { return m_values.keys(); }
-    const QMap<QString, QString> &values() const { return m_values; }
+    // Room for count entries, for a caller that builds a record key by key.
+    void reserve(int count) { m_entries.reserve(count); }
+    void clear() { m_entries.clear(); }
+    bool contains(const QString &key) const { return find(key) != nullptr; }
+    void remove(const QString &key);
+    int size() const { return int(m_entries.size()); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    QStringList keys() const;
+    // The entries in key order.
+    const_iterator begin() const { return m_entries.cbegin(); }
+    const_iterator end() const { return m_entries.cend(); }
+    const Entries &entries() const { return m_entries; }
+    QMap<QString, QString> toMap() const;
 
     void toDomElement(QDomElement &element) const;
     QString toXmlString(const QString &tagName) const;
     bool fromDomNode(const QDomNode &node);
     bool fromXmlString(const QString &text);
 
-    bool operator==(const InfoMap &other) const { return m_values == other.m_values; }
-    bool operator!=(const InfoMap &other) const { return m_values != other.m_values; }
+    bool operator==(const InfoMap &other) const { return m_entries == other.m_entries; }
+    bool operator!=(const InfoMap &other) const { return m_entries != other.m_entries; }
 
 private:
-    QMap<QString, QString> m_values;
+    // The first entry whose key is not below key.
+    Entries::const_iterator lowerBound(const QString &key) const;
+
+    Entries m_entries;
 };
 
 using InfoList = QVector<InfoMap>;

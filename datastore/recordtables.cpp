@@ -370,8 +370,8 @@ void sortByRank(QVector<qsizetype> &order, const int *idOfRow, const QVector<int
 const QString &storedValue(const InfoMap &record, const QString &key)
 {
     static const QString absent;
-    const auto found = record.values().constFind(key);
-    return found == record.values().constEnd() ? absent : found.value();
+    const QString *found = record.find(key);
+    return found ? *found : absent;
 }
 
 void reorder(InfoList &records, const QVector<qsizetype> &positions)

@@ -272,6 +272,7 @@ QString storedText(const QString &text)
 void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &table, int fieldCount)
 {
     InfoMap record = table.blankRecord();
+    record.reserve(int(table.columns.size()) + record.size());
     for (int i = 0; i < table.columns.size(); ++i) {
         const RecordColumn &column = table.columns.at(i);
         const QVariant value = columnValue(query, i, fieldCount);
@@ -1097,20 +1098,20 @@ bool ScheduleDatabase::writeRows(const RecordTable &table, const InfoList &list,
     const auto findTexts = [&](qsizetype r) {
         const QString **found = slot(r);
         // Read in place: a copy of each text per row is measurable on large saves.
-        const QMap<QString, QString> &values = list.at(r).values();
-        auto it = values.cbegin();
+        const InfoMap &record = list.at(r);
+        auto it = record.begin();
         for (const int column : std::as_const(byKey)) {
             const QString &key = table.columns.at(column).key;
             // Keys mostly share the very characters of the column's key.
             const auto sameKey = [&key](const QString &other) {
                 return other.constData() == key.constData() && other.size() == key.size();
             };
-            while (it != values.cend() && !sameKey(it.key()) && it.key() < key)
+            while (it != record.end() && !sameKey(it->key) && it->key < key)
                 ++it;
-            const bool present = it != values.cend() && (sameKey(it.key()) || it.key() == key);
-            found[column] = present ? &it.value() : nullptr;
+            const bool present = it != record.end() && (sameKey(it->key) || it->key == key);
+            found[column] = present ? &it->value : nullptr;
             if (present)
-                readSoon(it.value().constData());
+                readSoon(it->value.constData());
         }
     };
     for (qsizetype r = 0; r < lookahead && r < list.size(); ++r)

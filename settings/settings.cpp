@@ -20,7 +20,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <vector>
 
 namespace SettingsTable {
@@ -108,6 +108,50 @@ const QVector<TableColumn> &permanentScheduleColumns()
     return columns;
 }
 
+// A cell that holds its text and no other value. The tables can hold hundreds
+// of thousands of cells, and a plain item keeps a list of its role values
+// besides, which costs more than the text. Other roles go to the plain item.
+class TextCell : public QTableWidgetItem
+{
+public:
+    explicit TextCell(const QString &text)
+        : QTableWidgetItem(UserType)
+        , m_text(text)
+    {
+    }
+
+    QTableWidgetItem *clone() const override { return new TextCell(*this); }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text;
+        return QTableWidgetItem::data(role);
+    }
+
+    void setData(int role, const QVariant &value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        QString text = value.toString();
+        if (text == m_text && text.isNull() == m_text.isNull())
+            return;
+        m_text = std::move(text);
+        // As a plain item does: the views hear of the change through the model.
+        if (QTableWidget *table = tableWidget()) {
+            QAbstractItemModel *model = table->model();
+            const QModelIndex index = model->index(table->row(this), table->column(this));
+            if (index.isValid())
+                emit model->dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+private:
+    QString m_text;
+};
+
 QString cellText(const QTableWidget *table, int row, int column)
 {
     const QTableWidgetItem *item = table->item(row, column);
@@ -119,7 +163,7 @@ void setCellText(QTableWidget *table, int row, int column, const QString &text)
     if (QTableWidgetItem *item = table->item(row, column))
         item->setData(Qt::EditRole, text);
     else
-        table->setItem(row, column, new QTableWidgetItem(text));
+        table->setItem(row, column, new TextCell(text));
 }
 
 QString noneText()
@@ -259,7 +303,7 @@ public:
     // Into a cell of a row just made, which holds no item yet.
     void add(int row, int column, const QString &text)
     {
-        m_table->setItem(row, column, new QTableWidgetItem(text));
+        m_table->setItem(row, column, new TextCell(text));
         changed(row);
     }
     // Moves the rows' items: row i comes to hold what row from[i] held, so
@@ -471,6 +515,8 @@ void setupTable(QTableWidget *table, const QVector<TableColumn> &columns, bool s
         headers << Settings::tr(column.header);
     table->setHorizontalHeaderLabels(headers);
     table->horizontalHeader()->setStretchLastSection(stretchLast);
+    // The cells an edit makes where none was are text cells too.
+    table->setItemPrototype(new TextCell(QString()));
 }
 
 QVector<TableDelegate::Column> editorColumns(const QVector<TableColumn> &columns)
@@ -1043,15 +1089,14 @@ QString planValue(const RecordPlan::Entry &entry, const QVector<TableColumn> &co
 bool isPlannedRecord(const InfoMap &record, const RecordPlan &plan, const QVector<TableColumn> &columns,
                      const TableTexts &texts, int row, const QString &none)
 {
-    const QMap<QString, QString> &values = record.values();
-    if (values.size() != plan.entries.size())
+    if (record.size() != plan.entries.size())
         return false;
-    auto it = values.cbegin();
+    auto it = record.begin();
     for (const RecordPlan::Entry &entry : plan.entries) {
-        if (it.key().constData() != entry.key.constData() || it.key().size() != entry.key.size())
+        if (it->key.constData() != entry.key.constData() || it->key.size() != entry.key.size())
             return false;
-        if (entry.column < 0 ? !sameText(it.value(), entry.value)
-                             : !readsAs(columns.at(entry.column), texts.at(row, entry.column), it.value(), none))
+        if (entry.column < 0 ? !sameText(it->value, entry.value)
+                             : !readsAs(columns.at(entry.column), texts.at(row, entry.column), it->value, none))
             return false;
         ++it;
     }
@@ -1061,11 +1106,12 @@ bool isPlannedRecord(const InfoMap &record, const RecordPlan &plan, const QVecto
 InfoMap plannedRecord(const RecordPlan &plan, const QVector<TableColumn> &columns, const TableTexts &texts, int row,
                       const QString &none)
 {
-    // The keys come in the record's own order, each placed at the end at once.
-    std::map<QString, QString> values;
+    // The keys come in the record's own order.
+    InfoMap::Entries entries;
+    entries.reserve(plan.entries.size());
     for (const RecordPlan::Entry &entry : plan.entries)
-        values.emplace_hint(values.end(), entry.key, planValue(entry, columns, texts, row, none));
-    return InfoMap(QMap<QString, QString>(std::move(values)));
+        entries.append({entry.key, planValue(entry, columns, texts, row, none)});
+    return InfoMap::fromSorted(std::move(entries));
 }
 
 // The records a table's rows hold, in their kind's order; order gets the row of

@@ -34,7 +34,7 @@ Records plain(const InfoList &list)
 {
     Records result;
     for (const InfoMap &entry : list)
-        result.append(entry.values());
+        result.append(entry.toMap());
     return result;
 }
 
@@ -256,7 +256,7 @@ void TestCsvFile::roundTrip()
     QVERIFY(writeCsvFile({first, second}, twoKeys, path));
     InfoList back;
     QVERIFY(readCsvFile(back, twoKeys, path));
-    QCOMPARE(plain(back), (Records{first.values(), second.values()}));
+    QCOMPARE(plain(back), (Records{first.toMap(), second.toMap()}));
 }
 
 void TestCsvFile::writeFailsOnBadPath()

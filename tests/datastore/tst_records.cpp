@@ -106,6 +106,7 @@ private slots:
     void intValue_data();
     void intValue();
     void presentEmptyValueIsNotDefault();
+    void keysInOrderOnce();
     void floatText_data();
     void floatText();
     void xmlRoundTrip();
@@ -191,6 +192,45 @@ void TestRecords::intValue()
     if (present)
         map.setValue(QStringLiteral("days"), text);
     QCOMPARE(map.getIntValue(QStringLiteral("days"), defaultValue), expected);
+}
+
+// Whatever order the keys come in, a record holds each once, in key order, and
+// records of the same keys and values are equal.
+void TestRecords::keysInOrderOnce()
+{
+    const QStringList keys{"note", "id", "fname", "Zeta", "groupname", "a", "lname"};
+    QStringList sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    InfoMap forward, backward;
+    for (const QString &key : keys)
+        forward.setValue(key, key + QStringLiteral("-old"));
+    for (auto it = keys.crbegin(); it != keys.crend(); ++it)
+        backward.setValue(*it, *it + QStringLiteral("-old"));
+    for (const QString &key : keys)
+        forward.setValue(key, key + QStringLiteral("-new"));
+    backward.setValue(QStringLiteral("extra"), QStringLiteral("x"));
+    QCOMPARE(forward.keys(), sorted);
+    QCOMPARE(forward.getValue(QStringLiteral("fname")), QStringLiteral("fname-new"));
+    QVERIFY(forward != backward);
+
+    backward.remove(QStringLiteral("extra"));
+    backward.remove(QStringLiteral("absent"));
+    for (const QString &key : keys)
+        backward.setValue(key, key + QStringLiteral("-new"));
+    QCOMPARE(backward, forward);
+    QCOMPARE(backward.toMap().keys(), sorted);
+
+    InfoMap::Entries entries;
+    for (const QString &key : sorted)
+        entries.append({key, key + QStringLiteral("-new")});
+    QCOMPARE(InfoMap::fromSorted(entries), forward);
+
+    forward.remove(QStringLiteral("a"));
+    forward.remove(QStringLiteral("note"));
+    QVERIFY(!forward.contains(QStringLiteral("a")));
+    QCOMPARE(forward.find(QStringLiteral("note")), nullptr);
+    QCOMPARE(forward.size(), int(keys.size()) - 2);
+    QCOMPARE(forward.getValue(QStringLiteral("note"), QStringLiteral("none")), QStringLiteral("none"));
 }
 
 void TestRecords::presentEmptyValueIsNotDefault()

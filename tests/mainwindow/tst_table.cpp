@@ -96,8 +96,8 @@ QStringList rowRecords(const InfoList &rows)
     QStringList texts;
     for (const InfoMap &row : rows) {
         QStringList pairs;
-        for (auto it = row.values().cbegin(); it != row.values().cend(); ++it)
-            pairs << it.key() + QLatin1Char('=') + it.value();
+        for (const InfoMap::Entry &entry : row)
+            pairs << entry.key + QLatin1Char('=') + entry.value;
         texts << pairs.join(QLatin1Char(';'));
     }
     return texts;

@@ -42,7 +42,7 @@ Records plain(const InfoList &list)
 {
     Records result;
     for (const InfoMap &m : list)
-        result.append(m.values());
+        result.append(m.toMap());
     return result;
 }
 

@@ -298,7 +298,7 @@ void TestRecordDialogs::results()
     QCOMPARE(s.dialog->result(), int(QDialog::Accepted));
     InfoMap out = record(stored);
     s.get(out);
-    QCOMPARE(out.values(), expected);
+    QCOMPARE(out.toMap(), expected);
 }
 
 void TestRecordDialogs::okRefusesEmptyRequiredField_data()

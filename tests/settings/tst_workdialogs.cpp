@@ -39,8 +39,8 @@ QString entries(const QString &xml)
     if (!info.fromXmlString(xml))
         return QStringLiteral("not XML: ") + xml;
     QStringList parts;
-    for (auto it = info.values().cbegin(); it != info.values().cend(); ++it)
-        parts << it.key() + QLatin1Char('=') + it.value();
+    for (const InfoMap::Entry &entry : info)
+        parts << entry.key + QLatin1Char('=') + entry.value;
     return parts.join(QLatin1Char('|'));
 }
 
