@@ -25,6 +25,12 @@ InfoMap::Entries::const_iterator InfoMap::lowerBound(const QString &key) const
 
 const QString *InfoMap::find(const QString &key) const
 {
+    // Keys mostly share the characters of the program's own key texts: such a
+    // key is found by where its characters are, without comparing any.
+    for (const Entry &entry : m_entries) {
+        if (entry.key.constData() == key.constData() && entry.key.size() == key.size())
+            return &entry.value;
+    }
     const auto it = lowerBound(key);
     return it != m_entries.cend() && it->key == key ? &it->value : nullptr;
 }

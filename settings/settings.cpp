@@ -114,13 +114,30 @@ const QVector<TableColumn> &permanentScheduleColumns()
 class TextCell : public QTableWidgetItem
 {
 public:
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
+
     explicit TextCell(const QString &text)
-        : QTableWidgetItem(UserType)
+        : QTableWidgetItem(Type)
         , m_text(text)
     {
     }
 
+    // The item as a text cell, or nullptr when it is none.
+    static TextCell *of(QTableWidgetItem *item)
+    {
+        return item && item->type() == Type ? static_cast<TextCell *>(item) : nullptr;
+    }
+    static const TextCell *of(const QTableWidgetItem *item)
+    {
+        return item && item->type() == Type ? static_cast<const TextCell *>(item) : nullptr;
+    }
+
     QTableWidgetItem *clone() const override { return new TextCell(*this); }
+
+    const QString &heldText() const { return m_text; }
+    // Without a word to the views, for a writer that tells them itself.
+    QString takeText() { return std::exchange(m_text, QString()); }
+    void putText(QString text) { m_text = std::move(text); }
 
     QVariant data(int role) const override
     {
@@ -310,6 +327,8 @@ public:
     // that their texts need not be written anew.
     void moveRows(const QVector<int> &from)
     {
+        if (moveTexts(from))
+            return;
         const int columns = m_table->columnCount();
         std::vector<QTableWidgetItem *> items(size_t(from.size()) * size_t(columns));
         for (int row = 0; row < from.size(); ++row) {
@@ -329,6 +348,44 @@ public:
     }
 
 private:
+    // moveRows when every cell of the rows is a text cell: their texts move
+    // and the items stay. False, having changed nothing, otherwise. The rows
+    // move cycle by cycle, so that no more than one row's texts are held aside.
+    bool moveTexts(const QVector<int> &from)
+    {
+        const int columns = m_table->columnCount();
+        const auto cell = [this](int row, int column) { return TextCell::of(m_table->item(row, column)); };
+        for (int row = 0; row < from.size(); ++row) {
+            for (int column = 0; column < columns; ++column) {
+                if (!cell(row, column))
+                    return false;
+            }
+        }
+        std::vector<bool> placed(size_t(from.size()), false);
+        std::vector<QString> aside{size_t(columns)};
+        for (int start = 0; start < from.size(); ++start) {
+            if (placed[size_t(start)] || from.at(start) == start)
+                continue;
+            for (int column = 0; column < columns; ++column)
+                aside[size_t(column)] = cell(start, column)->takeText();
+            int row = start;
+            while (from.at(row) != start) {
+                for (int column = 0; column < columns; ++column)
+                    cell(row, column)->putText(cell(from.at(row), column)->takeText());
+                placed[size_t(row)] = true;
+                row = from.at(row);
+            }
+            for (int column = 0; column < columns; ++column)
+                cell(row, column)->putText(std::move(aside[size_t(column)]));
+            placed[size_t(row)] = true;
+        }
+        if (!from.isEmpty()) {
+            changed(0);
+            changed(int(from.size()) - 1);
+        }
+        return true;
+    }
+
     void changed(int row)
     {
         if (m_firstRow < 0 || row < m_firstRow)
@@ -443,6 +500,11 @@ TableTexts readTexts(const QTableWidget *table, const ProgressFunction &progress
         const QTableWidgetItem *item = items[i];
         if (!item)
             continue;
+        read.hasItems[i] = true;
+        if (const TextCell *cell = TextCell::of(item)) {
+            read.texts[qsizetype(i)] = cell->heldText();
+            continue;
+        }
         // The text held, taken as it is rather than converted.
         QVariant value = item->data(Qt::EditRole);
         if (value.metaType() == QMetaType::fromType<QString>())

@@ -40,6 +40,7 @@
 #include <QToolButton>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -247,6 +248,8 @@ private slots:
     void groupAddSave();
     void staffAddSave();
     void saveOrdersBySecondKey();
+    void saveMovesEveryRow_data();
+    void saveMovesEveryRow();
     void shiftAddSaveTwelveHour();
     void permanentScheduleAddSave();
     void removeCurrentRowOnly();
@@ -595,6 +598,44 @@ void TestSettingsDialog::saveOrdersBySecondKey()
     QCOMPARE(cell(staffs, 1, 2), QStringLiteral("a0"));
     QCOMPARE(cell(staffs, 2, 2), QStringLiteral("a1"));
     QCOMPARE(cell(staffs, 2, 0), QStringLiteral("A1"));
+}
+
+void TestSettingsDialog::saveMovesEveryRow_data()
+{
+    QTest::addColumn<bool>("plainItem");
+    QTest::newRow("text cells") << false;
+    QTest::newRow("one cell a plain item") << true;
+}
+
+// Save shows every row, all of its cells, where the sorted order puts it,
+// however the rows were shuffled (here into several cycles of places).
+void TestSettingsDialog::saveMovesEveryRow()
+{
+    QFETCH(bool, plainItem);
+    Settings s(getDatabase());
+    auto *staffs = tableOf(s, "staffTable");
+    const QStringList groups{QStringLiteral("Omega"), QStringLiteral("Alpha"), QStringLiteral("Night's Watch")};
+    InfoList list;
+    for (int i = 0; i < 30; ++i) {
+        const int k = (i * 7) % 30;
+        InfoMap record = Fixture::staff(QStringLiteral("e%1").arg(k, 2, 10, QLatin1Char('0')), groups.at(k % 3));
+        record.setValue(Keys::FirstName, QStringLiteral("First %1").arg(k));
+        record.setValue(Keys::LastName, QStringLiteral("Last %1").arg(k));
+        list.append(record);
+    }
+    s.fillStaffTable(list);
+    if (plainItem)
+        staffs->setItem(4, 1, new QTableWidgetItem(cell(staffs, 4, 1)));
+    QStringList expected = rowsOf(staffs);
+    // By group, then by id.
+    std::sort(expected.begin(), expected.end(), [](const QString &a, const QString &b) {
+        const QStringList x = a.split(QLatin1Char('|')), y = b.split(QLatin1Char('|'));
+        return std::make_pair(x.at(3), x.at(2)) < std::make_pair(y.at(3), y.at(2));
+    });
+    QVERIFY(expected != rowsOf(staffs));
+    kvChild<QToolButton>(&s, "btn_staffSave")->click();
+    QCOMPARE(rowsOf(staffs), expected);
+    QCOMPARE(s.unsavedKinds(), QVector<RecordKind>());
 }
 
 void TestSettingsDialog::shiftAddSaveTwelveHour()
