@@ -476,11 +476,15 @@ void ZentorraMain::on_actionExit_triggered()
 
 void ZentorraMain::openSettings(Settings::Tab tab)
 {
-    Settings dialog(store, this);
-    dialog.setCurrentTab(tab);
-    DialogRunner::exec(dialog);
-    // Closing the dialog is its only end, so the options are stored whatever it returned.
-    dialog.saveOptions();
+    {
+        Settings dialog(store, this);
+        dialog.setCurrentTab(tab);
+        DialogRunner::exec(dialog);
+        // Closing the dialog is its only end, so the options are stored whatever it returned.
+        dialog.saveOptions();
+    }
+    // The dialog and its tables are gone before the window fills its own, so that
+    // a large plan is not held twice over.
     reloadAfterSettings();
 }
 
