@@ -1,8 +1,8 @@
 // Import of 100,000 employees from a CSV file through the settings dialog's
 // Import and Save buttons, beside a bare parse of the same file with QFile and
-// QString::split; the ratio is the figure. A single run after the benchmarks
-// gives the peak memory of the import and Save above what the program held
-// before, against the file size.
+// QString::split; the ratio is the figure. A single run before the benchmarks
+// gives the peak memory of the import and Save against the file size: above
+// the data it leaves held, and above what the program held before.
 //
 // With --large the program instead imports a 50 MB employee file and a 50 MB
 // holiday file in a main window (Import, Save, closing the dialog, the window's
@@ -265,12 +265,20 @@ void BM_BareParse(benchmark::State &state)
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMillisecond);
 
-// The peak memory of one import and Save above what the program held before it.
-double importMemoryRatio()
+// The peak memory of one import and Save against the file size, two ways: above
+// what the program held before (the data the import leaves held included), and
+// above what it holds afterwards (the work's own).
+struct ImportMemory
+{
+    double aboveBefore = 0;
+    double aboveData = 0;
+};
+
+ImportMemory importMemoryRatios()
 {
     openPlan();
     if (!getDatabase().saveStaffInfo(smallStaff()))
-        return 0;
+        return {};
     const qint64 fileKb = QFileInfo(staffFile()).size() / 1024;
     auto dialog = std::make_unique<Settings>(getDatabase());
     resetPeak();
@@ -282,14 +290,14 @@ double importMemoryRatio()
     malloc_trim(0);
     const qint64 after = residentKb();
     if (!ok || before < 0 || peak < 0 || after < 0 || fileKb <= 0)
-        return 0;
+        return {};
     std::printf("import and Save of %d employees: peak %.1f MB above the %.1f MB held before, file %.1f MB;\n"
                 "  held afterwards %.1f MB above before (%.1fx the file), so the work itself peaked %.1f MB "
                 "above that (%.1fx the file)\n",
                 kImportStaff, double(peak - before) / 1024, double(before) / 1024, double(fileKb) / 1024,
                 double(after - before) / 1024, double(after - before) / double(fileKb), double(peak - after) / 1024,
                 double(peak - after) / double(fileKb));
-    return double(peak - before) / double(fileKb);
+    return {double(peak - before) / double(fileKb), double(std::max<qint64>(peak - after, 1)) / double(fileKb)};
 }
 
 // ---- The 50 MB files in a main window ----
@@ -403,12 +411,15 @@ int main(int argc, char **argv)
 
     benchmark::Initialize(&argc, argv);
     // First, while the program holds little that it freed already.
-    const double memory = importMemoryRatio();
+    const ImportMemory memory = importMemoryRatios();
     Bench::TimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     Bench::printRatio("import and Save of 100,000 employees in the settings dialog / bare parse of the file",
                       reporter.ratio("BM_ImportAndSave", "BM_BareParse"), 3.0);
-    Bench::printRatio("peak memory of that import and Save above what was held before / file size", memory, 5.0);
+    Bench::printRatio("peak memory of that import and Save above the data it leaves held / file size", memory.aboveData,
+                      5.0);
+    Bench::printRatio("peak memory of that import and Save above what was held before, that data included / file size",
+                      memory.aboveBefore, 5.0);
     getDatabase().close();
     benchmark::Shutdown();
     return 0;
