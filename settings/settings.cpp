@@ -49,6 +49,7 @@ struct Texts
     int columns = 0;
     QVector<QString> texts;     // row by row
     std::vector<bool> hasItems; // whether the cell holds an item; one that does not reads as empty
+    bool textCellsOnly = false; // whether every cell held a text cell
     qsizetype index(int row, int column) const { return qsizetype(row) * columns + column; }
     const QString &at(int row, int column) const { return texts.at(index(row, column)); }
     bool hasItem(int row, int column) const { return hasItems[size_t(index(row, column))]; }
@@ -136,7 +137,6 @@ public:
 
     const QString &heldText() const { return m_text; }
     // Without a word to the views, for a writer that tells them itself.
-    QString takeText() { return std::exchange(m_text, QString()); }
     void putText(QString text) { m_text = std::move(text); }
 
     QVariant data(int role) const override
@@ -323,12 +323,36 @@ public:
         m_table->setItem(row, column, new TextCell(text));
         changed(row);
     }
-    // Moves the rows' items: row i comes to hold what row from[i] held, so
-    // that their texts need not be written anew.
-    void moveRows(const QVector<int> &from)
+    // Row i comes to show what row from[i] showed when read was taken from the
+    // table. Text cells take the texts read, which they share; where the table
+    // holds other items, the items themselves move.
+    void moveRows(const QVector<int> &from, const TableTexts &read)
     {
-        if (moveTexts(from))
+        if (from.isEmpty())
             return;
+        const int columns = m_table->columnCount();
+        if (!read.textCellsOnly || read.rows != from.size() || read.columns != columns) {
+            moveItems(from);
+            return;
+        }
+        for (int row = 0; row < from.size(); ++row) {
+            if (from.at(row) == row)
+                continue;
+            for (int column = 0; column < columns; ++column) {
+                const QString &text = read.at(from.at(row), column);
+                if (TextCell *cell = TextCell::of(m_table->item(row, column)))
+                    cell->putText(text);
+                else
+                    setCellText(m_table, row, column, text);
+            }
+        }
+        changed(0);
+        changed(int(from.size()) - 1);
+    }
+
+private:
+    void moveItems(const QVector<int> &from)
+    {
         const int columns = m_table->columnCount();
         std::vector<QTableWidgetItem *> items(size_t(from.size()) * size_t(columns));
         for (int row = 0; row < from.size(); ++row) {
@@ -341,49 +365,8 @@ public:
                     m_table->setItem(row, column, item);
             }
         }
-        if (!from.isEmpty()) {
-            changed(0);
-            changed(int(from.size()) - 1);
-        }
-    }
-
-private:
-    // moveRows when every cell of the rows is a text cell: their texts move
-    // and the items stay. False, having changed nothing, otherwise. The rows
-    // move cycle by cycle, so that no more than one row's texts are held aside.
-    bool moveTexts(const QVector<int> &from)
-    {
-        const int columns = m_table->columnCount();
-        const auto cell = [this](int row, int column) { return TextCell::of(m_table->item(row, column)); };
-        for (int row = 0; row < from.size(); ++row) {
-            for (int column = 0; column < columns; ++column) {
-                if (!cell(row, column))
-                    return false;
-            }
-        }
-        std::vector<bool> placed(size_t(from.size()), false);
-        std::vector<QString> aside{size_t(columns)};
-        for (int start = 0; start < from.size(); ++start) {
-            if (placed[size_t(start)] || from.at(start) == start)
-                continue;
-            for (int column = 0; column < columns; ++column)
-                aside[size_t(column)] = cell(start, column)->takeText();
-            int row = start;
-            while (from.at(row) != start) {
-                for (int column = 0; column < columns; ++column)
-                    cell(row, column)->putText(cell(from.at(row), column)->takeText());
-                placed[size_t(row)] = true;
-                row = from.at(row);
-            }
-            for (int column = 0; column < columns; ++column)
-                cell(row, column)->putText(std::move(aside[size_t(column)]));
-            placed[size_t(row)] = true;
-        }
-        if (!from.isEmpty()) {
-            changed(0);
-            changed(int(from.size()) - 1);
-        }
-        return true;
+        changed(0);
+        changed(int(from.size()) - 1);
     }
 
     void changed(int row)
@@ -494,24 +477,27 @@ TableTexts readTexts(const QTableWidget *table, const ProgressFunction &progress
             items[size_t(at++)] = table->item(row, column);
     }
     constexpr size_t lookahead = 8;
+    read.textCellsOnly = true;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i + lookahead < items.size() && items[i + lookahead])
             readSoon(items[i + lookahead]);
         const QTableWidgetItem *item = items[i];
-        if (!item)
+        if (!item) {
+            read.textCellsOnly = false;
             continue;
+        }
         read.hasItems[i] = true;
         if (const TextCell *cell = TextCell::of(item)) {
             read.texts[qsizetype(i)] = cell->heldText();
             continue;
         }
+        read.textCellsOnly = false;
         // The text held, taken as it is rather than converted.
         QVariant value = item->data(Qt::EditRole);
         if (value.metaType() == QMetaType::fromType<QString>())
             read.texts[qsizetype(i)] = std::move(*static_cast<QString *>(value.data()));
         else
             read.texts[qsizetype(i)] = value.toString();
-        read.hasItems[i] = true;
     }
     return read;
 }
@@ -1351,7 +1337,7 @@ void Settings::showSavedRows(RecordKind kind, QTableWidget *table, const QVector
     bool readsBack = true;
     {
         CellWriter writer(table);
-        writer.moveRows(order);
+        writer.moveRows(order, texts);
         for (int row = 0; row < texts.rows; ++row) {
             if (progress && row % kProgressRows == 0)
                 progress(row, texts.rows);
