@@ -152,8 +152,9 @@ public:
             QTableWidgetItem::setData(role, value);
             return;
         }
+        // An equal text is no change, as for a plain item.
         QString text = value.toString();
-        if (text == m_text && text.isNull() == m_text.isNull())
+        if (text == m_text)
             return;
         m_text = std::move(text);
         // As a plain item does: the views hear of the change through the model.
