@@ -4,10 +4,12 @@
 #include "datastore/userfile.h"
 
 #include <QFile>
+#include <QSet>
 #include <QStringConverter>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 // Splits decoded text, handed over piece by piece as the file is read, into
@@ -161,6 +163,35 @@ private:
     bool m_rowHasContent = false;
 };
 
+// The values that repeat down a column (groups, flags, counts) are held once:
+// a column remembers the distinct values it has seen and hands a repeat the
+// text it holds, until it has seen more than a column of repeats has; a column
+// of ids or names is then left alone.
+class RepeatedValues
+{
+public:
+    const QString &shared(const QString &value)
+    {
+        if (m_gaveUp || value.isEmpty())
+            return value;
+        const auto found = m_values.constFind(value);
+        if (found != m_values.constEnd())
+            return *found;
+        if (m_values.size() >= MaxDistinct) {
+            m_gaveUp = true;
+            m_values.clear();
+            return value;
+        }
+        m_values.insert(value);
+        return value;
+    }
+
+private:
+    static constexpr qsizetype MaxDistinct = 256;
+    QSet<QString> m_values;
+    bool m_gaveUp = false;
+};
+
 bool needsQuotes(const QString &value)
 {
     return value.contains(QLatin1Char(',')) || value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r'))
@@ -196,6 +227,7 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, c
     // The keys the header names, once each and in the order a record holds
     // them, with the column each is read from.
     QVector<std::pair<QString, int>> columns;
+    std::vector<RepeatedValues> repeated;
     const auto onRow = [&](const QVector<QString> &fields) {
         if (header) {
             const QStringList names(fields.cbegin(), fields.cend());
@@ -212,13 +244,15 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, c
                     columns.insert(at, {key, column});
             }
             header = false;
+            repeated.resize(size_t(columns.size()));
             return;
         }
         InfoMap::Entries entries;
         entries.reserve(columns.size());
-        for (const auto &[key, column] : std::as_const(columns)) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const auto &[key, column] = columns.at(i);
             if (column < fields.size())
-                entries.append({key, fields.at(column)});
+                entries.append({key, repeated[size_t(i)].shared(fields.at(column))});
         }
         if (!entries.isEmpty())
             list.append(InfoMap::fromSorted(std::move(entries)));
