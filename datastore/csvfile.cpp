@@ -1,10 +1,10 @@
 #include "datastore/csvfile.h"
 
 #include "datastore/recordtables.h"
+#include "datastore/repeatedvalues.h"
 #include "datastore/userfile.h"
 
 #include <QFile>
-#include <QSet>
 #include <QStringConverter>
 
 #include <algorithm>
@@ -161,35 +161,6 @@ private:
     qsizetype m_plainSearched = 0; // how far into it a plain field was searched for its end
     QVector<QString> m_fields;     // the row's complete fields
     bool m_rowHasContent = false;
-};
-
-// The values that repeat down a column (groups, flags, counts) are held once:
-// a column remembers the distinct values it has seen and hands a repeat the
-// text it holds, until it has seen more than a column of repeats has; a column
-// of ids or names is then left alone.
-class RepeatedValues
-{
-public:
-    const QString &shared(const QString &value)
-    {
-        if (m_gaveUp || value.isEmpty())
-            return value;
-        const auto found = m_values.constFind(value);
-        if (found != m_values.constEnd())
-            return *found;
-        if (m_values.size() >= MaxDistinct) {
-            m_gaveUp = true;
-            m_values.clear();
-            return value;
-        }
-        m_values.insert(value);
-        return value;
-    }
-
-private:
-    static constexpr qsizetype MaxDistinct = 256;
-    QSet<QString> m_values;
-    bool m_gaveUp = false;
 };
 
 bool needsQuotes(const QString &value)

@@ -6,6 +6,7 @@
 #include "datastore/prompt.h"
 #include "datastore/readsoon.h"
 #include "datastore/recordtables.h"
+#include "datastore/repeatedvalues.h"
 #include "datastore/sqlitelink.h"
 
 #if defined(__SSE2__)
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <vector>
 
 namespace {
 QVariant columnValue(const QSqlQuery &query, int index, int fieldCount)
@@ -269,25 +271,30 @@ QString storedText(const QString &text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &table, int fieldCount)
+// repeated: one per column of the table.
+void appendRecord(InfoList &list, const QSqlQuery &query, const RecordTable &table, int fieldCount,
+                  std::vector<RepeatedValues> &repeated)
 {
     InfoMap record = table.blankRecord();
     record.reserve(int(table.columns.size()) + record.size());
     for (int i = 0; i < table.columns.size(); ++i) {
         const RecordColumn &column = table.columns.at(i);
         const QVariant value = columnValue(query, i, fieldCount);
+        QString text;
         switch (column.kind) {
         case ColumnKind::Text:
         case ColumnKind::Blank:
-            record.setValue(column.key, value.isNull() ? QString() : value.toString());
+            if (!value.isNull())
+                text = value.toString();
             break;
         case ColumnKind::Days:
-            record.setIntValue(column.key, value.toInt());
+            text = QString::number(value.toInt());
             break;
         case ColumnKind::Flag:
-            record.setIntValue(column.key, value.toBool() ? 1 : 0);
+            text = QString::number(value.toBool() ? 1 : 0);
             break;
         }
+        record.setValue(column.key, repeated[size_t(i)].shared(text));
     }
     list.append(record);
 }
@@ -890,8 +897,9 @@ bool ScheduleDatabase::load(RecordKind kind, InfoList &list, const RecordFilter 
     }
     const int fieldCount = query.record().count();
     InfoList rows;
+    std::vector<RepeatedValues> repeated(size_t(table.columns.size()));
     while (query.next())
-        appendRecord(rows, query, table, fieldCount);
+        appendRecord(rows, query, table, fieldCount, repeated);
     if (query.lastError().isValid()) {
         m_lastError = query.lastError().text();
         return false;

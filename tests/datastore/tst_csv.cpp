@@ -97,6 +97,7 @@ private slots:
     void killedWriteKeepsOldFile_data();
     void killedWriteKeepsOldFile();
     void columnSets();
+    void repeatsHeldOnce();
     void seedTemplatesReadBackExactly_data();
     void seedTemplatesReadBackExactly();
 };
@@ -336,6 +337,24 @@ void TestCsvFile::columnSets()
     QCOMPARE(SettingsCsvColumns::holidays().join(','), QStringLiteral("name,date,days,repeat,valid"));
     QCOMPARE(SettingsCsvColumns::vacations().join(','), QStringLiteral("staffids,date,days,valid,note"));
     QCOMPARE(SettingsCsvColumns::locks().join(','), QStringLiteral("staffids,date,valid,note"));
+}
+
+// A value that repeats down a column is held once for its rows; a column of
+// distinct values reads as it stands.
+void TestCsvFile::repeatsHeldOnce()
+{
+    const InfoList employees = manyEmployees();
+    const QStringList keys{"fname", "lname", "id", "groupname", "phonenum", "note"};
+    const QString path = kvTestHome() + QStringLiteral("/repeats.csv");
+    QVERIFY(writeCsvFile(employees, keys, path));
+    InfoList list;
+    QVERIFY(readCsvFile(list, keys, path));
+    QCOMPARE(plain(list), plain(employees));
+    const QString group = QStringLiteral("groupname");
+    const auto groupText = [&](int row) { return list.at(row).find(group)->constData(); };
+    QCOMPARE(groupText(7), groupText(0));
+    QCOMPARE(groupText(9996), groupText(0));
+    QVERIFY(groupText(1) != groupText(0));
 }
 
 void TestCsvFile::seedTemplatesReadBackExactly_data()
