@@ -12,6 +12,9 @@
 
 InfoMap InfoMap::fromSorted(Entries entries)
 {
+    Q_ASSERT(std::adjacent_find(entries.cbegin(), entries.cend(),
+                                [](const Entry &a, const Entry &b) { return !(a.key < b.key); })
+             == entries.cend());
     InfoMap record;
     record.m_entries = std::move(entries);
     return record;
