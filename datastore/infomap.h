@@ -27,7 +27,6 @@ public:
         QString key;
         QString value;
         bool operator==(const Entry &other) const { return key == other.key && value == other.value; }
-        bool operator!=(const Entry &other) const { return !(*this == other); }
     };
     using Entries = QVector<Entry>;
     using const_iterator = Entries::const_iterator;
@@ -58,7 +57,6 @@ public:
     // The entries in key order.
     const_iterator begin() const { return m_entries.cbegin(); }
     const_iterator end() const { return m_entries.cend(); }
-    const Entries &entries() const { return m_entries; }
     QMap<QString, QString> toMap() const;
 
     void toDomElement(QDomElement &element) const;
