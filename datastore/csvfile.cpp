@@ -196,9 +196,14 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, c
     RowSplitter splitter;
     bool header = true;
     // The keys the header names, once each and in the order a record holds
-    // them, with the column each is read from.
-    QVector<std::pair<QString, int>> columns;
-    std::vector<RepeatedValues> repeated;
+    // them, with the column each is read from and the values repeated in it.
+    struct Column
+    {
+        QString key;
+        int column;
+        RepeatedValues repeated;
+    };
+    std::vector<Column> columns;
     const auto onRow = [&](const QVector<QString> &fields) {
         if (header) {
             const QStringList names(fields.cbegin(), fields.cend());
@@ -206,24 +211,21 @@ bool readCsvFile(InfoList &list, const QStringList &keys, const QString &path, c
                 const int column = indexOfNoCase(names, key);
                 if (column < 0)
                     continue;
-                const auto at = std::lower_bound(
-                    columns.begin(), columns.end(), key,
-                    [](const std::pair<QString, int> &c, const QString &k) { return c.first < k; });
-                if (at != columns.end() && at->first == key)
-                    at->second = column;
+                const auto at = std::lower_bound(columns.begin(), columns.end(), key,
+                                                 [](const Column &c, const QString &k) { return c.key < k; });
+                if (at != columns.end() && at->key == key)
+                    at->column = column;
                 else
-                    columns.insert(at, {key, column});
+                    columns.insert(at, Column{key, column, {}});
             }
             header = false;
-            repeated.resize(size_t(columns.size()));
             return;
         }
         InfoMap::Entries entries;
-        entries.reserve(columns.size());
-        for (qsizetype i = 0; i < columns.size(); ++i) {
-            const auto &[key, column] = columns.at(i);
-            if (column < fields.size())
-                entries.append({key, repeated[size_t(i)].shared(fields.at(column))});
+        entries.reserve(qsizetype(columns.size()));
+        for (Column &c : columns) {
+            if (c.column < fields.size())
+                entries.append({c.key, c.repeated.shared(fields.at(c.column))});
         }
         if (!entries.isEmpty())
             list.append(InfoMap::fromSorted(std::move(entries)));
